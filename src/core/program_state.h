@@ -1,0 +1,36 @@
+#pragma once
+// Values set at start-up and kept for the run, not saved.
+#include <array>
+#include <string>
+
+namespace catlabel {
+
+struct KeyMark {
+  std::string letter;
+  int rowOffset = 0;
+  int columnOffset = 0;
+};
+
+struct ProgramState {
+  std::string versionText;
+  int startDrive = 'C';
+  std::string startDir;
+  std::string homeDir;
+  std::string lsrFileName;
+  std::string tabFileName;
+  std::string c1FileName;
+  std::string createdByText;
+  std::array<std::string, 2> yesNoText;
+  std::string commandLine;
+  int lastDriveCode = 'C';
+  int maxArchiveMembers = 200;
+  std::string dirSpec = "*.*";
+  std::array<std::string, 10> parameterNames;  // index 1..9
+  int parameterCount = 0;
+  std::array<std::string, 10> commandMenu;  // index 1..9
+  std::array<KeyMark, 11> keyMarks;
+  int lastDeviceIndex = 5;
+  int screenBackground = 1;
+};
+
+}  // namespace catlabel

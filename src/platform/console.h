@@ -1,0 +1,140 @@
+#pragma once
+// The console services: one 80x25 cell buffer with the drawing operations,
+// the keyboard, the clock and the sound effects. The backends (terminal,
+// in-memory) only show the buffer, deliver keys, tell the time and ring.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace catlabel {
+
+// A key text: one CP437 character, or a zero character and a PC scan code.
+using Key = std::string;
+
+namespace keys {
+inline Key extended(int scanCode) { return Key{'\0', static_cast<char>(scanCode)}; }
+inline const Key f1 = extended(59);
+inline const Key f10 = extended(68);
+inline const Key home = extended(71);
+inline const Key up = extended(72);
+inline const Key left = extended(75);
+inline const Key right = extended(77);
+inline const Key end = extended(79);
+inline const Key down = extended(80);
+inline const Key insert = extended(82);
+inline const Key del = extended(83);
+inline const Key backspace = "\x08";
+inline const Key enter = "\x0D";
+inline const Key escape = "\x1B";
+inline Key ctrl(char letter) { return Key(1, static_cast<char>(letter - 'A' + 1)); }
+}  // namespace keys
+
+struct Cell {
+  std::uint8_t character = ' ';
+  std::uint8_t attribute = 7;
+  bool operator==(const Cell&) const = default;
+};
+
+// A rectangle of cells copied by saveRect, row by row.
+struct SavedRect {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  std::vector<Cell> cells;
+};
+
+struct CursorState {
+  int row = 1;
+  int column = 1;
+  bool visible = false;
+  int firstLine = 7;  // scan lines out of 8: 7..7 underline, 4..7 lower half
+  int lastLine = 7;
+  bool operator==(const CursorState&) const = default;
+};
+
+class Console {
+ public:
+  static constexpr int rows = 25;
+  static constexpr int columns = 80;
+  static constexpr double ticksPerSecond = 18.2;
+  static constexpr int keepAttribute = -1;
+
+  Console();
+  virtual ~Console() = default;
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
+
+  // Screen output.
+  void setColour(std::optional<int> foreground, std::optional<int> background = {},
+                 std::optional<int> border = {});
+  void locate(std::optional<int> row, std::optional<int> column = {}, std::optional<bool> visible = {},
+              std::optional<int> firstLine = {}, std::optional<int> lastLine = {});
+  int cursorRow() const { return cursor_.row; }
+  int cursorColumn() const { return cursor_.column; }
+  const CursorState& cursor() const { return cursor_; }
+  void printText(std::string_view text, bool endOfLine = false);
+  void printNumber(long long number, bool endOfLine = false);  // number style
+  void clearScreen();
+  static int makeAttribute(int foreground, int background);
+  void writeAttr(std::string_view text, int attribute);
+  void fillRect(int top, int left, int bottom, int right, int attribute, char character);
+  void clearRect(int top, int left, int bottom, int right, int attribute);
+  void paintRect(int top, int left, int bottom, int right, int attribute);
+  SavedRect saveRect(int top, int left, int bottom, int right) const;
+  void restoreRect(const SavedRect& saved);
+  int currentAttribute() const { return makeAttribute(foreground_, background_); }
+
+  // Keyboard.
+  Key pollKey();
+  int waitKey();  // discards typed-ahead keys, waits for one: its code, or -scan code
+  bool insertState() const { return insertOn_; }
+  // Blocks until a key is waiting or the seconds have passed, so that a
+  // polling loop does not spin. It reads nothing.
+  void awaitKey(double seconds);
+
+  // Time and sound.
+  double timeOfDay();
+  void waitTicks(int ticks);
+  void playSound(int effect);
+
+  // Reading the buffer back (tests, terminal backend).
+  const Cell& cell(int row, int column) const;
+  std::string rowText(int row, int fromColumn = 1, int toColumn = columns) const;
+  std::string rowAttributes(int row, int fromColumn = 1, int toColumn = columns) const;
+
+  // Brings the physical screen up to date; called on every poll and wait.
+  virtual void present() {}
+
+ protected:
+  // Backends: the next decoded key if one is waiting; empty when none.
+  virtual std::optional<Key> readKey() = 0;
+  // Drops every key typed before now (waitKey starts with this).
+  virtual void discardTypedAhead() = 0;
+  // Blocks until a key may be there or the given seconds have passed; the
+  // in-memory console lets its virtual clock run instead.
+  virtual void idle(double seconds) = 0;
+  virtual void sleep(double seconds) = 0;
+  virtual double secondsSinceMidnight() = 0;
+  virtual void ringBell(int effect) = 0;
+
+  const std::vector<Cell>& cells() const { return cells_; }
+
+ private:
+  Cell& at(int row, int column);
+  bool inside(int row, int column) const;
+  void putCharacter(std::uint8_t character);
+  void scrollUp();
+  void advanceLine();
+  void forEachCell(int top, int left, int bottom, int right, void (*apply)(Cell&, int, char), int attribute,
+                   char character);
+  std::optional<Key> nextKey();
+  long currentTick();
+
+  std::vector<Cell> cells_;
+  CursorState cursor_;
+  int foreground_ = 7;
+  int background_ = 0;
+  bool insertOn_ = false;
+};
+
+}  // namespace catlabel

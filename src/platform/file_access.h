@@ -1,0 +1,62 @@
+#pragma once
+// Files opened by drive path. Every failure throws IoError with the system's
+// error code. Reads are buffered, so byte-at-a-time readers stay cheap.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/byte_source.h"
+
+namespace catlabel {
+
+class FileReader : public ByteSource {
+ public:
+  ~FileReader() override;
+  FileReader(const FileReader&) = delete;
+  FileReader& operator=(const FileReader&) = delete;
+
+  std::uint64_t length() const override;
+  std::uint64_t position() const override;
+  void seek(std::uint64_t position) override;
+  std::size_t read(void* buffer, std::size_t count) override;
+  int readByte() override;
+
+  bool atEnd();
+  // One line without its CR LF (a lone LF also ends a line). Past the end: 62.
+  std::string readLine();
+  // One free-format item: a double-quoted text (may hold commas) or the bare
+  // text up to the next comma or line end, blanks around it removed. Items are
+  // separated by commas, blanks and line ends. Past the end: 62.
+  std::string readItem();
+  // A free-format item read as a whole number. Past the end: 62; a number
+  // that does not fit a long: 6.
+  long readNumber();
+
+ private:
+  friend class DiskServices;
+  struct Impl;
+  explicit FileReader(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+class FileWriter {
+ public:
+  ~FileWriter();  // closes quietly; a replacing writer not committed keeps the old file
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+
+  void write(std::string_view bytes);
+  void writeLine(std::string_view bytes = {});  // the bytes, then CR LF
+  // Flushes and closes. For a replacing writer, this is when the new file
+  // takes the old one's place.
+  void close();
+
+ private:
+  friend class DiskServices;
+  struct Impl;
+  explicit FileWriter(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace catlabel
