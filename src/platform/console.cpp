@@ -91,10 +91,9 @@ void Console::printText(std::string_view text, bool endOfLine) {
 }
 
 void Console::printNumber(long long number, bool endOfLine) {
-  std::string text = number < 0 ? "-" : " ";
-  text += std::to_string(number < 0 ? -number : number);
-  text += ' ';
-  printText(text, endOfLine);
+  const unsigned long long magnitude =
+      number < 0 ? 0ULL - static_cast<unsigned long long>(number) : static_cast<unsigned long long>(number);
+  printText((number < 0 ? "-" : " ") + std::to_string(magnitude) + " ", endOfLine);
 }
 
 void Console::clearScreen() {
