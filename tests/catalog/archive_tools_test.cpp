@@ -29,8 +29,10 @@ const ToolCase toolCases[] = {
     {"pak", "arc", "T.PAK", "arc a T.ARC A.TXT B NUMBERS.DAT C.TXT lower.txt && mv T.ARC T.PAK", "arc v T.PAK",
      parseArcListing, 12},
     {"lzh_level0", "lha", "T.LZH", "lha a0 T.LZH A.TXT B NUMBERS.DAT C.TXT", "lha v T.LZH", parseLhaListing, 20},
-    {"lzh_level0_stored", "lha", "S.LZH", "lha a0z S.LZH B A.TXT C.TXT", "lha v S.LZH", parseLhaListing, 20},
+    {"lzh_level0_stored", "lha", "S.LZH", "lha a0z S.LZH B A.TXT averyverylongfilename.text C.TXT", "lha v S.LZH", parseLhaListing, 20},
 };
+
+void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.label; }
 
 void writeMemberFiles(const TempDir& dir) {
   std::string numbers;
