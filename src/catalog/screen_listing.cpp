@@ -3,7 +3,7 @@
 #include "catalog/listing_texts.h"
 #include "core/program.h"
 #include "output/number_format.h"
-#include "ui/border_style.h"
+#include "core/builtin_tables.h"
 
 namespace catlabel {
 
@@ -30,7 +30,7 @@ void tabTo(Console& console, int column) {
 class ScreenBox {
  public:
   explicit ScreenBox(Program& program)
-      : program_(program), side_(std::string(1, borderCharacter(program.settings.borderStyle, BorderRole::side))) {}
+      : program_(program), side_(std::string(1, builtin::borderChar(builtin::borderRow::side, program.settings.borderStyle))) {}
 
   void begin() {
     tabTo(program_.console, boxLeft);
