@@ -37,8 +37,10 @@ void findHomeDir(Program& program) {
   state.c1FileName = state.homeDir + std::string(titleEmphasisFileName);
 }
 
+}  // namespace
+
 // Every default in its order; whatever is not named here starts at 0.
-void setDefaults(Program& program) {
+void setDefaultSettings(Program& program) {
   CatalogSettings& settings = program.settings;
   settings = CatalogSettings{};
   settings.listArchives = 1;
@@ -53,6 +55,8 @@ void setDefaults(Program& program) {
   settings.borderStyle = 2;
   setDateFormat(settings, 0);
 }
+
+namespace {
 
 // borderTypeText and refreshDeviceValues of the main screen set values 6 to 8
 // by device; the lead wires them in when the main screen lands.
@@ -117,7 +121,7 @@ void startProgram(Program& program, std::string_view commandLine) {
     findHomeDir(program);
     state.commandLine = normalizedCommandLine(commandLine);
     state.maxArchiveMembers = 200;
-    setDefaults(program);
+    setDefaultSettings(program);
   });
   loadSettings(program);
   runAtStep(program, 1420, [&] {

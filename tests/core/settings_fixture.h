@@ -1,0 +1,74 @@
+#pragma once
+// A program on an in-memory console whose home directory is a fresh host
+// directory mapped as drive D:.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/program.h"
+#include "core/start_program.h"
+#include "platform/memory_console.h"
+
+namespace catlabel::testing {
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "catlabel-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+inline void writeHostFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string readHostFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct SettingsFixture {
+  SettingsFixture() {
+    disk.mapDrive('D', home.path());
+    program.state.homeDir = "D:\\";
+    program.state.lsrFileName = "D:\\CATLABEL.LSR";
+    program.state.tabFileName = "D:\\CATLABEL.TAB";
+    program.state.c1FileName = "D:\\CATLABEL.C1";
+    program.state.startDrive = disk.currentDrive();
+    program.state.startDir = disk.currentDir();
+    setDefaultSettings(program);
+  }
+  std::string hostFile(const std::string& name) const { return home.path() + "/" + name; }
+  void write(const std::string& name, const std::string& bytes) { writeHostFile(hostFile(name), bytes); }
+  std::string read(const std::string& name) const { return readHostFile(hostFile(name)); }
+
+  TempDir home;
+  MemoryConsole console;
+  DiskServices disk;
+  Program program{console, disk};
+};
+
+// Lines joined with CR LF, each line ended.
+inline std::string crlfLines(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+}  // namespace catlabel::testing
