@@ -10,6 +10,7 @@
 #include "core/settings_load.h"
 #include "core/settings_save.h"
 #include "core/step_sequence.h"
+#include "ui/help_screen.h"
 
 namespace catlabel {
 
@@ -78,12 +79,12 @@ void prepareParameterValues(Program& program) {
   values[9].clear();
 }
 
-// Until the main screen and its command loop land: wait for a key, then quit.
+// Until the main screen and its command loop land: the help screen, and the
+// key that ends it quits.
 void runMainScreen(Program& program) {
-  program.screen.messageTimer = 0;
-  program.errors.printerTimeout = 10;
   program.state.screenBackground = 1;
-  program.console.waitKey();
+  program.errors.printerTimeout = 10;
+  showHelp(program.console);
 }
 
 }  // namespace
