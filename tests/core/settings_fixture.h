@@ -8,7 +8,7 @@
 #include "core/program.h"
 #include "core/start_program.h"
 #include "platform/disk_fixture.h"
-#include "platform/memory_console.h"
+#include "errors/snapshot_console.h"
 
 namespace catlabel::testing {
 
@@ -32,7 +32,7 @@ struct SettingsFixture {
   std::string read(const std::string& name) const { return readHostFile(hostFile(name)); }
 
   TempDir home;
-  MemoryConsole console;
+  SnapshotConsole console;  // keeps the boxes that are taken down again
   DiskServices disk;
   Program program{console, disk};
 };
