@@ -10,6 +10,7 @@
 #include "core/settings_load.h"
 #include "core/settings_save.h"
 #include "core/step_sequence.h"
+#include "ui/help_screen.h"
 
 namespace catlabel {
 
@@ -37,8 +38,10 @@ void findHomeDir(Program& program) {
   state.c1FileName = state.homeDir + std::string(titleEmphasisFileName);
 }
 
+}  // namespace
+
 // Every default in its order; whatever is not named here starts at 0.
-void setDefaults(Program& program) {
+void setDefaultSettings(Program& program) {
   CatalogSettings& settings = program.settings;
   settings = CatalogSettings{};
   settings.listArchives = 1;
@@ -53,6 +56,8 @@ void setDefaults(Program& program) {
   settings.borderStyle = 2;
   setDateFormat(settings, 0);
 }
+
+namespace {
 
 // borderTypeText and refreshDeviceValues of the main screen set values 6 to 8
 // by device; the lead wires them in when the main screen lands.
@@ -74,12 +79,12 @@ void prepareParameterValues(Program& program) {
   values[9].clear();
 }
 
-// Until the main screen and its command loop land: wait for a key, then quit.
+// Until the main screen and its command loop land: the help screen, and the
+// key that ends it quits.
 void runMainScreen(Program& program) {
-  program.screen.messageTimer = 0;
-  program.errors.printerTimeout = 10;
   program.state.screenBackground = 1;
-  program.console.waitKey();
+  program.errors.printerTimeout = 10;
+  showHelp(program.console);
 }
 
 }  // namespace
@@ -117,7 +122,7 @@ void startProgram(Program& program, std::string_view commandLine) {
     findHomeDir(program);
     state.commandLine = normalizedCommandLine(commandLine);
     state.maxArchiveMembers = 200;
-    setDefaults(program);
+    setDefaultSettings(program);
   });
   loadSettings(program);
   runAtStep(program, 1420, [&] {
