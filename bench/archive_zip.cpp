@@ -1,15 +1,16 @@
 // ZIP member listing speed. ListZip/N lists an in-memory archive of N stored
 // members (the complexity fit shows whether the time is linear in N);
 // ListZipFile lists the archive named by CATLABEL_BENCH_ZIP, reading the file
-// each time, for comparison with `unzip -l` (see bench/zip_listing.sh).
+// through the disk services each time, for comparison with `unzip -l` (see
+// bench/zip_listing.sh).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 
 #include "catalog/archive_reader.h"
+#include "platform/disk_services.h"
 
 namespace catlabel {
 namespace {
@@ -73,14 +74,14 @@ void ListZipFile(benchmark::State& state) {
     state.SkipWithError("CATLABEL_BENCH_ZIP is not set");
     return;
   }
-  ArchiveReader reader([&](std::string_view) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return std::make_unique<MemoryByteSource>(bytes.str());
-  });
+  const std::filesystem::path file(path);
+  DiskServices disk;
+  disk.mapDrive('B', file.parent_path().string());
+  disk.setDrive("B");
+  ArchiveReader reader([&](std::string_view name) { return disk.openRead(name); });
+  const std::string name = file.filename().string();
   int members = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(members = listAll(reader, "BENCH.ZIP"));
+  for (auto _ : state) benchmark::DoNotOptimize(members = listAll(reader, name.c_str()));
   state.counters["members"] = members;
 }
 BENCHMARK(ListZipFile)->Unit(benchmark::kMillisecond);

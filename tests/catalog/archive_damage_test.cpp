@@ -8,7 +8,7 @@
 #include "catalog/archive_fixtures.h"
 #include "catalog/zoo_builder.h"
 
-namespace catlabel::testing {
+namespace catlabel::archive_testing {
 namespace {
 
 enum class Base { zip, arc, lzh, zoo };
@@ -184,9 +184,9 @@ TEST(DamagedArchive, StrayHeadersAreTakenAsMembersWithTheirOwnFields) {
 }
 
 }  // namespace
-}  // namespace catlabel::testing
+}  // namespace catlabel::archive_testing
 
-namespace catlabel::testing {
+namespace catlabel::archive_testing {
 namespace {
 
 // Cutting an archive anywhere can only lose members from its end.
@@ -208,4 +208,4 @@ TEST(DamagedArchive, EveryTruncationEndsWithTheMembersBeforeTheCut) {
 }
 
 }  // namespace
-}  // namespace catlabel::testing
+}  // namespace catlabel::archive_testing
