@@ -1,28 +1,51 @@
 // The command line and platform set-up, then the program's entry point.
 #include <unistd.h>
 
+#include <cctype>
 #include <csignal>
 #include <exception>
 #include <optional>
+#include <stdexcept>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "core/program.h"
+#include "core/start_program.h"
+#include "errors/error_handler.h"
 #include "platform/command_line.h"
+#include "platform/disk_services.h"
 #include "platform/key_echo.h"
 #include "platform/terminal_console.h"
-#include "ui/help_screen.h"
 
 namespace catlabel {
 namespace {
 
-// What the program shows until the main screen takes over: the help over a
-// blank blue screen; any key ends it.
-void runProgram(Console& console, const CommandLine&) {
-  console.setColour(7, 1);
-  console.clearScreen();
-  showHelp(console);
+bool isDriveLetter(const std::string& argument) {
+  const bool letter = !argument.empty() && std::isalpha(static_cast<unsigned char>(argument[0]));
+  return letter && (argument.size() == 1 || argument.substr(1) == ":" || argument.substr(1) == ":\\");
+}
+
+// Applies the drive choices of the command line and returns the command-line
+// text that start-up reads its drive letter from. A positional host path is
+// mapped to a free letter, which then stands for it.
+std::string configureDrives(DiskServices& disk, const CommandLine& commandLine) {
+  for (const DriveMapping& mapping : commandLine.drives) disk.mapDrive(mapping.letter, mapping.hostPath);
+  if (commandLine.home) disk.setHomeOverride(*commandLine.home);
+  std::string text;
+  for (const std::string& argument : commandLine.arguments) {
+    if (!text.empty()) text += ' ';
+    text += isDriveLetter(argument) ? argument : std::string(1, disk.mapToFreeLetter(argument));
+  }
+  return text;
+}
+
+void runProgram(Console& console, DiskServices& disk, const std::string& commandLineText) {
+  Program program(console, disk);
+  try {
+    startProgram(program, commandLineText);
+  } catch (const EndProgram&) {
+  }
 }
 
 // Returns the exit status, or nothing when the program should go on.
@@ -53,6 +76,14 @@ int main(int argc, char** argv) {
   const CommandLine& commandLine = *parsed.commandLine;
   // A spooler that goes away must be an error code, not the end of the program.
   std::signal(SIGPIPE, SIG_IGN);
+  DiskServices disk;
+  std::string commandLineText;
+  try {
+    commandLineText = configureDrives(disk, commandLine);
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "catlabel: " << error.what() << '\n';
+    return 2;
+  }
   try {
     TerminalOptions options;
     options.quiet = commandLine.quiet;
@@ -60,7 +91,7 @@ int main(int argc, char** argv) {
     if (commandLine.action == CommandAction::echoKeys)
       runKeyEcho(console);
     else
-      runProgram(console, commandLine);
+      runProgram(console, disk, commandLineText);
   } catch (const std::exception& error) {
     std::cerr << "catlabel: " << error.what() << '\n';
     return 1;
