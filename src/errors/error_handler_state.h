@@ -8,6 +8,9 @@ struct ErrorHandlerState {
   long printerWaitStart = 0;
   int printerTimeout = 10;
   std::string reportFileName;
+  // The text of the non-laser code being converted (steps 12000 and 12010),
+  // pointed at by the code editor while it converts; an overflow empties it.
+  std::string* codeTextBeingConverted = nullptr;
 };
 
 }  // namespace catlabel

@@ -2,6 +2,7 @@
 // The 39 built-in output formats and the label position table.
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "core/catalog_settings.h"
 
@@ -28,14 +29,33 @@ struct FormatSpec {
   std::string code;
 };
 
+// Where a label format goes on an Avery sheet and on a disk sleeve.
 struct LabelPlacement {
-  // Filled with the label position table.
+  // Left margins of label columns 1..3 of an Avery sheet, in the laser
+  // printer's pitch; a 0 in the second marks a format too wide for Avery labels.
+  std::array<int, 4> labelMargins{};  // index 1..3
+  int sleeveMargin = 0;               // 0 = not suitable for a disk sleeve
 };
 
 struct FormatTable {
   std::array<FormatSpec, maxFormatRows + 1> rows;  // index 1..formatCount
   int formatCount = 0;
   std::array<LabelPlacement, 34> labelPlacements;  // index 1..33
+  bool labelPlacementsLoaded = false;
 };
+
+// Fills rows 1..formatCount from the built-in table up to its "END" row.
+void loadFormatTable(FormatTable& table);
+// The same, and gives every format row its default lines per list, not hidden.
+void loadFormatTable(FormatTable& table, CatalogSettings& settings);
+// Fills the label position rows 1..33 up to their "END" row.
+void loadLabelPlacements(FormatTable& table);
+
+// 1 plus the non-zero column tabs 2..6, counted up to the first 0.
+int entryColumnCount(const FormatSpec& format);
+
+enum class LayoutFamily { borderedList, page, label };
+// The layout of a printer listing, chosen by the format code.
+LayoutFamily layoutFamily(std::string_view code);
 
 }  // namespace catlabel

@@ -1,0 +1,11 @@
+#include "errors/default_report_name.h"
+
+namespace catlabel {
+
+std::string defaultReportFileName(const ProgramState& state) {
+  std::string name = std::string(1, static_cast<char>(state.startDrive)) + ":" + state.startDir;
+  if (name.back() != '\\') name += '\\';
+  return name + std::string(reportFileDefaultName);
+}
+
+}  // namespace catlabel

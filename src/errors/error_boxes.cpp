@@ -1,0 +1,110 @@
+#include "errors/error_boxes.h"
+
+#include <string>
+
+#include "core/program.h"
+#include "errors/colour_keeper.h"
+#include "output/number_format.h"
+#include "platform/io_error.h"
+#include "ui/message_box.h"
+
+namespace catlabel {
+
+namespace {
+
+constexpr int white = 15, yellow = 14, grey = 7, red = 4, blue = 1, black = 0;
+constexpr char lowerHalfBlock = '\xDC';
+constexpr char doubleLine = '\xCD';
+
+constexpr std::string_view printerErrorTitle = "PRINTER ERROR";
+constexpr std::string_view deviceUnavailableOn = "Device Unavailable on ";
+constexpr std::string_view problemWithPrinter = "There is a problem with printer ";
+constexpr std::string_view turnPrinterOn = "Turn your printer on and press any key";
+constexpr std::string_view resumeOrQuit = "to resume, or Q, X, or ESC to Quit? ";
+constexpr std::string_view problemWithDrive = "Problem with Drive ";
+constexpr std::string_view diskInDrive = "Disk in Drive ";
+constexpr std::string_view isWriteProtected = " is Write Protected";
+constexpr std::string_view pressAnyKey = "Press Any Key to Continue";
+constexpr std::string_view errorWord = "ERROR ";
+constexpr std::string_view inLine = "IN LINE ";
+
+void printAt(Console& console, int row, int column, std::string_view text, int foreground, int background) {
+  console.setColour(foreground, background);
+  console.locate(row, column);
+  console.printText(text);
+}
+
+std::string portName(int printerPort) { return "LPT" + std::to_string(printerPort + 1); }
+
+void drawPrinterErrorBox(Program& program, int code) {
+  Console& console = program.console;
+  printAt(console, 16, 18, std::string(43, lowerHalfBlock), red, blue);
+  messageBox(console, 17, 18, 22, 60);
+  printAt(console, 17, 61, std::string(2, lowerHalfBlock), black, blue);
+  printAt(console, 17, 33, printerErrorTitle, yellow, red);
+  printAt(console, 18, 21, std::string(38, doubleLine), black, red);
+  const std::string_view problem = code == errorCode::deviceUnavailable ? deviceUnavailableOn : problemWithPrinter;
+  printAt(console, 19, 21, std::string(problem) + portName(program.settings.printerPort), yellow, red);
+  printAt(console, 20, 21, turnPrinterOn, yellow, red);
+  printAt(console, 21, 21, resumeOrQuit, yellow, red);
+  console.locate({}, {}, true);
+}
+
+bool isQuitKey(int key) {
+  if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
+  return key == 'Q' || key == 'X' || key == 27;
+}
+
+void waitForAcknowledgement(Program& program) {
+  program.console.playSound(3);
+  program.console.waitKey();
+  program.screen.messageTimer = 1.0;
+}
+
+}  // namespace
+
+bool showPrinterErrorBox(Program& program, int code) {
+  Console& console = program.console;
+  ColourKeeper colours(console);
+  const SavedRect beneath = console.saveRect(17, 18, 23, 62);
+  drawPrinterErrorBox(program, code);
+  console.playSound(6);
+  const bool quit = isQuitKey(console.waitKey());
+  console.fillRect(16, 17, 23, 62, Console::makeAttribute(grey, blue), ' ');
+  console.restoreRect(beneath);
+  return quit;
+}
+
+void showDriveProblemBox(Program& program) {
+  Console& console = program.console;
+  ColourKeeper colours(console);
+  console.setColour(white, red);
+  messageBox(console, 19, 22, 22, 53);
+  printAt(console, 20, 24, std::string(problemWithDrive) + program.settings.driveSpec, white, red);
+  printAt(console, 21, 24, pressAnyKey, white, red);
+  waitForAcknowledgement(program);
+}
+
+void showWriteProtectBox(Program& program, std::string_view drive) {
+  Console& console = program.console;
+  ColourKeeper colours(console);
+  const SavedRect beneath = console.saveRect(19, 22, 24, 62);
+  console.setColour(white, red);
+  messageBox(console, 19, 22, 22, 60);
+  printAt(console, 20, 24, std::string(diskInDrive) + std::string(drive) + std::string(isWriteProtected), white, red);
+  printAt(console, 21, 24, pressAnyKey, white, red);
+  waitForAcknowledgement(program);
+  console.restoreRect(beneath);
+}
+
+void showGeneralErrorBox(Program& program, int code, int step) {
+  Console& console = program.console;
+  console.setColour(white, red);
+  messageBox(console, 19, 22, 21, 53);
+  printAt(console, 20, 25, std::string(errorWord) + numberStyle(code) + std::string(inLine) + numberStyle(step), white,
+          red);
+  console.locate(23, 1);
+  console.waitKey();
+}
+
+}  // namespace catlabel

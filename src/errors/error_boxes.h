@@ -1,0 +1,25 @@
+#pragma once
+// The boxes the error handler shows: printer error, drive problem, write
+// protection and the general error that ends the program.
+#include <string_view>
+
+namespace catlabel {
+
+struct Program;
+
+// The printer error box for codes 25, 27 and 68. True when the user quits
+// (Q, X or Esc); any other key resumes. The screen beneath is put back.
+bool showPrinterErrorBox(Program& program, int code);
+
+// "Problem with Drive " and the Disk Drive parameter; waits for a key.
+void showDriveProblemBox(Program& program);
+
+// "Disk in Drive " drive " is Write Protected"; waits for a key, then puts
+// the screen beneath back.
+void showWriteProtectBox(Program& program, std::string_view drive);
+
+// "ERROR " code "IN LINE " step, in number style; waits for a key so that
+// the box can be read before the program ends.
+void showGeneralErrorBox(Program& program, int code, int step);
+
+}  // namespace catlabel

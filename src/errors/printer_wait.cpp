@@ -1,0 +1,51 @@
+#include "errors/printer_wait.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "core/program.h"
+#include "errors/colour_keeper.h"
+
+namespace catlabel {
+
+namespace {
+
+constexpr std::string_view deviceUnavailable = "Device Unavailable: ";
+
+// "##.#  ": four places with one decimal, then two blanks.
+std::string countdownText(double seconds) {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%4.1f  ", seconds);
+  return digits;
+}
+
+long wholeSecondsNow(Console& console) { return std::lround(console.timeOfDay()); }
+
+void showCountdown(Console& console, double remaining) {
+  ColourKeeper colours(console);
+  console.setColour(15, 1);
+  console.locate(18, 24);
+  console.printText(std::string(deviceUnavailable) + countdownText(remaining));
+}
+
+}  // namespace
+
+bool printerWaitRetries(Program& program) {
+  Console& console = program.console;
+  ErrorHandlerState& state = program.errors;
+  if (state.printerWaitStart == 0) {
+    state.printerWaitStart = wholeSecondsNow(console);
+    return true;
+  }
+  const double elapsed = console.timeOfDay() - static_cast<double>(state.printerWaitStart);
+  showCountdown(console, state.printerTimeout - elapsed);
+  if (elapsed < state.printerTimeout) {
+    // A key cuts the wait short; the wait itself is not restarted.
+    return console.pollKey().empty();
+  }
+  state.printerWaitStart = wholeSecondsNow(console);
+  return false;
+}
+
+}  // namespace catlabel
