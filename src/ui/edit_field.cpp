@@ -188,6 +188,7 @@ class FieldEditor {
   }
 
   void type(char c) {
+    if (c == '"' && settings_.refuseDoubleQuote) return console_.playSound(refusedKeySound);
     if (pos_ > length())
       text_ += c;
     else if (console_.insertState())

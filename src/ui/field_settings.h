@@ -14,6 +14,8 @@ using LaserCommandKey = std::function<int(int scanCode, std::string& laserBefore
 struct FieldSettings {
   int fieldRightEdge = 0;   // 0 means column 75
   int escapeEndsField = 0;  // 1: Escape ends the entry, the text becomes the Escape character
+  // For texts stored as quoted items, which cannot hold a double quote.
+  bool refuseDoubleQuote = false;
   // Set only while the laser command editor edits a line: laser mode.
   LaserCommandKey laserCommandKey;
 };
