@@ -1,2 +1,100 @@
 // The command line and platform set-up, then the program's entry point.
-int main() { return 0; }
+#include <unistd.h>
+
+#include <cctype>
+#include <csignal>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "core/start_program.h"
+#include "errors/error_handler.h"
+#include "platform/command_line.h"
+#include "platform/disk_services.h"
+#include "platform/key_echo.h"
+#include "platform/terminal_console.h"
+
+namespace catlabel {
+namespace {
+
+bool isDriveLetter(const std::string& argument) {
+  const bool letter = !argument.empty() && std::isalpha(static_cast<unsigned char>(argument[0]));
+  return letter && (argument.size() == 1 || argument.substr(1) == ":" || argument.substr(1) == ":\\");
+}
+
+// Applies the drive choices of the command line and returns the command-line
+// text that start-up reads its drive letter from. A positional host path is
+// mapped to a free letter, which then stands for it.
+std::string configureDrives(DiskServices& disk, const CommandLine& commandLine) {
+  for (const DriveMapping& mapping : commandLine.drives) disk.mapDrive(mapping.letter, mapping.hostPath);
+  if (commandLine.home) disk.setHomeOverride(*commandLine.home);
+  std::string text;
+  for (const std::string& argument : commandLine.arguments) {
+    if (!text.empty()) text += ' ';
+    text += isDriveLetter(argument) ? argument : std::string(1, disk.mapToFreeLetter(argument));
+  }
+  return text;
+}
+
+void runProgram(Console& console, DiskServices& disk, const std::string& commandLineText) {
+  Program program(console, disk);
+  try {
+    startProgram(program, commandLineText);
+  } catch (const EndProgram&) {
+  }
+}
+
+// Returns the exit status, or nothing when the program should go on.
+std::optional<int> answerWithoutScreen(const ParsedCommandLine& parsed) {
+  if (!parsed.commandLine) {
+    std::cerr << parsed.error << '\n' << shortUsageText();
+    return 2;
+  }
+  switch (parsed.commandLine->action) {
+    case CommandAction::showUsage: std::cout << usageText(); return 0;
+    case CommandAction::showVersion: std::cout << programName << ' ' << catlabelVersionText << '\n'; return 0;
+    default: break;
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    std::cerr << "catlabel: standard input and output must be a terminal: run catlabel in a terminal window\n";
+    return 1;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+}  // namespace catlabel
+
+int main(int argc, char** argv) {
+  using namespace catlabel;
+  const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (const std::optional<int> status = answerWithoutScreen(parsed)) return *status;
+  const CommandLine& commandLine = *parsed.commandLine;
+  // A spooler that goes away must be an error code, not the end of the program.
+  std::signal(SIGPIPE, SIG_IGN);
+  DiskServices disk;
+  std::string commandLineText;
+  try {
+    commandLineText = configureDrives(disk, commandLine);
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "catlabel: " << error.what() << '\n';
+    return 2;
+  }
+  try {
+    TerminalOptions options;
+    options.quiet = commandLine.quiet;
+    TerminalConsole console(options);
+    if (commandLine.action == CommandAction::echoKeys)
+      runKeyEcho(console);
+    else
+      runProgram(console, disk, commandLineText);
+  } catch (const std::exception& error) {
+    std::cerr << "catlabel: " << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

@@ -5,10 +5,32 @@
 
 namespace catlabel {
 
+class TextColumns;
+
 struct RunValues {
-  std::string modeText;
-  int totalFiles = 0;
-  std::string quitFlag;
+  std::string modeText;  // "SCREEN", "FILE" or the format's code
+  int totalFiles = 0;    // disk files catalogued in the run
+  std::string quitFlag;  // "", "QUIT", "N" (nonstop) or the last key at the pause prompt
+
+  std::string driveText;  // the Disk Drive parameter, e.g. "A:"
+  int driveLetter = 0;    // letter code of the catalogued drive
+  int leftMargin = 0;
+  int listWidth = 0;
+  int boxed = 0;
+  int compressed = 0;
+  int pageLines = 0;
+  int lineCount = 0;         // lines printed in the current list, label or page
+  int screenLines = 0;       // lines of the screen box since the last pause
+  int screenLinesTotal = 0;  // reset by the command loop at every turn
+  int pageFlag = 0;
+
+  // The column output of a file or printer listing; set by the print run.
+  TextColumns* listing = nullptr;
+
+  // The progress box: where the entry name starts on row 20 and where the
+  // previous name ended (0 when none is shown).
+  int progressNameColumn = 0;
+  int progressNameEnd = 0;
 };
 
 }  // namespace catlabel

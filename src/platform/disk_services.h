@@ -72,10 +72,16 @@ class DiskServices {
 
   // The host path that a drive path names (for tests and diagnostics).
   std::optional<std::string> hostPath(std::string_view path);
+  // A writer on any existing host file, devices included, so that tests can
+  // drive real host failures (such as /dev/full) through the writer.
+  std::unique_ptr<FileWriter> openHostForWriting(const std::string& hostPath);
+  // Where the file system labels are looked up (/dev/disk/by-label).
+  void setLabelDirectory(const std::string& hostPath);
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  std::unique_ptr<FileWriter> openWriter(std::string_view path, int openFlags);
 };
 
 }  // namespace catlabel

@@ -1,0 +1,93 @@
+#include "catalog/directory_walk.h"
+
+#include "catalog/listing_texts.h"
+#include "catalog/sorting.h"
+#include "core/program.h"
+
+namespace catlabel {
+
+namespace {
+
+constexpr int memberTableStep = 100;
+
+std::string effectiveFileSpec(const CatalogSettings& settings, const ProgramState& state) {
+  return settings.fileSpec.empty() ? state.dirSpec : settings.fileSpec;
+}
+
+// The names in listing order, and the directory's byte total.
+std::vector<std::string> sortedNames(Program& program, CatalogDisk& disk, std::vector<std::string> names,
+                                     std::uint64_t& dirBytes) {
+  const CatalogSettings& settings = program.settings;
+  const bool sorted = settings.sortKey >= static_cast<int>(SortKey::name) &&
+                      settings.sortKey < static_cast<int>(SortKey::noSort);
+  std::vector<std::string> keys;
+  if (sorted) keys.reserve(names.size());
+  for (std::size_t position = 0; position < names.size(); ++position) {
+    FileInfo info;
+    disk.fileInfo(trimRight(names[position]), info);
+    dirBytes += info.size;
+    if (sorted) keys.push_back(sortKeyText(settings.sortKey, position, names[position], info));
+  }
+  if (!sorted) return names;
+  std::vector<std::string> ordered;
+  ordered.reserve(names.size());
+  for (std::size_t position : positionsInKeyOrder(std::move(keys), settings.sortDirection))
+    ordered.push_back(std::move(names[position]));
+  return ordered;
+}
+
+void addMembers(Program& program, CatalogDisk& disk, const std::string& archive, DirectoryListing& listing) {
+  disk.readArchiveMembers(archive, [&](const std::string& name, const FileInfo& info) {
+    const int row = static_cast<int>(listing.memberTable.size());
+    // The table grows as members arrive; its capacity stays raised for the
+    // rest of the program run.
+    while (row > program.state.maxArchiveMembers) program.state.maxArchiveMembers += memberTableStep;
+    listing.memberTable.push_back(info);
+    listing.entries.push_back(FileEntry{name.substr(0, entryNameLength), row, info});
+  });
+}
+
+std::string subdirectoryPath(const std::string& dirPath, const std::string& name) {
+  return (dirPath == "\\" ? std::string() : dirPath) + "\\" + trimRight(name);
+}
+
+// Prints the current directory; true when the run was stopped. Its entries
+// are gone when this returns, before the walk descends.
+bool listCurrentDirectory(Program& program, CatalogDisk& disk, std::string& dirPath) {
+  const DirectoryListing listing = readDirectory(program, disk);
+  dirPath = listing.dirPath;
+  return printDirectory(program, disk, listing);
+}
+
+}  // namespace
+
+DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
+  DirectoryListing listing;
+  listing.dirPath = trimRight(disk.currentDir());
+  std::vector<std::string> names = disk.readFileNames(effectiveFileSpec(program.settings, program.state));
+  program.run.totalFiles += static_cast<int>(names.size());
+  names = sortedNames(program, disk, std::move(names), listing.dirBytes);
+  const bool withMembers = program.settings.listArchives == 0;
+  listing.entries.reserve(names.size());
+  if (withMembers) listing.memberTable.emplace_back();
+  for (const std::string& field : names) {
+    const std::string name = trimRight(field);
+    listing.entries.push_back(FileEntry{name, 0, {}});
+    if (withMembers) addMembers(program, disk, name, listing);
+  }
+  return listing;
+}
+
+void scanDirectory(Program& program, CatalogDisk& disk) {
+  std::string dirPath;
+  if (listCurrentDirectory(program, disk, dirPath)) return;
+  std::vector<std::string> subdirs = disk.readSubdirNames(program.state.dirSpec);
+  sortStrings(subdirs, subdirs.size(), 0);
+  for (const std::string& name : subdirs) {
+    disk.enterDirectory(subdirectoryPath(dirPath, name));
+    scanDirectory(program, disk);
+    if (program.run.quitFlag == quitText) return;
+  }
+}
+
+}  // namespace catlabel

@@ -1,0 +1,19 @@
+#pragma once
+// The walk: each directory of the drive, depth first, each one read whole,
+// sorted and printed before its sub-directories are visited in name order.
+#include "catalog/catalog_disk.h"
+#include "catalog/directory_listing.h"
+
+namespace catlabel {
+
+struct Program;
+
+// The current directory and every plain sub-directory below it. Returns when
+// the sub-tree is done or the run was stopped (quitFlag "QUIT").
+void scanDirectory(Program& program, CatalogDisk& disk);
+
+// The listing of the current directory: its matching files in sort order,
+// each archive followed by its members. Adds the files to totalFiles.
+DirectoryListing readDirectory(Program& program, CatalogDisk& disk);
+
+}  // namespace catlabel

@@ -1,0 +1,17 @@
+#pragma once
+// One entry of a directory's listing: a disk file or an archive member.
+#include <string>
+
+#include "platform/file_info.h"
+
+namespace catlabel {
+
+inline constexpr std::size_t entryNameLength = 12;
+
+struct FileEntry {
+  std::string name;     // at most 12 characters
+  int memberIndex = 0;  // 0 for a disk file; else the member's row in the member table
+  FileInfo info;        // a member's; a disk file's is read when it is printed
+};
+
+}  // namespace catlabel

@@ -1,0 +1,23 @@
+#pragma once
+// The name, date and time texts of a listing entry.
+#include <string>
+#include <string_view>
+
+#include "catalog/file_entry.h"
+
+namespace catlabel {
+
+// 12 columns: the extension of a disk file at columns 9 to 12 (README  .TXT);
+// a member's name in lower case.
+std::string nameText(const FileEntry& entry);
+// Month, day, year (order 0), day, month, year (1) or year, month, day (2),
+// two digits each, joined by the separator.
+std::string dateText(const FileInfo& info, int dateOrder, std::string_view separator);
+// hh:mm:ss
+std::string timeText(const FileInfo& info);
+
+std::string upperCase(std::string_view text);
+std::string lowerCase(std::string_view text);
+std::string trimRight(std::string_view text);
+
+}  // namespace catlabel

@@ -1,0 +1,138 @@
+#include "catalog/screen_listing.h"
+
+#include "catalog/listing_texts.h"
+#include "core/program.h"
+#include "output/number_format.h"
+#include "core/builtin_tables.h"
+
+namespace catlabel {
+
+namespace {
+
+constexpr int boxLeft = 15;
+constexpr int boxRight = 64;
+constexpr int bytesColumn = 44;
+constexpr int nameColumn = 19;
+constexpr int promptRow = 25;
+constexpr int promptColumn = 10;
+constexpr int promptBlankWidth = 60;
+constexpr int stopSound = 9;
+
+bool isQuitKey(const std::string& key) { return key == "Q" || key == keys::escape; }
+
+// TAB on the screen: blanks up to the column, or a new line when past it.
+void tabTo(Console& console, int column) {
+  if (console.cursorColumn() > column) console.printText("", true);
+  if (console.cursorColumn() < column)
+    console.printText(std::string(static_cast<std::size_t>(column - console.cursorColumn()), ' '));
+}
+
+class ScreenBox {
+ public:
+  explicit ScreenBox(Program& program)
+      : program_(program), side_(std::string(1, builtin::borderChar(builtin::borderRow::side, program.settings.borderStyle))) {}
+
+  void begin() {
+    tabTo(program_.console, boxLeft);
+    program_.console.printText(side_);
+  }
+  void close() {
+    tabTo(program_.console, boxRight);
+    program_.console.printText(side_, true);
+  }
+  void text(std::string_view text) { program_.console.printText(text); }
+  void tab(int column) { tabTo(program_.console, column); }
+
+ private:
+  Program& program_;
+  std::string side_;
+};
+
+void printHeader(Program& program, ScreenBox& box, const DirectoryListing& listing) {
+  RunValues& run = program.run;
+  box.begin();
+  box.text(" " + upperCase(run.driveText) + listing.dirPath);
+  // A path that would reach the byte total's column takes a line of its own,
+  // so that the box keeps both its sides.
+  if (program.console.cursorColumn() >= bytesColumn) {
+    box.close();
+    ++run.lineCount;
+    box.begin();
+  }
+  box.tab(bytesColumn);
+  box.text(formatUsing(static_cast<long long>(listing.dirBytes), pictures::directoryBytes) + " BYTES");
+  box.close();
+  pauseCheck(program);
+  ++run.lineCount;
+}
+
+void printEntry(Program& program, ScreenBox& box, const FileInfo& info, const FileEntry& entry) {
+  const CatalogSettings& settings = program.settings;
+  box.begin();
+  box.tab(nameColumn);
+  box.text(nameText(entry) + formatUsing(info.size, pictures::entrySize) + "  " +
+           dateText(info, settings.dateOrder, settings.dateSeparator) + "  " + timeText(info) + "  ");
+  box.close();
+  ++program.run.lineCount;
+  pauseCheck(program);
+}
+
+std::string keyText(int code) {
+  if (code < 0) return std::string{'\0', static_cast<char>(-code)};
+  return upperCase(std::string(1, static_cast<char>(code)));
+}
+
+void pausePrompt(Program& program) {
+  Console& console = program.console;
+  RunValues& run = program.run;
+  const int row = console.cursorRow();
+  console.setColour(14);
+  console.locate(promptRow, promptColumn);
+  console.printText(pausePromptText);
+  console.setColour(7);
+  run.quitFlag = keyText(console.waitKey());
+  run.screenLines = 0;
+  if (isQuitKey(run.quitFlag)) run.quitFlag = quitText;
+  console.locate(promptRow, promptColumn);
+  console.printText(std::string(promptBlankWidth, ' '));
+  console.locate(row, 1);
+}
+
+}  // namespace
+
+void pauseCheck(Program& program) {
+  RunValues& run = program.run;
+  const Key key = program.console.pollKey();
+  if (!key.empty()) {
+    run.quitFlag.clear();
+    if (isQuitKey(upperCase(key))) {
+      run.quitFlag = quitText;
+      return;
+    }
+  }
+  if (run.quitFlag == nonstopText || run.quitFlag == quitText) return;
+  ++run.screenLines;
+  ++run.screenLinesTotal;
+  if (run.screenLinesTotal < 18 || run.screenLines < 22) return;
+  pausePrompt(program);
+}
+
+bool printScreenDirectory(Program& program, CatalogDisk& disk, const DirectoryListing& listing) {
+  RunValues& run = program.run;
+  ScreenBox box(program);
+  if (listing.dirPath != "\\" && program.settings.directorySpacing == 0) {
+    box.begin();
+    box.close();
+    ++run.lineCount;
+  }
+  printHeader(program, box, listing);
+  if (run.quitFlag == quitText) {
+    program.console.playSound(stopSound);
+    return true;
+  }
+  for (const FileEntry& entry : listing.entries) printEntry(program, box, entryInfo(disk, listing, entry), entry);
+  pauseCheck(program);
+  return false;
+}
+
+}  // namespace catlabel

@@ -1,0 +1,34 @@
+#pragma once
+// The order of a directory's disk files: one comparable text key per file,
+// holding the chosen field, the name and the position, so that plain text
+// comparison gives the whole order, tie-breaks included.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/file_info.h"
+
+namespace catlabel {
+
+// The values of the "Sort Files by" parameter.
+enum class SortKey { name = 1, extension = 2, date = 3, size = 4, noSort = 5 };
+
+// Sorts the first count texts in place by unsigned byte comparison;
+// direction 0 ascending, any other value descending.
+void sortStrings(std::vector<std::string>& texts, std::size_t count, int direction);
+
+// Key parts for a 12-character name field (shorter names are padded).
+std::string namePart(std::string_view nameField);           // 11: name, then extension
+std::string extensionFirstPart(std::string_view nameField);  // 11: extension, then name
+std::string positionPart(std::size_t position);              // 8, right-aligned
+std::string datePart(const FileInfo& info);                  // 14: YYYYMMDDhhmmss
+std::string sizePart(std::uint32_t size);                    // 10, right-aligned digits
+
+// The whole key of the file at a position; empty for "No Sort".
+std::string sortKeyText(int sortKey, std::size_t position, std::string_view nameField, const FileInfo& info);
+
+// Sorts the keys and returns the positions they name, in their new order.
+std::vector<std::size_t> positionsInKeyOrder(std::vector<std::string> keys, int direction);
+
+}  // namespace catlabel

@@ -1,0 +1,12 @@
+#pragma once
+// The settings files kept in the program's own directory.
+#include <string_view>
+
+namespace catlabel {
+
+inline constexpr std::string_view settingsFileName = "CATLABEL.PRM";
+inline constexpr std::string_view laserCommandFileName = "CATLABEL.LSR";
+inline constexpr std::string_view pageMarginFileName = "CATLABEL.TAB";
+inline constexpr std::string_view titleEmphasisFileName = "CATLABEL.C1";
+
+}  // namespace catlabel

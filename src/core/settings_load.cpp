@@ -1,0 +1,171 @@
+#include "core/settings_load.h"
+
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "core/program.h"
+#include "core/settings_file_names.h"
+#include "core/settings_repair.h"
+#include "core/step_sequence.h"
+
+namespace catlabel {
+
+namespace {
+
+constexpr char escape = '\x1B';
+
+// Settings integers are 16 bits; a value beyond that is an overflow.
+int readInt(FileReader& reader) {
+  const long value = reader.readNumber();
+  if (value < std::numeric_limits<short>::min() || value > std::numeric_limits<short>::max())
+    throw IoError(errorCode::overflow, "settings number out of range");
+  return static_cast<int>(value);
+}
+
+long readLong(FileReader& reader) {
+  const long value = reader.readNumber();
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+    throw IoError(errorCode::overflow, "settings number out of range");
+  return value;
+}
+
+// The printer channel on "LPT1".."LPT3" by printerPort is opened here once the
+// output devices exist; until then there is nothing to open.
+void openPrinterChannel(Program&) {}
+
+class SettingsLoader {
+ public:
+  explicit SettingsLoader(Program& program) : program_(program), settings_(program.settings) {}
+
+  void run() {
+    runStepSequence(program_,
+                    {
+                        {910, [&] { setLaserTitleStrings(); }},
+                        {1000, [&] { file_ = program_.disk.openRead(homeFile(settingsFileName)); }},
+                        {1010, [&] { readParametersAndCodes(); }},
+                        {1020, [&] { readFormatsOptionsAndDrive(); }},
+                        {1040, [&] { file_.reset(); }},
+                        {1100, [&] { repairAndOpenPrinter(); }},
+                        {1200, [&] { file_ = program_.disk.openRead(program_.state.lsrFileName); }},
+                        {1220, [&] { readLaserCommands(); }},
+                        {1250, [&] { file_.reset(); }},
+                        {1300, [&] { readPageMargins(); }},
+                        {1320, [&] { file_.reset(); }},
+                        {1400, [&] { readTitleEmphasis(); }},
+                        {1420, [&] { finishLoad(); }},
+                    },
+                    910);
+  }
+
+ private:
+  std::string homeFile(std::string_view name) const { return program_.state.homeDir + std::string(name); }
+
+  void setLaserTitleStrings() {
+    settings_.laserTitleOn = std::string(1, escape) + "(s1s7B";
+    settings_.laserTitleOff = std::string(1, escape) + "(s0s0B";
+    settings_.laserTitleAdjust = static_cast<int>(settings_.laserTitleOn.size() + settings_.laserTitleOff.size()) - 2;
+  }
+
+  // Each value goes straight into the record, so that a file ending early
+  // keeps what was read before the end.
+  void readParametersAndCodes() {
+    FileReader& in = *file_;
+    settings_.fileSpec = in.readItem();
+    settings_.sortKey = readInt(in);
+    settings_.sortDirection = readInt(in);
+    settings_.outputDevice = readInt(in);
+    settings_.formatNumber = readInt(in);
+    settings_.borderStyle = readInt(in);
+    settings_.reservedLong = readLong(in);
+    for (std::vector<int>& list : settings_.codes.codeLists) {
+      const int count = readInt(in);
+      list.resize(count > 0 ? count : 0);  // a longer list grows the storage
+      for (int& code : list) code = readInt(in);
+    }
+  }
+
+  void readFormatsOptionsAndDrive() {
+    FileReader& in = *file_;
+    for (int row = 1; row <= program_.formats.formatCount; ++row) {
+      settings_.linesPerList[row] = readInt(in);
+      settings_.formatHidden[row] = readInt(in);
+    }
+    int* const options[] = {&settings_.directorySpacing, &settings_.listArchives,     &settings_.dateFormat,
+                            &settings_.commandBeepOff,   &settings_.hideFormatInfo,   &settings_.reserved6,
+                            &settings_.reserved7,        &settings_.arrowMarker,      &settings_.reserved9,
+                            &settings_.totalSpaceAtTop,  &settings_.dateTimeAtBottom, &settings_.dateTimeAtTop,
+                            &settings_.labelGapSkipLines};
+    for (int* option : options) *option = readInt(in);
+    settings_.reserved14 = readLong(in);
+    int* const laterOptions[] = {&settings_.printerPort, &settings_.titleUnderline, &settings_.blankLineAtTop,
+                                 &settings_.printFileNames};
+    for (int* option : laterOptions) *option = readInt(in);
+    readInt(in);  // item 19, not kept
+    savedDriveSpec_ = in.readItem();
+  }
+
+  void repairAndOpenPrinter() {
+    repairSettings(program_);
+    openPrinterChannel(program_);
+  }
+
+  // Records of a row number, the format name (not used) and eight commands.
+  // A row the table does not have is read past, so the next record is found.
+  void readLaserCommands() {
+    FileReader& in = *file_;
+    while (!in.atEnd()) {
+      const int row = readInt(in);
+      in.readItem();
+      const bool known = row >= 1 && row <= program_.formats.formatCount;
+      for (int command = 0; command < laserCommandCount; ++command) {
+        std::string text = in.readItem();
+        if (known) settings_.laserCommands[row][command] = std::move(text);
+      }
+    }
+  }
+
+  void readPageMargins() {
+    file_ = program_.disk.openRead(program_.state.tabFileName);
+    FileReader& in = *file_;
+    for (int row : {1, 34, 35, 36, 37, 38, 39}) {
+      const int margin = readInt(in);
+      if (row <= program_.formats.formatCount) program_.formats.rows[row].leftMargin = margin;
+    }
+  }
+
+  void readTitleEmphasis() {
+    file_ = program_.disk.openRead(program_.state.c1FileName);
+    readCodeSequence(settings_.titleOnCodes);
+    settings_.titleCodesLoaded = 1;
+    readCodeSequence(settings_.titleOffCodes);
+  }
+
+  // Values 0..255 up to a negative one; the terminator counts in the adjust.
+  void readCodeSequence(std::string& bytes) {
+    for (;;) {
+      const int value = readInt(*file_);
+      settings_.titleCodeAdjust += value < 0 ? value : 1;
+      if (value < 0) return;
+      bytes += static_cast<char>(value);
+    }
+  }
+
+  void finishLoad() {
+    file_.reset();
+    settings_.driveSpec = !savedDriveSpec_.empty()
+                              ? savedDriveSpec_
+                              : std::string(1, static_cast<char>(program_.disk.currentDrive())) + ":";
+  }
+
+  Program& program_;
+  CatalogSettings& settings_;
+  std::unique_ptr<FileReader> file_;
+  std::string savedDriveSpec_;
+};
+
+}  // namespace
+
+void loadSettings(Program& program) { SettingsLoader(program).run(); }
+
+}  // namespace catlabel

@@ -1,0 +1,166 @@
+#include "core/start_program.h"
+
+#include <cctype>
+
+#include "core/builtin_tables.h"
+#include "core/code_strings.h"
+#include "core/date_format.h"
+#include "core/program.h"
+#include "core/settings_file_names.h"
+#include "core/settings_load.h"
+#include "core/settings_save.h"
+#include "core/step_sequence.h"
+
+namespace catlabel {
+
+namespace {
+
+std::string withoutTrailingBlanks(std::string_view text) {
+  const auto end = text.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
+}
+
+std::string driveLetterText(int letterCode) { return std::string(1, static_cast<char>(letterCode)); }
+
+void recordStartPosition(Program& program) {
+  program.state.startDir = withoutTrailingBlanks(program.disk.currentDir());
+  program.state.startDrive = program.disk.currentDrive();
+}
+
+void findHomeDir(Program& program) {
+  ProgramState& state = program.state;
+  const std::string programDir = homeDirFromProgramPath(program.disk.programPath(), state.startDrive, state.startDir);
+  state.homeDir = program.disk.homeDirFor(programDir);
+  if (state.homeDir.empty() || state.homeDir.back() != '\\') state.homeDir += '\\';
+  state.lsrFileName = state.homeDir + std::string(laserCommandFileName);
+  state.tabFileName = state.homeDir + std::string(pageMarginFileName);
+  state.c1FileName = state.homeDir + std::string(titleEmphasisFileName);
+}
+
+// Every default in its order; whatever is not named here starts at 0.
+void setDefaults(Program& program) {
+  CatalogSettings& settings = program.settings;
+  settings = CatalogSettings{};
+  settings.listArchives = 1;
+  settings.fileSpec = builtin::dirSpec;
+  program.screen.parameterValues[2] = settings.fileSpec;
+  settings.sortKey = 1;
+  setDefaultCodeLists(settings.codes);
+  settings.sortDirection = 0;
+  loadFormatTable(program.formats, settings);
+  settings.laserCommands = LaserCommandSet{};
+  settings.formatNumber = 8;
+  settings.borderStyle = 2;
+  setDateFormat(settings, 0);
+}
+
+// borderTypeText and refreshDeviceValues of the main screen set values 6 to 8
+// by device; the lead wires them in when the main screen lands.
+void prepareDeviceValues(Program&) {}
+
+void prepareParameterValues(Program& program) {
+  const CatalogSettings& settings = program.settings;
+  auto& values = program.screen.parameterValues;
+  values[1] = settings.driveSpec;
+  values[2] = settings.fileSpec;
+  values[3] = builtin::sortKeyNames[settings.sortKey];
+  values[4] = builtin::directionNames[settings.sortDirection];
+  values[5] = builtin::deviceNames[settings.outputDevice];
+  values[6] = program.formats.rows[settings.formatNumber].name;
+  program.screen.currentParameter = 1;
+  values[7] = builtin::borderTypeNames[settings.borderStyle];
+  values[8] = std::to_string(settings.linesPerList[settings.formatNumber]);
+  prepareDeviceValues(program);
+  values[9].clear();
+}
+
+// Until the main screen and its command loop land: wait for a key, then quit.
+void runMainScreen(Program& program) {
+  program.screen.messageTimer = 0;
+  program.errors.printerTimeout = 10;
+  program.state.screenBackground = 1;
+  program.console.waitKey();
+}
+
+}  // namespace
+
+std::string homeDirFromProgramPath(std::string_view programPath, int startDrive, std::string_view startDir) {
+  const auto lastBackslash = programPath.rfind('\\');
+  std::string dir = lastBackslash == std::string_view::npos
+                        ? driveLetterText(startDrive) + ":" + std::string(startDir)
+                        : std::string(programPath.substr(0, lastBackslash + 1));
+  if (dir.back() != '\\') dir += '\\';
+  return dir;
+}
+
+std::string normalizedCommandLine(std::string_view commandLine) {
+  const auto first = commandLine.find_first_not_of(' ');
+  std::string text(first == std::string_view::npos ? std::string_view{} : commandLine.substr(first));
+  for (char& character : text)
+    if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
+  return withoutTrailingBlanks(text);
+}
+
+void applyCommandLineDrive(Program& program) {
+  const std::string& commandLine = program.state.commandLine;
+  if (commandLine.empty()) return;
+  const int letter = static_cast<unsigned char>(commandLine[0]);
+  if (letter >= 'A' && letter <= program.state.lastDriveCode) program.settings.driveSpec = driveLetterText(letter) + ":";
+}
+
+void startProgram(Program& program, std::string_view commandLine) {
+  ProgramState& state = program.state;
+  Console& console = program.console;
+  runAtStep(program, 0, [&] {
+    builtin::fillBuiltinTables(state);  // the version, created-by and yes/no texts, menus and names
+    recordStartPosition(program);
+    findHomeDir(program);
+    state.commandLine = normalizedCommandLine(commandLine);
+    state.maxArchiveMembers = 200;
+    setDefaults(program);
+  });
+  loadSettings(program);
+  runAtStep(program, 1420, [&] {
+    state.lastDriveCode = program.disk.lastDrive();
+    applyCommandLineDrive(program);
+  });
+  runAtStep(program, 1500, [&] {
+    console.setColour(7, 1, 0);
+    console.clearScreen();
+    prepareParameterValues(program);
+    runMainScreen(program);
+  });
+  quitProgram(program);
+}
+
+void quitProgram(Program& program) {
+  runStepSequence(program,
+                  {
+                      {1600,
+                       [&] {
+                         try {
+                           saveSettings(program);
+                         } catch (const AbandonRoutine&) {
+                           // A save the handler gave up on does not stop the end.
+                         }
+                       }},
+                      {1700,
+                       [&] {
+                         program.disk.setDrive(driveLetterText(program.state.startDrive));
+                         if (!program.state.startDir.empty()) program.disk.changeDirectory(program.state.startDir);
+                       }},
+                      {1800, [&] { endProgram(program); }},
+                  },
+                  1600);
+  endProgram(program);
+}
+
+void endProgram(Program& program) {
+  Console& console = program.console;
+  console.setColour(7, 0, 0);
+  console.clearScreen();
+  console.locate(24, 1);
+  throw EndProgram{};
+}
+
+}  // namespace catlabel

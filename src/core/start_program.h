@@ -1,0 +1,30 @@
+#pragma once
+// The start of the program and its end.
+#include <string>
+#include <string_view>
+
+namespace catlabel {
+
+struct Program;
+
+// The program's entry point: builds the program state, loads the format table
+// and the settings, chooses the drive and hands over to the main screen. It
+// ends only by throwing EndProgram.
+[[noreturn]] void startProgram(Program& program, std::string_view commandLine);
+
+// The quit command: save the settings (step 1600), change back to the start
+// drive and directory (1700), then endProgram.
+[[noreturn]] void quitProgram(Program& program);
+
+// Step 1800: grey on black, clear the screen, cursor at row 24, column 1;
+// then throws EndProgram.
+[[noreturn]] void endProgram(Program& program);
+
+// The parts of start-up that tests look at one by one.
+std::string homeDirFromProgramPath(std::string_view programPath, int startDrive, std::string_view startDir);
+std::string normalizedCommandLine(std::string_view commandLine);
+// Sets driveSpec from the command line's first character when it names a
+// drive from A up to lastDriveCode.
+void applyCommandLineDrive(Program& program);
+
+}  // namespace catlabel

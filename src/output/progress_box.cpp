@@ -1,0 +1,68 @@
+#include "output/progress_box.h"
+
+#include <cctype>
+#include <string>
+
+#include "core/program.h"
+#include "ui/message_box.h"
+
+namespace catlabel {
+
+namespace {
+
+constexpr int boxRow = 20;
+
+std::string upperCase(std::string_view text) {
+  std::string result(text);
+  for (char& character : result) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
+  return result;
+}
+
+void writeAt(Console& console, int row, int column, std::string_view text, int attribute) {
+  const CursorState saved = console.cursor();
+  console.locate(row, column);
+  console.writeAttr(text, attribute);
+  console.locate(saved.row, saved.column);
+}
+
+void openBox(Program& program, int driveLetter, std::string_view driveText, std::string_view path) {
+  Console& console = program.console;
+  const int text = Console::makeAttribute(15, 4);
+  messageBox(console, 19, 5, 22, 75);
+  writeAt(console, 21, 29, progressStopText, text);
+  std::string where = upperCase(driveText);
+  if (where.empty() && driveLetter > 0) where = std::string(1, static_cast<char>(driveLetter));
+  where += path;
+  if (where.empty() || where.back() != '\\') where += '\\';
+  writeAt(console, boxRow, 6, where, text);
+  program.run.progressNameColumn = 6 + static_cast<int>(where.size());
+  program.run.progressNameEnd = 0;
+}
+
+void showName(Program& program, std::string_view name) {
+  RunValues& run = program.run;
+  std::string shown(name);
+  const int end = run.progressNameColumn + static_cast<int>(shown.size());
+  if (end < run.progressNameEnd) shown.append(static_cast<std::size_t>(run.progressNameEnd - end), ' ');
+  writeAt(program.console, boxRow, run.progressNameColumn, shown, Console::makeAttribute(15, 4));
+  run.progressNameEnd = end;
+}
+
+}  // namespace
+
+void progressBox(Program& program, ProgressMode mode, int driveLetter, std::string_view driveText,
+                 std::string_view path, std::string_view name) {
+  switch (mode) {
+    case ProgressMode::open:
+      openBox(program, driveLetter, driveText, path);
+      break;
+    case ProgressMode::showName:
+      showName(program, name);
+      break;
+    case ProgressMode::remove:
+      program.console.fillRect(17, 5, 23, 77, Console::makeAttribute(7, 1), ' ');
+      break;
+  }
+}
+
+}  // namespace catlabel

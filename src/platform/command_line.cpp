@@ -1,0 +1,138 @@
+#include "platform/command_line.h"
+
+#include <cctype>
+#include <string_view>
+
+namespace catlabel {
+
+namespace {
+
+constexpr std::string_view usageLine =
+    "Usage: catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [DRIVE | PATH]\n";
+
+struct Parser {
+  const std::vector<std::string>& arguments;
+  std::size_t next = 0;
+  CommandLine result;
+  std::string error;
+
+  bool fail(std::string message) {
+    error = "catlabel: " + std::move(message);
+    return false;
+  }
+
+  // The value of "--name VALUE" or "--name=VALUE".
+  std::optional<std::string> valueOf(std::string_view name, const std::optional<std::string>& inlineValue) {
+    if (inlineValue) return inlineValue;
+    if (next >= arguments.size()) {
+      fail("option '" + std::string(name) + "' needs a value");
+      return std::nullopt;
+    }
+    return arguments[next++];
+  }
+
+  bool drive(const std::string& value) {
+    const bool letter = value.size() >= 3 && std::isalpha(static_cast<unsigned char>(value[0])) &&
+                        static_cast<unsigned char>(value[0]) < 128 && value[1] == '=';
+    if (!letter) return fail("--drive needs L=PATH, a drive letter A to Z and a directory: '" + value + "'");
+    result.drives.push_back({static_cast<char>(std::toupper(static_cast<unsigned char>(value[0]))), value.substr(2)});
+    return true;
+  }
+
+  bool port(const std::string& value) {
+    const bool lpt = value.size() >= 6 && (value[0] | 0x20) == 'l' && (value[1] | 0x20) == 'p' &&
+                     (value[2] | 0x20) == 't' && value[3] >= '1' && value[3] <= '3' && value[4] == '=';
+    if (!lpt) return fail("--port needs LPTn=TARGET, with LPT1, LPT2 or LPT3: '" + value + "'");
+    result.ports.push_back({value[3] - '0', value.substr(5)});
+    return true;
+  }
+
+  bool home(const std::string& value) {
+    if (value.empty()) return fail("--home needs a directory");
+    result.home = value;
+    return true;
+  }
+
+  bool option(const std::string& argument) {
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const std::optional<std::string> inlineValue =
+        equals == std::string::npos ? std::nullopt : std::optional<std::string>(argument.substr(equals + 1));
+    const bool takesValue = name == "--drive" || name == "--port" || name == "--home";
+    if (!takesValue && inlineValue) return fail("option '" + name + "' takes no value");
+    if (name == "--help") return setAction(CommandAction::showUsage);
+    if (name == "--version") return setAction(CommandAction::showVersion);
+    if (name == "--echo-keys") return setAction(CommandAction::echoKeys);
+    if (name == "--quiet") {
+      result.quiet = true;
+      return true;
+    }
+    if (!takesValue) return fail("unknown option '" + argument + "'");
+    const std::optional<std::string> value = valueOf(name, inlineValue);
+    if (!value) return false;
+    if (name == "--drive") return drive(*value);
+    if (name == "--port") return port(*value);
+    return home(*value);
+  }
+
+  // --help wins over --version, and both over everything else.
+  static int precedence(CommandAction action) {
+    switch (action) {
+      case CommandAction::run: return 0;
+      case CommandAction::echoKeys: return 1;
+      case CommandAction::showVersion: return 2;
+      case CommandAction::showUsage: return 3;
+    }
+    return 0;
+  }
+
+  bool setAction(CommandAction action) {
+    if (precedence(action) > precedence(result.action)) result.action = action;
+    return true;
+  }
+
+  bool parse() {
+    bool optionsEnded = false;
+    while (next < arguments.size()) {
+      const std::string& argument = arguments[next++];
+      if (!optionsEnded && argument == "--") {
+        optionsEnded = true;
+      } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+        if (!option(argument)) return false;
+      } else {
+        result.arguments.push_back(argument);
+      }
+    }
+    for (const std::string& argument : result.arguments)
+      result.commandLine += (result.commandLine.empty() ? "" : " ") + argument;
+    return true;
+  }
+};
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  Parser parser{arguments, 0, {}, {}};
+  if (!parser.parse()) return {std::nullopt, parser.error};
+  return {std::move(parser.result), {}};
+}
+
+std::string usageText() {
+  return std::string(usageLine) +
+         "\n"
+         "Catalogues a disk and prints the catalogue as a list or a label.\n"
+         "\n"
+         "  DRIVE               the drive to catalogue, a letter such as A\n"
+         "  PATH                a directory to catalogue; it gets the first free drive letter\n"
+         "  --drive L=PATH      drive L: is the directory PATH (repeatable)\n"
+         "  --port LPTn=TARGET  printer port LPT1..LPT3 writes to a file or device, or to\n"
+         "                      a spooler command given as '|command' (repeatable)\n"
+         "  --home DIR          keep the settings files in DIR\n"
+         "  --quiet             no bell for the sound effects\n"
+         "  --help              show this help and end\n"
+         "  --version           show the version and end\n";
+}
+
+std::string shortUsageText() { return std::string(usageLine) + "Try 'catlabel --help' for more.\n"; }
+
+}  // namespace catlabel

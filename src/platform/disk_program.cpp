@@ -1,0 +1,132 @@
+// Where the program lives and where its settings go: the program's path and
+// the settings directory, both in drive form.
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "platform/disk_services.h"
+#include "platform/disk_services_impl.h"
+
+namespace catlabel {
+
+namespace {
+
+std::vector<std::string> hostComponents(std::string_view relative) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : relative) {
+    if (c == '/') {
+      if (!part.empty()) parts.push_back(std::move(part));
+      part.clear();
+    } else {
+      part.push_back(c);
+    }
+  }
+  if (!part.empty()) parts.push_back(std::move(part));
+  return parts;
+}
+
+// The part of hostPath below root, or nullopt when root does not contain it.
+std::optional<std::string_view> below(const std::string& root, const std::string& hostPath) {
+  if (root == "/") return hostPath.size() >= 1 && hostPath[0] == '/' ? std::optional(std::string_view(hostPath).substr(1)) : std::nullopt;
+  if (hostPath == root) return std::string_view{};
+  if (hostPath.size() > root.size() && hostPath.compare(0, root.size(), root) == 0 && hostPath[root.size()] == '/')
+    return std::string_view(hostPath).substr(root.size() + 1);
+  return std::nullopt;
+}
+
+const HostEntry* findHostName(const HostListing& listing, const std::string& hostName) {
+  for (const HostEntry& entry : listing.entries)
+    if (entry.hostName == hostName) return &entry;
+  return nullptr;
+}
+
+bool makeDirectories(const std::string& hostPath) {
+  std::string path;
+  for (const std::string& part : hostComponents(hostPath)) {
+    path += "/" + part;
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  struct stat st;
+  return stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::string userSettingsDirectory() {
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  if (config && config[0] == '/') return std::string(config) + "/catlabel";
+  const char* home = std::getenv("HOME");
+  std::string homeDir = home && home[0] == '/' ? home : "";
+  if (homeDir.empty())
+    if (const passwd* user = getpwuid(getuid())) homeDir = user->pw_dir ? user->pw_dir : "";
+  return homeDir.empty() ? std::string{} : homeDir + "/.config/catlabel";
+}
+
+std::string absoluteHostPath(const std::string& path) {
+  if (!path.empty() && path[0] == '/') return path;
+  std::vector<char> buffer(4096);
+  return getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) + "/" + path : path;
+}
+
+std::string withBackslash(std::string path) {
+  if (path.empty() || path.back() != '\\') path.push_back('\\');
+  return path;
+}
+
+}  // namespace
+
+std::optional<DiskServices::Impl::DriveForm> DiskServices::Impl::driveComponentsOf(const std::string& hostPath) {
+  std::vector<int> order{'C' - 'A'};
+  for (int index = 0; index < 26; ++index)
+    if (index != 'C' - 'A') order.push_back(index);
+  for (int index : order) {
+    if (!drives[index]) continue;
+    std::optional<std::string_view> rest = below(drives[index]->root, hostPath);
+    if (!rest) continue;
+    DriveForm form{static_cast<char>('A' + index), {}};
+    std::string dir = drives[index]->root;
+    bool reached = true;
+    for (const std::string& part : hostComponents(*rest)) {
+      auto listing = cache.listing(dir, false);
+      const HostEntry* entry = listing ? findHostName(*listing, part) : nullptr;
+      if (listing && !entry && (listing = cache.listing(dir, true))) entry = findHostName(*listing, part);
+      if (!entry) {
+        reached = false;
+        break;
+      }
+      form.components.push_back(entry->shortName);
+      dir = joinHostPath(dir, part);
+    }
+    if (reached) return form;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> DiskServices::Impl::driveFormOf(const std::string& hostPath) {
+  std::optional<DriveForm> form = driveComponentsOf(hostPath);
+  if (!form) return std::nullopt;
+  return std::string(1, form->letter) + ":" + directoryText(form->components);
+}
+
+std::string DiskServices::programPath() {
+  std::string host = impl_->programHostPath ? *impl_->programHostPath : "/proc/self/exe";
+  return impl_->driveFormOf(realHostPath(host)).value_or("");
+}
+
+std::string DiskServices::homeDirFor(std::string_view programDir) {
+  if (impl_->homeOverride) {
+    std::string chosen = absoluteHostPath(*impl_->homeOverride);
+    if (makeDirectories(chosen))
+      if (auto form = impl_->driveFormOf(realHostPath(chosen))) return withBackslash(*form);
+  }
+  std::optional<std::string> programHost = hostPath(programDir);
+  if (programHost && access(programHost->c_str(), W_OK | X_OK) == 0) return withBackslash(std::string(programDir));
+  std::string settings = userSettingsDirectory();
+  if (!settings.empty() && makeDirectories(settings))
+    if (auto form = impl_->driveFormOf(realHostPath(settings))) return withBackslash(*form);
+  return withBackslash(std::string(programDir));
+}
+
+}  // namespace catlabel

@@ -1,0 +1,87 @@
+// Writes to a disk file. Each write reaches the host at once, so a failure is
+// reported by the write that caused it. A replacing writer commits on close.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/file_access_impl.h"
+#include "platform/host_errors.h"
+#include "platform/io_error.h"
+
+namespace catlabel {
+
+FileWriter::FileWriter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+FileWriter::~FileWriter() {
+  if (!impl_ || impl_->closed) return;
+  if (impl_->replacing) {
+    impl_->discard();
+  } else if (impl_->fd >= 0) {
+    ::close(impl_->fd);
+  }
+}
+
+void FileWriter::Impl::discard() {
+  if (fd >= 0) ::close(fd);
+  fd = -1;
+  if (replacing && !tempPath.empty()) unlink(tempPath.c_str());
+  closed = true;
+}
+
+void FileWriter::write(std::string_view bytes) {
+  if (impl_->closed) throw IoError(errorCode::badFileName, impl_->name + ": already closed");
+  while (!bytes.empty()) {
+    ssize_t done = ::write(impl_->fd, bytes.data(), bytes.size());
+    if (done < 0 && errno == EINTR) continue;
+    if (done < 0) {
+      impl_->failed = true;
+      throwHostError(errno, impl_->name);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(done));
+  }
+}
+
+void FileWriter::writeLine(std::string_view bytes) {
+  std::string line(bytes);
+  line += "\r\n";
+  write(line);
+}
+
+// A replacing writer whose write failed keeps the old file: that failure was
+// reported already, so closing it only throws the new copy away.
+void FileWriter::close() {
+  if (impl_->closed) return;
+  if (impl_->replacing && impl_->failed) {
+    impl_->discard();
+    return;
+  }
+  int fd = impl_->fd;
+  impl_->fd = -1;
+  impl_->closed = true;
+  if (impl_->replacing && fsync(fd) != 0) {
+    int error = errno;
+    ::close(fd);
+    unlink(impl_->tempPath.c_str());
+    throwHostError(error, impl_->name);
+  }
+  if (::close(fd) != 0 && errno != EINTR) {
+    int error = errno;
+    if (impl_->replacing) unlink(impl_->tempPath.c_str());
+    throwHostError(error, impl_->name);
+  }
+  if (!impl_->replacing) return;
+  if (rename(impl_->tempPath.c_str(), impl_->finalPath.c_str()) != 0) {
+    int error = errno;
+    unlink(impl_->tempPath.c_str());
+    throwHostError(error, impl_->name);
+  }
+  std::string directory = impl_->finalPath.substr(0, impl_->finalPath.find_last_of('/') + 1);
+  int dirFd = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    ::close(dirFd);
+  }
+}
+
+}  // namespace catlabel

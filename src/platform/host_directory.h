@@ -1,0 +1,75 @@
+#pragma once
+// The entries of host directories with their short names, listed once and
+// kept while the directory is unchanged.
+#include <sys/types.h>
+
+#include <cstddef>
+#include <list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace catlabel {
+
+enum class EntryKind {
+  file,           // a regular file, or a symbolic link to one
+  directory,      // a real directory (not a link)
+  linkToDirectory,
+  other,          // FIFOs, sockets, devices, dangling links: never listed or opened
+};
+
+struct HostEntry {
+  std::string hostName;
+  std::string shortName;
+  EntryKind kind = EntryKind::other;
+  dev_t device = 0;  // of a directory: tells a mount point from a plain sub-directory
+  bool hidden() const { return !hostName.empty() && hostName[0] == '.'; }
+};
+
+struct HostListing {
+  std::vector<HostEntry> entries;  // in the order the host lists them
+  std::unordered_map<std::string, std::size_t> byShortName;
+  const HostEntry* find(std::string_view shortName) const;
+};
+
+// Listings keyed by host directory. A listing is reused while the directory's
+// identity and change times are the same. A change made within the clock
+// granularity of the listing can hide behind an equal time stamp, so such a
+// recent listing is refreshed when the caller asks for certainty (a whole
+// listing, or a name that was not found) — never once per file.
+class DirectoryCache {
+ public:
+  // nullptr with errno set when the directory cannot be read.
+  std::shared_ptr<const HostListing> listing(const std::string& hostDir, bool needCertainty);
+  void forget(const std::string& hostDir);
+
+ private:
+  struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    long long mtime = 0;
+    long long ctime = 0;
+    bool operator==(const Stamp&) const = default;
+  };
+  struct Slot {
+    Stamp stamp;
+    bool recent = false;
+    std::shared_ptr<const HostListing> listing;
+    std::list<std::string>::iterator age;
+  };
+  std::unordered_map<std::string, Slot> slots_;
+  std::list<std::string> ages_;  // most recently used first
+  static constexpr std::size_t capacity = 64;
+
+  void store(const std::string& hostDir, Slot slot);
+};
+
+// Reads a host directory afresh (no cache). nullptr with errno on failure.
+std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir);
+
+std::string joinHostPath(const std::string& dir, const std::string& name);
+
+}  // namespace catlabel

@@ -1,0 +1,60 @@
+#pragma once
+// The console on a real terminal (ncurses): draws the cell buffer at the
+// top-left, sending only the cells that changed, decodes the terminal's keys,
+// rings the bell for sound effects and tells the local time.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/key_decoder.h"
+
+namespace catlabel {
+
+struct TerminalOptions {
+  bool quiet = false;  // no bell; sound effects keep their timing
+  // Another terminal than the controlling one (measurements on a pty): its
+  // streams and terminal type. Null streams mean standard input and output.
+  std::FILE* input = nullptr;
+  std::FILE* output = nullptr;
+  std::string terminalType;
+  // Restore the terminal on signals and exit (only for the real session).
+  bool guardSignals = true;
+};
+
+class TerminalConsole : public Console {
+ public:
+  // Throws std::runtime_error when the terminal cannot be used.
+  explicit TerminalConsole(const TerminalOptions& options = {});
+  ~TerminalConsole() override;
+
+  void present() override;
+
+ protected:
+  std::optional<Key> readKey() override;
+  void discardTypedAhead() override;
+  void idle(double seconds) override;
+  void sleep(double seconds) override;
+  double secondsSinceMidnight() override;
+  void ringBell(int effect) override;
+
+ private:
+  struct Curses;  // the library's screen, kept out of this header
+
+  void readInput(int waitMilliseconds, bool keep);
+  void waitForEnoughRoom();
+  void drawChangedCells();
+  void showCursor();
+  void writeRaw(const std::string& bytes);
+
+  TerminalOptions options_;
+  std::unique_ptr<Curses> curses_;
+  KeyDecoder decoder_;
+  std::vector<Cell> shown_;  // what the terminal shows now
+  bool shownValid_ = false;
+  CursorState shownCursor_;
+  int shownShape_ = 0;  // DECSCUSR shape sent last, 0 for the terminal's own
+};
+
+}  // namespace catlabel

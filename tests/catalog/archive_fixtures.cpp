@@ -1,0 +1,152 @@
+#include "catalog/archive_fixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace catlabel::testing {
+
+TempDir::TempDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "catlabel-archives-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+  path_ = pattern;
+}
+
+TempDir::~TempDir() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+bool toolAvailable(const std::string& tool) {
+  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool runIn(const std::string& dir, const std::string& command) {
+  const std::string line = "cd '" + dir + "' && export TZ=UTC && { " + command + " ; } >/dev/null 2>&1";
+  return std::system(line.c_str()) == 0;
+}
+
+std::string outputOf(const std::string& dir, const std::string& command) {
+  const std::string line = "cd '" + dir + "' && export TZ=UTC && " + command + " 2>/dev/null";
+  std::string text;
+  if (FILE* pipe = popen(line.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    pclose(pipe);
+  }
+  return text;
+}
+
+std::string readBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+void writeStamped(const TempDir& dir, const std::string& name, const std::string& bytes) {
+  writeBytes(dir.file(name), bytes);
+  ASSERT_TRUE(runIn(dir.path(), "touch -d '" + std::string(fixtureStamp) + "' '" + name + "'"));
+}
+
+namespace {
+
+std::vector<std::vector<std::string>> tokenLines(const std::string& text) {
+  std::vector<std::vector<std::string>> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    std::vector<std::string> tokens;
+    for (std::string word; words >> word;) tokens.push_back(word);
+    lines.push_back(tokens);
+  }
+  return lines;
+}
+
+int monthNumber(const std::string& name) {
+  static const std::map<std::string, int> months{{"Jan", 1}, {"Feb", 2}, {"Mar", 3}, {"Apr", 4},
+                                                 {"May", 5}, {"Jun", 6}, {"Jul", 7}, {"Aug", 8},
+                                                 {"Sep", 9}, {"Oct", 10}, {"Nov", 11}, {"Dec", 12}};
+  const auto found = months.find(name);
+  return found == months.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+// -rw-r--r--  3.0 unx       12 tx stor 19940305.134722 A.TXT
+std::vector<ListedMember> parseUnzipListing(const std::string& text) {
+  std::vector<ListedMember> members;
+  for (const auto& t : tokenLines(text)) {
+    if (t.size() != 8 || t[6].size() != 15 || t[6][8] != '.') continue;
+    const std::string& stamp = t[6];
+    ListedMember m{t[7], static_cast<std::uint32_t>(std::stoul(t[3])), std::stoi(stamp.substr(0, 4)),
+                   std::stoi(stamp.substr(4, 2)), std::stoi(stamp.substr(6, 2))};
+    m.hour = std::stoi(stamp.substr(9, 2));
+    m.minute = std::stoi(stamp.substr(11, 2));
+    m.second = std::stoi(stamp.substr(13, 2));
+    members.push_back(m);
+  }
+  return members;
+}
+
+// A.TXT               12     --       0%        12   5 Mar 94   1:47p  9778
+std::vector<ListedMember> parseArcListing(const std::string& text) {
+  std::vector<ListedMember> members;
+  for (const auto& t : tokenLines(text)) {
+    if (t.size() != 10 || monthNumber(t[6]) == 0) continue;
+    const int yy = std::stoi(t[7]);
+    ListedMember m{t[0], static_cast<std::uint32_t>(std::stoul(t[1])), yy < 80 ? 2000 + yy : 1900 + yy,
+                   monthNumber(t[6]), std::stoi(t[5])};
+    const std::string& clock = t[8];  // 1:47p
+    const int hour12 = std::stoi(clock.substr(0, clock.find(':')));
+    m.hour = hour12 % 12 + (clock.back() == 'p' ? 12 : 0);
+    m.minute = std::stoi(clock.substr(clock.find(':') + 1, 2));
+    members.push_back(m);
+  }
+  return members;
+}
+
+// [generic]                   12      12 100.0% -lh0- 9778 Mar 05  1994 A.TXT
+std::vector<ListedMember> parseLhaListing(const std::string& text) {
+  std::vector<ListedMember> members;
+  for (const auto& t : tokenLines(text)) {
+    if (t.size() != 10 || t[0] != "[generic]" || monthNumber(t[6]) == 0 || t[8].find(':') != std::string::npos)
+      continue;
+    members.push_back({t[9], static_cast<std::uint32_t>(std::stoul(t[2])), std::stoi(t[8]), monthNumber(t[6]),
+                       std::stoi(t[7])});
+  }
+  return members;
+}
+
+ReaderListing listArchive(const std::string& name, const std::string& bytes, int memberLimit) {
+  ArchiveReader reader([&](std::string_view) { return std::make_unique<MemoryByteSource>(bytes); });
+  ReaderListing listing;
+  listing.opened = reader.openArchive(name);
+  if (listing.opened != ArchiveStatus::ok) return listing;
+  for (Member member; (listing.last = reader.nextMember(member.name, member.info)) == ArchiveStatus::ok;) {
+    listing.members.push_back(member);
+    if (static_cast<int>(listing.members.size()) > memberLimit) {
+      ADD_FAILURE() << name << ": the member list does not end";
+      break;
+    }
+  }
+  return listing;
+}
+
+std::vector<std::string> namesOf(const ReaderListing& listing) {
+  std::vector<std::string> names;
+  for (const auto& member : listing.members) names.push_back(member.name);
+  return names;
+}
+
+}  // namespace catlabel::testing

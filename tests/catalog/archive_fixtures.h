@@ -1,0 +1,71 @@
+#pragma once
+// Archive fixtures for the reader tests: a temporary directory, the real
+// archivers run in it, their own listings parsed, and the reader's listing.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalog/archive_reader.h"
+#include "platform/file_info.h"
+
+namespace catlabel::testing {
+
+// The date every fixture file is given, so the expected stamps are known.
+inline constexpr const char* fixtureStamp = "1994-03-05 13:47:22";
+inline const FileInfo fixtureInfo{1994, 3, 5, 13, 47, 22, 0};
+
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+bool toolAvailable(const std::string& tool);
+// Runs a shell command in dir with TZ=UTC; true when it exits with 0.
+bool runIn(const std::string& dir, const std::string& command);
+std::string outputOf(const std::string& dir, const std::string& command);
+
+std::string readBytes(const std::string& path);
+void writeBytes(const std::string& path, const std::string& bytes);
+// Writes a file and gives it the fixture stamp.
+void writeStamped(const TempDir& dir, const std::string& name, const std::string& bytes);
+
+// One member as a listing shows it; a listing without times leaves them unset.
+struct ListedMember {
+  ListedMember(std::string name, std::uint32_t size, int year, int month, int day)
+      : name(std::move(name)), size(size), year(year), month(month), day(day) {}
+  std::string name;
+  std::uint32_t size = 0;
+  int year = 0, month = 0, day = 0;
+  std::optional<int> hour, minute, second;
+};
+
+std::vector<ListedMember> parseUnzipListing(const std::string& text);  // unzip -Z -T
+std::vector<ListedMember> parseArcListing(const std::string& text);    // arc v
+std::vector<ListedMember> parseLhaListing(const std::string& text);    // lha v
+
+struct Member {
+  std::string name;
+  FileInfo info;
+  bool operator==(const Member&) const = default;
+};
+
+struct ReaderListing {
+  ArchiveStatus opened = ArchiveStatus::notArchive;
+  std::vector<Member> members;
+  ArchiveStatus last = ArchiveStatus::ok;  // the first result that is not ok
+};
+
+// Opens name over bytes and reads members until the first result that is
+// not ok; more than memberLimit members counts as a runaway loop.
+ReaderListing listArchive(const std::string& name, const std::string& bytes, int memberLimit = 10000);
+std::vector<std::string> namesOf(const ReaderListing& listing);
+
+}  // namespace catlabel::testing

@@ -1,0 +1,38 @@
+#pragma once
+// A program on the in-memory console for the catalogue tests, with its run
+// values set as a print run sets them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "output/byte_sink.h"
+#include "output/text_columns.h"
+#include "platform/memory_console.h"
+
+namespace catlabel::testing {
+
+struct CatalogFixture {
+  CatalogFixture();
+
+  // The report file's lines so far, without their CR LF.
+  std::vector<std::string> fileLines() const;
+  // A run to the report file, or to the screen box.
+  void fileRun();
+  void screenRun(int screenLines = 4);
+  // The next key arrives at the given poll, counted from 1 (earlier polls
+  // find nothing).
+  void keyAtPoll(int poll, const Key& key);
+
+  MemoryConsole console;
+  alignas(DiskServices) unsigned char diskStorage[sizeof(DiskServices)];
+  Program program;
+  StringSink report;
+  TextColumns columns{report};
+};
+
+// One entry line of the report file: name text, size, date and time.
+std::string fileEntryLine(const std::string& nameText, const std::string& size, const std::string& date = "05/17/94",
+                          const std::string& time = "10:30:00");
+
+}  // namespace catlabel::testing

@@ -1,0 +1,164 @@
+#include "catalog/directory_walk.h"
+
+#include <gtest/gtest.h>
+
+#include "catalog_fixture.h"
+#include "memory_tree.h"
+#include "output/number_format.h"
+
+namespace catlabel {
+namespace {
+
+using testing::CatalogFixture;
+using testing::fileEntryLine;
+using testing::MemoryTree;
+using Lines = std::vector<std::string>;
+
+std::string fileHeader(const std::string& path, long long bytes) {
+  return "A:" + path + std::string(29 - path.size(), ' ') + formatUsing(bytes, pictures::directoryBytes) + " BYTES";
+}
+
+class WalkTest : public ::testing::Test, public CatalogFixture {
+ protected:
+  WalkTest() { fileRun(); }
+  Lines walk() {
+    scanDirectory(program, tree);
+    return fileLines();
+  }
+  MemoryTree tree;
+};
+
+TEST_F(WalkTest, RootThenEachSubdirectoryInNameOrder) {
+  tree.file("\\", "B.TXT", 10);
+  tree.file("\\", "A.TXT", 20);
+  tree.file("\\ZED", "Z.DOC", 3);
+  tree.file("\\ALPHA", "ONE", 4);
+  EXPECT_EQ(walk(), (Lines{"A:\\                                      30 BYTES",
+                           fileEntryLine("A       .TXT", "20"), fileEntryLine("B       .TXT", "10"),
+                           fileHeader("\\ALPHA", 4), fileEntryLine("ONE         ", "4"),
+                           fileHeader("\\ZED", 3), fileEntryLine("Z       .DOC", "3")}));
+  EXPECT_EQ(program.run.totalFiles, 4);
+}
+
+TEST_F(WalkTest, DescendingFilesStillVisitSubdirectoriesAscending) {
+  program.settings.sortDirection = 1;
+  tree.file("\\", "A.TXT", 1);
+  tree.file("\\", "B.TXT", 2);
+  tree.directory("\\ZED");
+  tree.directory("\\ALPHA\\NEW");
+  tree.directory("\\ALPHA\\AB");
+  tree.directory("\\ALPHA\\A.B");
+  const Lines lines = walk();
+  EXPECT_EQ(Lines(lines.begin() + 1, lines.begin() + 3),
+            (Lines{fileEntryLine("B       .TXT", "2"), fileEntryLine("A       .TXT", "1")}));
+  EXPECT_EQ(tree.entered, (Lines{"\\ALPHA", "\\ALPHA\\A.B", "\\ALPHA\\AB", "\\ALPHA\\NEW", "\\ZED"}));
+}
+
+TEST_F(WalkTest, AFileSpecDoesNotLimitTheDirectoriesVisited) {
+  program.settings.fileSpec = "*.EXE";
+  tree.file("\\", "GAME.EXE", 100);
+  tree.file("\\", "README.TXT", 5);
+  tree.file("\\DOCS", "MANUAL.TXT", 7);
+  tree.file("\\DOCS\\OLD", "OLD.EXE", 9);
+  EXPECT_EQ(walk(), (Lines{fileHeader("\\", 100), fileEntryLine("GAME    .EXE", "100"), fileHeader("\\DOCS", 0),
+                           fileHeader("\\DOCS\\OLD", 9), fileEntryLine("OLD     .EXE", "9")}));
+  EXPECT_EQ(program.run.totalFiles, 2);
+}
+
+TEST_F(WalkTest, DirectorySpacingPutsAnEmptyLineBeforeEverySubdirectory) {
+  program.settings.directorySpacing = 0;
+  tree.file("\\", "A", 1);
+  tree.directory("\\SUB");
+  EXPECT_EQ(walk(), (Lines{fileHeader("\\", 1), fileEntryLine("A           ", "1"), "", fileHeader("\\SUB", 0)}));
+}
+
+TEST_F(WalkTest, ArchiveMembersFollowTheirArchiveUnsortedInLowerCase) {
+  program.settings.listArchives = 0;
+  tree.file("\\", "NOTES.TXT", 100);
+  tree.file("\\", "ARCHIVE.ZIP", 500).members = {{"README.DOC", {1993, 2, 3, 4, 5, 6, 7000}},
+                                                  {"DOCS/INDEX.HTML", {1993, 2, 3, 4, 5, 8, 80}},
+                                                  {"ALPHA", {2001, 12, 24, 23, 59, 58, 9}}};
+  EXPECT_EQ(walk(), (Lines{fileHeader("\\", 600), fileEntryLine("ARCHIVE .ZIP", "500"),
+                           fileEntryLine("readme  .doc", "7,000", "02/03/93", "04:05:06"),
+                           fileEntryLine("docs/index.h", "80", "02/03/93", "04:05:08"),
+                           fileEntryLine("alpha       ", "9", "12/24/01", "23:59:58"),
+                           fileEntryLine("NOTES   .TXT", "100")}));
+  EXPECT_EQ(program.run.totalFiles, 2);
+}
+
+TEST_F(WalkTest, MembersAreNotListedWhenArchiveListingIsOff) {
+  program.settings.listArchives = 1;
+  tree.file("\\", "ARCHIVE.ZIP", 500).members = {{"README.DOC", {}}};
+  EXPECT_EQ(walk(), (Lines{fileHeader("\\", 500), fileEntryLine("ARCHIVE .ZIP", "500")}));
+}
+
+TEST_F(WalkTest, TwoHundredFiftyMembersRaiseTheTableOnce) {
+  program.settings.listArchives = 0;
+  auto fill = [](testing::MemoryFile& archive, int count) {
+    for (int index = 0; index < count; ++index)
+      archive.members.push_back({"M" + std::to_string(index), FileInfo{1990, 1, 1, 0, 0, 0, 1}});
+  };
+  fill(tree.file("\\", "A.ZIP", 1), 150);
+  fill(tree.file("\\", "B.LZH", 1), 100);
+  const DirectoryListing listing = readDirectory(program, tree);
+  ASSERT_EQ(listing.entries.size(), 252u);
+  EXPECT_EQ(program.state.maxArchiveMembers, 300);
+  EXPECT_EQ(listing.entries[151].name, "B.LZH");
+  int expected = 1;
+  for (const FileEntry& entry : listing.entries)
+    if (entry.memberIndex != 0) {
+      EXPECT_EQ(entry.memberIndex, expected++);
+    }
+  EXPECT_EQ(expected, 251);
+  EXPECT_EQ(listing.memberTable.size(), 251u);
+  // Another directory as large needs no further growth.
+  readDirectory(program, tree);
+  EXPECT_EQ(program.state.maxArchiveMembers, 300);
+}
+
+TEST_F(WalkTest, AKeyStopsTheWholeWalkAfterTheCurrentLine) {
+  tree.file("\\", "R1", 1);
+  tree.file("\\", "R2", 1);
+  tree.file("\\A", "A1", 1);
+  tree.file("\\A", "A2", 1);
+  tree.file("\\A", "A3", 1);
+  tree.file("\\A\\X", "X1", 1);
+  tree.file("\\B", "B1", 1);
+  keyAtPoll(4, "x");
+  const Lines lines = walk();
+  EXPECT_EQ(lines.back(), fileEntryLine("A2          ", "1"));
+  EXPECT_EQ(lines.size(), 6u);
+  EXPECT_EQ(tree.entered, (Lines{"\\A"}));
+  EXPECT_EQ(program.run.quitFlag, "QUIT");
+  EXPECT_EQ(console.sounds(), (std::vector<int>{9}));
+}
+
+TEST_F(WalkTest, TotalsBeyondTwoGigabytesAreSummedWhole) {
+  tree.file("\\", "A.IMG", 1500000000U);
+  tree.file("\\", "B.IMG", 1500000000U);
+  tree.file("\\", "C.IMG", 1500000000U);
+  EXPECT_EQ(walk().front(), "A:\\                            %4,500,000,000 BYTES");
+}
+
+TEST_F(WalkTest, NoSortKeepsTheFileSystemOrder) {
+  program.settings.sortKey = 5;
+  tree.file("\\", "C", 1);
+  tree.file("\\", "A", 1);
+  tree.file("\\", "B", 1);
+  const Lines lines = walk();
+  EXPECT_EQ(Lines(lines.begin() + 1, lines.end()),
+            (Lines{fileEntryLine("C           ", "1"), fileEntryLine("A           ", "1"),
+                   fileEntryLine("B           ", "1")}));
+}
+
+TEST_F(WalkTest, LongPathsPutTheTotalOnALineOfItsOwn) {
+  const std::string path = "\\ABCDEFGH\\ABCDEFGH\\ABCDEFGH\\ABC";  // 31 characters
+  ASSERT_EQ(path.size(), 31u);
+  tree.directory(path);
+  const Lines lines = walk();
+  EXPECT_EQ(Lines(lines.end() - 2, lines.end()),
+            (Lines{"A:" + path, std::string(31, ' ') + formatUsing(0, pictures::directoryBytes) + " BYTES"}));
+}
+
+}  // namespace
+}  // namespace catlabel

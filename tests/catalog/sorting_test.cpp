@@ -1,0 +1,97 @@
+#include "catalog/sorting.h"
+
+#include <gtest/gtest.h>
+
+namespace catlabel {
+namespace {
+
+FileInfo dated(int year, int month, int day, std::uint32_t size = 0) { return {year, month, day, 12, 0, 0, size}; }
+
+struct Named {
+  std::string name;
+  FileInfo info;
+};
+
+// The names of the files in the order the keys give.
+std::vector<std::string> order(SortKey key, int direction, const std::vector<Named>& files) {
+  std::vector<std::string> keys;
+  for (std::size_t position = 0; position < files.size(); ++position)
+    keys.push_back(sortKeyText(static_cast<int>(key), position, files[position].name, files[position].info));
+  std::vector<std::string> names;
+  for (std::size_t position : positionsInKeyOrder(keys, direction)) names.push_back(files[position].name);
+  return names;
+}
+
+using Names = std::vector<std::string>;
+
+TEST(SortKeyParts, NameAndExtensionFirstLayouts) {
+  const struct {
+    const char* field;
+    const char* name;
+    const char* extensionFirst;
+  } cases[] = {
+      {"README      ", "README     ", "   README  "},
+      {"AB.C        ", "AB      C  ", "C  AB      "},
+      {"COMMAND.COM ", "COMMAND COM", "COMCOMMAND "},
+      {"ABCDEFGH.TXT", "ABCDEFGHTXT", "TXTABCDEFGH"},
+      {"X", "X          ", "   X       "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(namePart(c.field), c.name) << c.field;
+    EXPECT_EQ(extensionFirstPart(c.field), c.extensionFirst) << c.field;
+  }
+  EXPECT_EQ(positionPart(42), "      42");
+  EXPECT_EQ(datePart({1992, 7, 4, 9, 5, 58, 0}), "19920704090558");
+  EXPECT_EQ(sizePart(4294967295U), "4294967295");
+  EXPECT_EQ(sizePart(1234), "      1234");
+}
+
+TEST(Sorting, OrdersOfTheFiveKeys) {
+  const std::vector<Named> files = {
+      {"B.TXT", dated(1994, 1, 1, 300)}, {"README", dated(1990, 1, 1, 50)}, {"A.EXE", dated(1994, 1, 1, 300)},
+      {"README.TXT", dated(1999, 12, 31, 10)}, {"AB.C", dated(1980, 1, 1, 7)}, {"ABC", dated(2001, 1, 1, 9)},
+  };
+  const struct {
+    SortKey key;
+    int direction;
+    Names expected;
+  } cases[] = {
+      {SortKey::name, 0, {"A.EXE", "AB.C", "ABC", "B.TXT", "README", "README.TXT"}},
+      {SortKey::name, 1, {"README.TXT", "README", "B.TXT", "ABC", "AB.C", "A.EXE"}},
+      // No extension first, then by extension, then by the name before the dot.
+      {SortKey::extension, 0, {"ABC", "README", "AB.C", "A.EXE", "B.TXT", "README.TXT"}},
+      // Equal dates fall back on the name; 2001 comes after 1999.
+      {SortKey::date, 0, {"AB.C", "README", "A.EXE", "B.TXT", "README.TXT", "ABC"}},
+      {SortKey::size, 0, {"AB.C", "ABC", "README.TXT", "README", "A.EXE", "B.TXT"}},
+      // Descending reverses the tie-break too: equal sizes in descending names.
+      {SortKey::size, 1, {"B.TXT", "A.EXE", "README", "README.TXT", "ABC", "AB.C"}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(order(c.key, c.direction, files), c.expected) << static_cast<int>(c.key) << "/" << c.direction;
+}
+
+TEST(Sorting, SizesBeyondEightDigitsSortBySize) {
+  const std::vector<Named> files = {{"HUGE.DAT", dated(1994, 1, 1, 4000000000U)},
+                                    {"BIG.DAT", dated(1994, 1, 1, 123456789)},
+                                    {"SMALL.DAT", dated(1994, 1, 1, 99999999)},
+                                    {"TINY.DAT", dated(1994, 1, 1, 5)}};
+  EXPECT_EQ(order(SortKey::size, 0, files), (Names{"TINY.DAT", "SMALL.DAT", "BIG.DAT", "HUGE.DAT"}));
+}
+
+TEST(Sorting, NoSortBuildsNoKey) {
+  EXPECT_EQ(sortKeyText(static_cast<int>(SortKey::noSort), 0, "A", {}), "");
+}
+
+TEST(SortStrings, SortsTheFirstCountTextsAsUnsignedBytes) {
+  Names texts = {"NEW         ", "AB          ", "A.B         ", "\xE9" "A", "ZZ"};
+  sortStrings(texts, 4, 0);
+  EXPECT_EQ(texts, (Names{"A.B         ", "AB          ", "NEW         ", "\xE9" "A", "ZZ"}));
+  sortStrings(texts, 3, 1);
+  EXPECT_EQ(texts[0], "NEW         ");
+  Names none;
+  sortStrings(none, 0, 0);
+  EXPECT_TRUE(none.empty());
+}
+
+}  // namespace
+}  // namespace catlabel

@@ -1,0 +1,41 @@
+#include "output/number_format.h"
+
+#include <gtest/gtest.h>
+
+namespace catlabel {
+namespace {
+
+TEST(TwoDigits, PadsOneDigitAndKeepsTheLastTwo) {
+  const struct {
+    long long number;
+    const char* text;
+  } cases[] = {{0, "00"}, {7, "07"}, {10, "10"}, {59, "59"}, {1992, "92"}, {2001, "01"}, {2107, "07"}};
+  for (const auto& c : cases) EXPECT_EQ(twoDigits(c.number), c.text) << c.number;
+}
+
+TEST(FormatUsing, RightAlignsGroupsAndMarksFiguresTooWide) {
+  const struct {
+    long long number;
+    std::string_view picture;
+    const char* text;
+  } cases[] = {
+      {0, pictures::entrySize, "         0"},
+      {1234, pictures::entrySize, "     1,234"},
+      {12345678, pictures::entrySize, "12,345,678"},
+      {123456789, pictures::entrySize, "%123,456,789"},
+      {4294967295LL, pictures::entrySize, "%4,294,967,295"},
+      {999999, pictures::narrowSize, " 999,999"},
+      {1234567, pictures::narrowSize, "%1,234,567"},
+      {81920000, pictures::screenTotal, "81,920,000 Total Space"},
+      {81920000, pictures::smallListTotal, "%81,920,000 Total Space"},
+      {1457664, pictures::directoryBytesWord, "  1,457,664 Bytes"},
+      {999999999, pictures::directoryBytes, " 999,999,999"},
+      {4500000000LL, pictures::directoryBytes, "%4,500,000,000"},
+      {-1234, pictures::entrySize, "    -1,234"},
+      {1234, "#####", " 1234"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatUsing(c.number, c.picture), c.text) << c.number << " " << c.picture;
+}
+
+}  // namespace
+}  // namespace catlabel
