@@ -10,6 +10,8 @@
 #include "core/settings_load.h"
 #include "core/settings_save.h"
 #include "core/step_sequence.h"
+#include "ui/command_loop.h"
+#include "ui/main_screen.h"
 
 namespace catlabel {
 
@@ -54,9 +56,11 @@ void setDefaults(Program& program) {
   setDateFormat(settings, 0);
 }
 
-// borderTypeText and refreshDeviceValues of the main screen set values 6 to 8
-// by device; the lead wires them in when the main screen lands.
-void prepareDeviceValues(Program&) {}
+// Values 6 to 8 depend on the output device; nothing is drawn yet.
+void prepareDeviceValues(Program& program) {
+  borderTypeText(program);
+  refreshDeviceValues(program);
+}
 
 void prepareParameterValues(Program& program) {
   const CatalogSettings& settings = program.settings;
@@ -74,12 +78,10 @@ void prepareParameterValues(Program& program) {
   values[9].clear();
 }
 
-// Until the main screen and its command loop land: wait for a key, then quit.
+// The main screen, then the command loop until the user quits.
 void runMainScreen(Program& program) {
   program.screen.messageTimer = 0;
-  program.errors.printerTimeout = 10;
-  program.state.screenBackground = 1;
-  program.console.waitKey();
+  enterMainScreen(program);
 }
 
 }  // namespace
