@@ -13,6 +13,7 @@
 #include "output/format_table.h"
 #include "platform/cp437.h"
 #include "platform/memory_console.h"
+#include "ui/command_loop.h"
 #include "ui/main_screen.h"
 
 namespace catlabel::uitest {
@@ -53,6 +54,10 @@ struct UiFixture {
     loadFormatTable(program.formats, program.settings);
     settings.driveSpec = "A:";
     program.state.lastDriveCode = 'C';
+    // Everything the program writes stays on the fixture drive.
+    program.state.homeDir = "A:\\";
+    program.state.startDrive = 'A';
+    program.state.startDir = "\\";
     prepareValues();
   }
 
@@ -72,6 +77,11 @@ struct UiFixture {
   }
 
   void draw() { drawMainScreen(program); }
+
+  // Runs turns of the command loop until the script is used up.
+  void runTurns() {
+    while (console.keysLeft() > 0) commandTurn(program);
+  }
 
   // A row as the user sees it (UTF-8), or part of it.
   std::string row(int r, int from = 1, int to = Console::columns) const {
