@@ -57,7 +57,8 @@ class MemoryConsole : public Console {
   std::vector<int> sounds_;
   double clock_;
   double pauseUntil_ = -1;
-  int idleWithoutKeys_ = 0;
+  long waitsWithoutKeys_ = 0;
+  long pollsWithoutKeys_ = 0;
 };
 
 }  // namespace catlabel

@@ -9,7 +9,22 @@
 namespace catlabel::e2e {
 namespace {
 
-const std::string binary = CATLABEL_BINARY;
+// The settings go to a folder of the test's own, never beside the binary.
+const std::string binary = std::string(CATLABEL_BINARY) + " --home \"$(mktemp -d)\"";
+
+const char* mainScreenText = "F10 or ESC - Quit CATLABEL";
+
+void openHelp(TmuxSession& session) {
+  ASSERT_TRUE(session.waitFor(mainScreenText)) << session.capture();
+  session.sendKeys("F1");
+  ASSERT_TRUE(session.waitFor("Press any key to resume")) << session.capture();
+}
+
+// The key that closes the help, then the quit key of the main screen.
+void closeHelpAndQuit(TmuxSession& session) {
+  session.sendKeys("x");
+  session.sendKeys("F10");
+}
 
 // After the program, the shell prints its status and the terminal modes.
 std::string thenShowTerminal(const std::string& command) { return command + "; echo DONE $?; stty -a"; }
@@ -29,9 +44,10 @@ class TerminalEndToEnd : public ::testing::Test {
 
 TEST_F(TerminalEndToEnd, ShowsTheHelpBoxAndGivesTheTerminalBackAfterAKey) {
   TmuxSession session(thenShowTerminal(binary));
-  ASSERT_TRUE(session.waitFor("Press any key to resume")) << session.capture();
+  openHelp(session);
   const std::string screen = session.capture();
-  EXPECT_EQ(line(screen, 2), "             Parameters                                 Commands");
+  EXPECT_EQ(line(screen, 2).find("Parameters"), 13u) << line(screen, 2);
+  EXPECT_EQ(line(screen, 2).find("Commands"), 56u) << line(screen, 2);
   EXPECT_EQ(line(screen, 15), std::string(18, ' ') + [] {
     std::string blocks;
     for (int i = 0; i < 42; ++i) blocks += "▄";
@@ -43,30 +59,31 @@ TEST_F(TerminalEndToEnd, ShowsTheHelpBoxAndGivesTheTerminalBackAfterAKey) {
   EXPECT_EQ(line(screen, 17), "                    " + rule);
   EXPECT_EQ(line(screen, 18), "                    Select Parameter      ↑ ↓ or Digit");
   EXPECT_EQ(line(screen, 19), "                    Change Parameter      ← → or Space Bar");
-  EXPECT_EQ(line(screen, 22), "                          Press any key to resume");
+  EXPECT_EQ(line(screen, 22).find("Press any key to resume"), 26u) << line(screen, 22);
 
   // Colours: the box is red (41), the screen blue (44), the heading yellow (93).
   const std::string colours = session.capture(true);
   const std::string heading = line(colours, 16);
   EXPECT_NE(heading.find("\x1b[41m"), std::string::npos) << heading;
   EXPECT_NE(heading.find("\x1b[93mH E L P"), std::string::npos) << heading;
-  EXPECT_NE(line(colours, 15).find("44m"), std::string::npos) << line(colours, 15);
+  EXPECT_NE(line(colours, 15).find("31m\u2584"), std::string::npos) << line(colours, 15);
+  EXPECT_NE(colours.find("44m"), std::string::npos);
 
-  session.sendKeys("x");
+  closeHelpAndQuit(session);
   ASSERT_TRUE(session.waitFor("DONE 0")) << session.capture();
   expectTerminalGivenBack(session.capture());
 }
 
 TEST_F(TerminalEndToEnd, TooSmallATerminalAsksToBeEnlargedAndARedrawFollows) {
   TmuxSession session(thenShowTerminal(binary));
-  ASSERT_TRUE(session.waitFor("Press any key to resume"));
+  openHelp(session);
   session.resize(70, 20);
   ASSERT_TRUE(session.waitFor("Please enlarge the terminal to 80x25")) << session.capture();
   session.resize(80, 25);
   ASSERT_TRUE(session.waitFor("Press any key to resume")) << session.capture();
   EXPECT_EQ(session.capture().find("enlarge"), std::string::npos);
-  EXPECT_EQ(line(session.capture(), 2), "             Parameters                                 Commands");
-  session.sendKeys("x");
+  EXPECT_EQ(line(session.capture(), 2).find("Parameters"), 13u) << session.capture();
+  closeHelpAndQuit(session);
   EXPECT_TRUE(session.waitFor("DONE 0"));
 }
 
@@ -99,7 +116,7 @@ TEST_F(TerminalEndToEnd, SignalsAndCrashesGiveTheTerminalBack) {
   for (const Case& c : {Case{SIGTERM, 143}, Case{SIGINT, 130}, Case{SIGHUP, 129}, Case{SIGSEGV, 139},
                         Case{SIGABRT, 134}}) {
     TmuxSession session(thenShowTerminal(binary));
-    ASSERT_TRUE(session.waitFor("Press any key to resume"));
+    ASSERT_TRUE(session.waitFor(mainScreenText)) << session.capture();
     const int pid = session.processPid("catlabel");
     ASSERT_GT(pid, 0);
     kill(pid, c.signal);
