@@ -219,8 +219,9 @@ void Console::waitTicks(int ticks) {
     // Midnight wraps the tick count back: count that as the wait being over.
     if (now - start >= ticks || now < start) return;
     const double nextBoundary = static_cast<double>(start + ticks) / ticksPerSecond;
+    // A hair past the boundary, so that rounding cannot leave the tick short.
     const double remaining = nextBoundary - secondsSinceMidnight();
-    if (remaining > 0) sleep(remaining);
+    sleep(std::max(remaining, 0.0) + 1e-6);
   }
 }
 
