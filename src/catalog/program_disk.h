@@ -3,15 +3,11 @@
 // under the error handler at the step of the run.
 #include "catalog/archive_reader.h"
 #include "catalog/catalog_disk.h"
+#include "output/guarded_sink.h"
 
 namespace catlabel {
 
 struct Program;
-
-// The error handler chose to go on at a later step of the print run.
-struct ContinueAtStep {
-  int step = 0;
-};
 
 class ProgramDisk : public CatalogDisk {
  public:
