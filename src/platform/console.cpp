@@ -217,7 +217,9 @@ void Console::waitTicks(int ticks) {
     if (now - start >= ticks || now < start) return;
     const double nextBoundary = static_cast<double>(start + ticks) / ticksPerSecond;
     const double remaining = nextBoundary - secondsSinceMidnight();
-    if (remaining > 0) sleep(remaining);
+    // Rounding can leave the clock a hair short of the boundary: sleep on a
+    // little, or a clock that only moves when slept on never gets there.
+    sleep(std::max(remaining, 1e-6));
   }
 }
 
