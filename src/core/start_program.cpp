@@ -10,8 +10,7 @@
 #include "core/settings_load.h"
 #include "core/settings_save.h"
 #include "core/step_sequence.h"
-#include "ui/command_loop.h"
-#include "ui/main_screen.h"
+#include "ui/help_screen.h"
 
 namespace catlabel {
 
@@ -39,8 +38,10 @@ void findHomeDir(Program& program) {
   state.c1FileName = state.homeDir + std::string(titleEmphasisFileName);
 }
 
+}  // namespace
+
 // Every default in its order; whatever is not named here starts at 0.
-void setDefaults(Program& program) {
+void setDefaultSettings(Program& program) {
   CatalogSettings& settings = program.settings;
   settings = CatalogSettings{};
   settings.listArchives = 1;
@@ -56,11 +57,11 @@ void setDefaults(Program& program) {
   setDateFormat(settings, 0);
 }
 
-// Values 6 to 8 depend on the output device; nothing is drawn yet.
-void prepareDeviceValues(Program& program) {
-  borderTypeText(program);
-  refreshDeviceValues(program);
-}
+namespace {
+
+// borderTypeText and refreshDeviceValues of the main screen set values 6 to 8
+// by device; the lead wires them in when the main screen lands.
+void prepareDeviceValues(Program&) {}
 
 void prepareParameterValues(Program& program) {
   const CatalogSettings& settings = program.settings;
@@ -78,10 +79,12 @@ void prepareParameterValues(Program& program) {
   values[9].clear();
 }
 
-// The main screen, then the command loop until the user quits.
+// Until the main screen and its command loop land: the help screen, and the
+// key that ends it quits.
 void runMainScreen(Program& program) {
-  program.screen.messageTimer = 0;
-  enterMainScreen(program);
+  program.state.screenBackground = 1;
+  program.errors.printerTimeout = 10;
+  showHelp(program.console);
 }
 
 }  // namespace
@@ -119,7 +122,7 @@ void startProgram(Program& program, std::string_view commandLine) {
     findHomeDir(program);
     state.commandLine = normalizedCommandLine(commandLine);
     state.maxArchiveMembers = 200;
-    setDefaults(program);
+    setDefaultSettings(program);
   });
   loadSettings(program);
   runAtStep(program, 1420, [&] {

@@ -20,6 +20,9 @@ struct Program;
 // then throws EndProgram.
 [[noreturn]] void endProgram(Program& program);
 
+// Every setting's default, the format table loaded (before the settings files).
+void setDefaultSettings(Program& program);
+
 // The parts of start-up that tests look at one by one.
 std::string homeDirFromProgramPath(std::string_view programPath, int startDrive, std::string_view startDir);
 std::string normalizedCommandLine(std::string_view commandLine);

@@ -93,7 +93,10 @@ void Console::printText(std::string_view text, bool endOfLine) {
 void Console::printNumber(long long number, bool endOfLine) {
   const unsigned long long magnitude =
       number < 0 ? 0ULL - static_cast<unsigned long long>(number) : static_cast<unsigned long long>(number);
-  printText((number < 0 ? "-" : " ") + std::to_string(magnitude) + " ", endOfLine);
+  std::string text(1, number < 0 ? '-' : ' ');
+  text += std::to_string(magnitude);
+  text += ' ';
+  printText(text, endOfLine);
 }
 
 void Console::clearScreen() {

@@ -8,7 +8,7 @@
 #include "catalog/archive_fixtures.h"
 #include "catalog/zoo_builder.h"
 
-namespace catlabel::testing {
+namespace catlabel::archive_testing {
 namespace {
 
 enum class Base { zip, arc, lzh, zoo };
@@ -184,4 +184,28 @@ TEST(DamagedArchive, StrayHeadersAreTakenAsMembersWithTheirOwnFields) {
 }
 
 }  // namespace
-}  // namespace catlabel::testing
+}  // namespace catlabel::archive_testing
+
+namespace catlabel::archive_testing {
+namespace {
+
+// Cutting an archive anywhere can only lose members from its end.
+TEST(DamagedArchive, EveryTruncationEndsWithTheMembersBeforeTheCut) {
+  const std::pair<Base, const char*> bases[] = {
+      {Base::zip, "D.ZIP"}, {Base::arc, "D.ARC"}, {Base::lzh, "D.LZH"}, {Base::zoo, "D.ZOO"}};
+  for (const auto& [base, name] : bases) {
+    const auto tool = baseArchives.find(base);
+    if (tool != baseArchives.end() && !toolAvailable(tool->second.tool)) continue;
+    const std::string whole = baseBytes(base);
+    const auto full = namesOf(listArchive(name, whole));
+    ASSERT_GE(full.size(), 3u) << name;
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+      const auto cut = namesOf(listArchive(name, whole.substr(0, length)));
+      ASSERT_LE(cut.size(), full.size()) << name << " cut to " << length;
+      EXPECT_TRUE(std::equal(cut.begin(), cut.end(), full.begin())) << name << " cut to " << length;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace catlabel::archive_testing

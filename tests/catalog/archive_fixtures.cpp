@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-namespace catlabel::testing {
+namespace catlabel::archive_testing {
 
 TempDir::TempDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "catlabel-archives-XXXXXX").string();
@@ -149,4 +149,4 @@ std::vector<std::string> namesOf(const ReaderListing& listing) {
   return names;
 }
 
-}  // namespace catlabel::testing
+}  // namespace catlabel::archive_testing

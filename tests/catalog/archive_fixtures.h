@@ -8,7 +8,7 @@
 #include "catalog/archive_reader.h"
 #include "platform/file_info.h"
 
-namespace catlabel::testing {
+namespace catlabel::archive_testing {
 
 // The date every fixture file is given, so the expected stamps are known.
 inline constexpr const char* fixtureStamp = "1994-03-05 13:47:22";
@@ -68,4 +68,4 @@ struct ReaderListing {
 ReaderListing listArchive(const std::string& name, const std::string& bytes, int memberLimit = 10000);
 std::vector<std::string> namesOf(const ReaderListing& listing);
 
-}  // namespace catlabel::testing
+}  // namespace catlabel::archive_testing

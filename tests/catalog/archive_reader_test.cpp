@@ -7,7 +7,7 @@
 #include "catalog/zoo_builder.h"
 #include "platform/io_error.h"
 
-namespace catlabel::testing {
+namespace catlabel::archive_testing {
 namespace {
 
 TEST(ArchiveKind, IsDecidedByTheLastThreeCharactersInUpperCase) {
@@ -105,4 +105,4 @@ TEST(ArchiveReader, AReadFailurePartWayKeepsTheMembersBeforeIt) {
 }
 
 }  // namespace
-}  // namespace catlabel::testing
+}  // namespace catlabel::archive_testing

@@ -4,7 +4,7 @@
 
 #include "catalog/archive_fixtures.h"
 
-namespace catlabel::testing {
+namespace catlabel::archive_testing {
 namespace {
 
 struct ToolCase {
@@ -81,4 +81,4 @@ INSTANTIATE_TEST_SUITE_P(RealArchivers, ArchiveToolTest, ::testing::ValuesIn(too
                          [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
-}  // namespace catlabel::testing
+}  // namespace catlabel::archive_testing

@@ -1,6 +1,6 @@
 #include "catalog/zoo_builder.h"
 
-namespace catlabel::testing {
+namespace catlabel::archive_testing {
 
 void patch16(std::string& bytes, std::size_t at, std::uint16_t value) {
   bytes[at] = static_cast<char>(value & 0xFF);
@@ -59,4 +59,4 @@ BuiltZoo buildZoo(const std::vector<ZooMember>& members, std::size_t dataLength)
   return zoo;
 }
 
-}  // namespace catlabel::testing
+}  // namespace catlabel::archive_testing

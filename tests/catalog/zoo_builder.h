@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace catlabel::testing {
+namespace catlabel::archive_testing {
 
 struct ZooMember {
   std::string name;  // at most 19 bytes, NUL-terminated in the entry
@@ -26,4 +26,4 @@ void patch32(std::string& bytes, std::size_t at, std::uint32_t value);
 inline constexpr std::uint16_t fixtureDate = (1994 - 1980) << 9 | 3 << 5 | 5;
 inline constexpr std::uint16_t fixtureTime = 13 << 11 | 47 << 5 | 22 / 2;
 
-}  // namespace catlabel::testing
+}  // namespace catlabel::archive_testing

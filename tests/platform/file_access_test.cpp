@@ -37,3 +37,132 @@ TEST_F(FileAccessTest, LinesEndAtCrLfOrLoneLfAndThenInputPastEnd) {
 
 }  // namespace
 }  // namespace catlabel
+
+namespace catlabel {
+namespace {
+
+using testing::TempDir;
+
+class FileFormatTest : public FileAccessTest {};
+
+// Free-format reads: 'i' an item, 'n' a number, 'l' a line, each with what it gives.
+TEST_F(FileFormatTest, ItemsNumbersAndLinesReadInTurn) {
+  struct Read {
+    char kind;
+    std::string expected;
+  };
+  struct Case {
+    std::string bytes;
+    std::vector<Read> reads;
+  } cases[] = {
+      {"\"*.*\"\r\n 1  2 -3 \r\n", {{'i', "*.*"}, {'n', "1"}, {'n', "2"}, {'n', "-3"}}},
+      {"1,\"8\xAB x 11 Page\"\r\n\"\x1B&l0O\"\r\n\"\"\r\n", {{'n', "1"}, {'i', "8\xAB x 11 Page"}, {'i', "\x1B&l0O"}, {'i', ""}}},
+      {"FONT1.SFP, Times 10\r\nFONT2.SFP\r\nHelvetica\r\n",
+       {{'i', "FONT1.SFP"}, {'l', " Times 10"}, {'i', "FONT2.SFP"}, {'l', "Helvetica"}}},
+      {"\"a, b\" , c  ,d\n", {{'i', "a, b"}, {'i', "c"}, {'i', "d"}}},
+      {" 1             2            -7\r\n", {{'n', "1"}, {'n', "2"}, {'n', "-7"}}},
+      {"3.6, abc, 1E3,-2.5\r\n", {{'n', "4"}, {'n', "0"}, {'n', "1000"}, {'n', "-3"}}},
+      {"a,,b", {{'i', "a"}, {'i', ""}, {'i', "b"}}},
+      {"\r\n\r\n 12", {{'n', "12"}}},
+  };
+  for (const Case& c : cases) {
+    dir.file("ITEMS.TXT", c.bytes);
+    auto file = disk.openRead("ITEMS.TXT");
+    for (const Read& read : c.reads) {
+      std::string got = read.kind == 'i'   ? file->readItem()
+                        : read.kind == 'n' ? std::to_string(file->readNumber())
+                                           : file->readLine();
+      EXPECT_EQ(got, read.expected) << c.bytes;
+    }
+    EXPECT_TRUE(file->atEnd()) << c.bytes;
+    EXPECT_THROW(file->readItem(), IoError) << c.bytes;
+  }
+}
+
+TEST_F(FileFormatTest, ANumberTooLargeIsAnOverflow) {
+  dir.file("BIG.TXT", "99999999999999999999999\r\n");
+  try {
+    disk.openRead("BIG.TXT")->readNumber();
+    FAIL();
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.code(), errorCode::overflow);
+  }
+}
+
+TEST_F(FileFormatTest, BytesAcrossBufferBoundariesAndSeeks) {
+  std::string bytes(200000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
+  dir.file("DATA.BIN", bytes);
+  auto file = disk.openRead("data.bin");
+  EXPECT_EQ(file->length(), bytes.size());
+  for (std::uint64_t start : {65530ull, 131070ull, 10ull, 199990ull}) {
+    file->seek(start);
+    char chunk[20];
+    std::size_t got = file->read(chunk, sizeof chunk);
+    EXPECT_EQ(std::string(chunk, got), bytes.substr(start, 20)) << start;
+    EXPECT_EQ(file->position(), start + got);
+  }
+  file->seek(65535);
+  EXPECT_EQ(file->readByte(), static_cast<unsigned char>(bytes[65535]));
+  EXPECT_EQ(file->readByte(), static_cast<unsigned char>(bytes[65536]));
+  file->seek(300000);
+  EXPECT_EQ(file->readByte(), -1);
+  char none[4];
+  EXPECT_EQ(file->read(none, 4), 0u);
+  file->seek(0);
+  std::string all(bytes.size(), '\0');
+  EXPECT_EQ(file->read(all.data(), all.size() + 10), bytes.size());
+  EXPECT_EQ(all, bytes);
+}
+
+TEST_F(FileFormatTest, NewFilesTakeTheUpperCaseNameAndExistingOnesKeepTheirs) {
+  auto writer = disk.openWrite("new.txt");
+  writer->writeLine("one");
+  writer->write("two");
+  writer->close();
+  EXPECT_EQ(testing::readHostFile(dir / "NEW.TXT"), "one\r\ntwo");
+  dir.file("notes.txt", "old");
+  auto append = disk.openAppend("T:\\NOTES.TXT");
+  append->writeLine();
+  append->close();
+  EXPECT_EQ(testing::readHostFile(dir / "notes.txt"), "old\r\n");
+  EXPECT_FALSE(std::filesystem::exists(dir / "NOTES.TXT"));
+  disk.openWrite("NOTES.TXT")->close();
+  EXPECT_EQ(testing::readHostFile(dir / "notes.txt"), "");
+}
+
+std::vector<std::string> hostNames(const std::string& path) {
+  std::vector<std::string> names;
+  for (auto& entry : std::filesystem::directory_iterator(path)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(FileFormatTest, ReplacingKeepsTheOldFileUntilClose) {
+  dir.file("CATLABEL.PRM", "old");
+  {
+    auto abandoned = disk.openReplace("CATLABEL.PRM");
+    abandoned->write("half");
+  }
+  EXPECT_EQ(testing::readHostFile(dir / "CATLABEL.PRM"), "old");
+  EXPECT_EQ(hostNames(dir.path()), std::vector<std::string>{"CATLABEL.PRM"});
+
+  auto writer = disk.openReplace("CATLABEL.PRM");
+  writer->writeLine("new");
+  EXPECT_EQ(testing::readHostFile(dir / "CATLABEL.PRM"), "old");
+  writer->close();
+  EXPECT_EQ(testing::readHostFile(dir / "CATLABEL.PRM"), "new\r\n");
+  EXPECT_EQ(hostNames(dir.path()), std::vector<std::string>{"CATLABEL.PRM"});
+
+  // Through a link the file it points to is replaced, and the link stays.
+  dir.file("real/settings.prm", "old");
+  std::filesystem::create_symlink(dir / "real/settings.prm", dir / "LINKED.PRM");
+  auto linked = disk.openReplace("LINKED.PRM");
+  linked->write("new");
+  linked->close();
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "LINKED.PRM"));
+  EXPECT_EQ(testing::readHostFile(dir / "real/settings.prm"), "new");
+}
+
+}  // namespace
+}  // namespace catlabel

@@ -1,0 +1,195 @@
+#include "core/settings_load.h"
+
+#include <gtest/gtest.h>
+
+#include "core/settings_fixture.h"
+#include "core/settings_save.h"
+#include "errors/error_handler.h"
+
+namespace catlabel {
+namespace {
+
+using catlabel::testing::crlfLines;
+using catlabel::testing::SettingsFixture;
+
+// CATLABEL.PRM as the program writes it for the defaults, with some lines
+// replaced (index 0 is line 1) and only the first keepLines kept.
+std::string settingsFileWith(const Program& program, const std::vector<std::pair<int, std::string>>& replaced,
+                             std::size_t keepLines = 47) {
+  std::vector<std::string> lines = settingsFileLines(program);
+  for (const auto& [index, text] : replaced) lines[index] = text;
+  lines.resize(std::min(keepLines, lines.size()));
+  std::string file;
+  for (const std::string& line : lines) file += line + "\r\n";
+  return file;
+}
+
+class SettingsLoadTest : public ::testing::Test, protected catlabel::testing::SettingsFixture {
+ protected:
+  void writeSettings(const std::vector<std::pair<int, std::string>>& replaced, std::size_t keepLines = 47) {
+    write("CATLABEL.PRM", settingsFileWith(program, replaced, keepLines));
+  }
+  CatalogSettings& settings = program.settings;
+};
+
+TEST_F(SettingsLoadTest, NoFilesKeepTheDefaults) {
+  loadSettings(program);
+  EXPECT_EQ(settings.fileSpec, "*.*");
+  EXPECT_EQ(settings.sortKey, 1);
+  EXPECT_EQ(settings.formatNumber, 8);
+  EXPECT_EQ(settings.borderStyle, 2);
+  EXPECT_EQ(settings.codes.nonLaserBefore, "\x0F\x1B\x30");
+  EXPECT_EQ(settings.codes.nonLaserAfter, "\x12\x1B\x32");
+  EXPECT_EQ(settings.codes.codeListText[1], " 27, 48");
+  EXPECT_EQ(settings.listArchives, 1);
+  EXPECT_EQ(settings.driveSpec, "C:");
+  EXPECT_EQ(settings.laserTitleOn, "\x1B(s1s7B");
+  EXPECT_EQ(settings.laserTitleOff, "\x1B(s0s0B");
+  EXPECT_EQ(settings.laserTitleAdjust, 12);
+  EXPECT_EQ(settings.titleCodesLoaded, 0);
+  EXPECT_EQ(settings.dateSeparator, "/");
+  for (int row = 1; row <= 39; ++row) EXPECT_EQ(settings.linesPerList[row], program.formats.rows[row].defaultLines);
+}
+
+TEST_F(SettingsLoadTest, OutOfRangeParametersAreRepaired) {
+  struct Case {
+    std::string line2;
+    int sortKey, sortDirection, outputDevice, formatNumber, borderStyle;
+  };
+  const Case cases[] = {
+      {" 0  2 -1  0  0  0 ", 1, 0, 0, 2, 2},  // format 0 becomes 2, not the default 8
+      {" 6 -1  6  40  6  0 ", 1, 0, 0, 2, 2},
+      {" 5  1  5  39  5  0 ", 5, 1, 5, 39, 5},
+      {" 1  0  0  1  1  0 ", 1, 0, 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    SettingsFixture fresh;
+    fresh.write("CATLABEL.PRM", settingsFileWith(fresh.program, {{1, c.line2}}));
+    loadSettings(fresh.program);
+    const CatalogSettings& s = fresh.program.settings;
+    EXPECT_EQ((std::array<int, 5>{s.sortKey, s.sortDirection, s.outputDevice, s.formatNumber, s.borderStyle}),
+              (std::array<int, 5>{c.sortKey, c.sortDirection, c.outputDevice, c.formatNumber, c.borderStyle}))
+        << c.line2;
+  }
+}
+
+TEST_F(SettingsLoadTest, ZeroLinesPerListIsRepairedForPageFormatsOnly) {
+  std::vector<std::pair<int, std::string>> zeroRows;
+  for (int row = 1; row <= 39; ++row) zeroRows.push_back({5 + row, " 0  0 "});
+  writeSettings(zeroRows);
+  loadSettings(program);
+  for (int row = 1; row <= 39; ++row) {
+    const bool page = row == 1 || row >= 34;
+    EXPECT_EQ(settings.linesPerList[row], page ? program.formats.rows[row].defaultLines : 0) << row;
+  }
+}
+
+TEST_F(SettingsLoadTest, OutOfRangeOptionsAreRepaired) {
+  // Items: 1 spacing 2 archives 3 date 4 beep 5 info 6 7 8 arrow 9 10 total
+  // 11 dateBottom 12 dateTop 13 gap 14 15 port 16 underline 17 blank 18 names 19.
+  writeSettings({{45, " 5  7  4  1  1  3  4  1  9  2  2  2 -3  77  3  2  5  9  1 "}});
+  loadSettings(program);
+  EXPECT_EQ(settings.directorySpacing, 5);  // no repair for these
+  EXPECT_EQ(settings.listArchives, 7);
+  EXPECT_EQ(settings.dateFormat, 4);
+  EXPECT_EQ(settings.dateOrder, 1);
+  EXPECT_EQ(settings.dateSeparator, "-");
+  EXPECT_EQ(settings.reserved6, 3);
+  EXPECT_EQ(settings.reserved14, 77);
+  EXPECT_EQ(settings.totalSpaceAtTop, 0);
+  EXPECT_EQ(settings.dateTimeAtBottom, 0);
+  EXPECT_EQ(settings.dateTimeAtTop, 0);
+  EXPECT_EQ(settings.labelGapSkipLines, 0);
+  EXPECT_EQ(settings.printerPort, 0);
+  EXPECT_EQ(settings.titleUnderline, 0);
+  EXPECT_EQ(settings.blankLineAtTop, 0);
+  EXPECT_EQ(settings.printFileNames, 0);
+}
+
+TEST_F(SettingsLoadTest, ADateFormatOutsideTheTableFallsBackToTheFirst) {
+  writeSettings({{45, " 0  1  12  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 "}});
+  loadSettings(program);
+  EXPECT_EQ(settings.dateFormat, 0);
+  EXPECT_EQ(settings.dateSeparator, "/");
+}
+
+TEST_F(SettingsLoadTest, ALongCodeListGrowsItsStorage) {
+  std::string line = " 45 ";
+  for (int code = 1; code <= 45; ++code) line += " " + std::to_string(code) + " ";
+  writeSettings({{2, line}});
+  loadSettings(program);
+  ASSERT_EQ(settings.codes.codeLists[0].size(), 45u);
+  EXPECT_EQ(settings.codes.codeLists[0][44], 45);
+  EXPECT_EQ(settings.codes.nonLaserBefore.size(), 47u);  // and list 2's two codes
+  EXPECT_EQ(settings.codes.codeLists[1], (std::vector<int>{27, 48}));
+}
+
+TEST_F(SettingsLoadTest, AFileEndingAfterLineTwoKeepsWhatWasRead) {
+  writeSettings({{0, "\"*.COM\""}, {1, " 3  1  2  10  4  0 "}}, 2);
+  loadSettings(program);
+  EXPECT_EQ(settings.fileSpec, "*.COM");
+  EXPECT_EQ(settings.formatNumber, 10);
+  EXPECT_EQ(settings.codes.codeLists[3], (std::vector<int>{27, 50}));
+  EXPECT_EQ(settings.linesPerList[10], 40);
+  EXPECT_EQ(settings.driveSpec, "C:");
+}
+
+TEST_F(SettingsLoadTest, ANumberBeyondSixteenBitsEndsTheProgramWithTheGeneralErrorBox) {
+  writeSettings({{1, " 40000  0  0  8  2  0 "}});
+  console.script("k");
+  EXPECT_THROW(loadSettings(program), EndProgram);
+  EXPECT_EQ(console.rowText(20, 25, 47), "ERROR  6 IN LINE  1010 ");
+}
+
+TEST_F(SettingsLoadTest, TitleEmphasisSequences) {
+  struct Case {
+    std::string file;
+    std::string on, off;
+    int adjust, loaded;
+  };
+  const Case cases[] = {
+      {"27, 69, -1, 27, 70, -1\r\n", "\x1B" "E", "\x1B" "F", 2, 1},
+      {"27,69,-1\r\n", "\x1B" "E", "", 1, 1},
+      {"27 69\r\n", "\x1B" "E", "", 2, 0},
+      {"-1 -1\r\n", "", "", -2, 1},
+  };
+  for (const Case& c : cases) {
+    SettingsFixture fresh;
+    fresh.write("CATLABEL.C1", c.file);
+    loadSettings(fresh.program);
+    const CatalogSettings& s = fresh.program.settings;
+    EXPECT_EQ(s.titleOnCodes, c.on) << c.file;
+    EXPECT_EQ(s.titleOffCodes, c.off) << c.file;
+    EXPECT_EQ(s.titleCodeAdjust, c.adjust) << c.file;
+    EXPECT_EQ(s.titleCodesLoaded, c.loaded) << c.file;
+  }
+}
+
+TEST_F(SettingsLoadTest, PageMarginsOfThreeValuesChangeRowsOneThirtyFourAndThirtyFive) {
+  write("CATLABEL.TAB", "5, 6\r\n7\r\n");
+  loadSettings(program);
+  EXPECT_EQ(program.formats.rows[1].leftMargin, 5);
+  EXPECT_EQ(program.formats.rows[34].leftMargin, 6);
+  EXPECT_EQ(program.formats.rows[35].leftMargin, 7);
+  EXPECT_EQ(program.formats.rows[36].leftMargin, 23);
+  EXPECT_EQ(program.formats.rows[39].leftMargin, 22);
+  EXPECT_EQ(program.formats.rows[2].leftMargin, 44);
+}
+
+TEST_F(SettingsLoadTest, LaserCommandsAreReadByRowAndUnknownRowsSkipped) {
+  std::string file = crlfLines({"99,\"Nowhere\"", "\"a\"", "\"b\"", "\"c\"", "\"d\"", "\"e\"", "\"f\"", "\"g\"", "\"h\"",
+                                "3,\"3\xAB Comp Label\"", "\"\x1B(8U\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"",
+                                "\"\x1B&a5L, x\"", "\"\x1B" "E\""});
+  write("CATLABEL.LSR", file);
+  loadSettings(program);
+  EXPECT_EQ(settings.laserCommands[3][0], "\x1B(8U");
+  EXPECT_EQ(settings.laserCommands[3][6], "\x1B&a5L, x");
+  EXPECT_EQ(settings.laserCommands[3][7], "\x1B" "E");
+  for (int row = 1; row <= 39; ++row) {
+    if (row == 3) continue;
+    EXPECT_EQ(settings.laserCommands[row][0], "") << row;
+  }
+}
+
+}  // namespace
+}  // namespace catlabel

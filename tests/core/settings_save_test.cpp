@@ -1,0 +1,182 @@
+#include "core/settings_save.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/laser_command_file.h"
+#include "core/settings_fixture.h"
+#include "core/settings_load.h"
+#include "errors/error_handler.h"
+
+namespace catlabel {
+namespace {
+
+using catlabel::testing::SettingsFixture;
+
+class SettingsSaveTest : public ::testing::Test, protected SettingsFixture {};
+
+void changeEveryField(Program& program) {
+  CatalogSettings& s = program.settings;
+  s.fileSpec = "*.TXT";
+  s.sortKey = 4, s.sortDirection = 1, s.outputDevice = 3, s.formatNumber = 17, s.borderStyle = 5, s.reservedLong = 70000;
+  s.codes.codeLists = {std::vector<int>{}, std::vector<int>{27, 40, 115}, std::vector<int>{255}, std::vector<int>{0, 1}};
+  for (int row = 1; row <= 39; ++row) s.linesPerList[row] = 100 + row, s.formatHidden[row] = row % 2;
+  int value = 1;
+  for (int* option : {&s.directorySpacing, &s.listArchives, &s.dateFormat, &s.commandBeepOff, &s.hideFormatInfo,
+                      &s.reserved6, &s.reserved7, &s.arrowMarker, &s.reserved9, &s.totalSpaceAtTop,
+                      &s.dateTimeAtBottom, &s.dateTimeAtTop, &s.titleUnderline, &s.blankLineAtTop})
+    *option = value++ % 2;
+  s.dateFormat = 8;
+  s.labelGapSkipLines = 1234;
+  s.reserved14 = -99999;
+  s.printerPort = 2;
+  s.printFileNames = 1;
+  s.driveSpec = "B:";
+}
+
+TEST_F(SettingsSaveTest, SaveThenLoadReproducesEveryField) {
+  changeEveryField(program);
+  saveSettings(program);
+  SettingsFixture loaded;
+  loaded.write("CATLABEL.PRM", read("CATLABEL.PRM"));
+  loadSettings(loaded.program);
+  EXPECT_EQ(settingsFileLines(loaded.program), settingsFileLines(program));
+  EXPECT_EQ(loaded.program.settings.codes.codeListText[1], " 27, 40, 115");
+  EXPECT_EQ(loaded.program.settings.codes.nonLaserAfter, std::string("\xFF\x00\x01", 3));
+  EXPECT_EQ(loaded.program.settings.dateSeparator, ".");
+}
+
+TEST_F(SettingsSaveTest, OptionsLineStandsInPrintZonesOfFourteenColumns) {
+  changeEveryField(program);
+  const std::string options = settingsFileLines(program)[45];
+  EXPECT_EQ(options.substr(0, 3), " 1 ");
+  EXPECT_EQ(options.substr(14, 3), " 0 ");   // item 2 from column 15
+  EXPECT_EQ(options.substr(28, 3), " 8 ");   // item 3 from column 29
+  EXPECT_EQ(options.substr(168, 6), " 1234 ");  // item 13
+  EXPECT_EQ(options.substr(182, 7), "-99999 ");
+  EXPECT_EQ(options.substr(252), " 0 ");    // item 19, not padded
+  EXPECT_EQ(settingsFileLines(program)[46], "\"B:\"");
+}
+
+TEST(ZoneStyle, PadsToTheNextZone) {
+  std::string line;
+  appendZoneStyle(line, 5);
+  EXPECT_EQ(line, " 5 " + std::string(11, ' '));
+  appendZoneStyle(line, -32768);
+  EXPECT_EQ(line.size(), 28u);
+  EXPECT_EQ(line.substr(14), "-32768 " + std::string(7, ' '));
+}
+
+// A disk that fills up, or is write-protected, while the lines are written:
+// the real replacing writer underneath, failing after a number of lines.
+class FailingSink : public SettingsSink {
+ public:
+  FailingSink(std::unique_ptr<SettingsSink> real, int failAtLine, int code)
+      : real_(std::move(real)), failAtLine_(failAtLine), code_(code) {}
+  void writeLine(std::string_view line) override {
+    if (++lines_ == failAtLine_) throw IoError(code_);
+    real_->writeLine(line);
+  }
+  void close() override {
+    if (failAtLine_ == 0) throw IoError(code_);  // the flush at the end fails
+    real_->close();
+  }
+
+ private:
+  std::unique_ptr<SettingsSink> real_;
+  int failAtLine_, lines_ = 0, code_;
+};
+
+TEST_F(SettingsSaveTest, AnInterruptedSaveLeavesThePreviousFileWhole) {
+  struct Case {
+    int failAtLine, code;
+    bool abandoned;
+    std::string box;
+  };
+  const Case cases[] = {
+      {3, 61, false, ""},  // full disk: no message
+      {40, 61, false, ""},
+      {0, 61, false, ""},
+      {5, 70, true, "Disk in Drive D: is Write Protected"},  // the program's own drive
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.failAtLine);
+    const std::string previous = "\"*.OLD\"\r\n 2  0  0  8  2  0 \r\n";
+    write("CATLABEL.PRM", previous);
+    console.clearSounds();
+    console.script("k");
+    auto failing = [&](Program& p, const std::string& path) {
+      return std::make_unique<FailingSink>(openReplacingSink(p, path), c.failAtLine, c.code);
+    };
+    if (c.abandoned) {
+      EXPECT_THROW(saveSettings(program, failing), AbandonRoutine);
+      EXPECT_EQ(console.sounds(), std::vector<int>{3});
+    } else {
+      EXPECT_NO_THROW(saveSettings(program, failing));
+      EXPECT_TRUE(console.sounds().empty());
+      console.waitKey();  // the key was not needed
+    }
+    EXPECT_EQ(read("CATLABEL.PRM"), previous);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);  // no stray file
+  }
+}
+
+// CI runs as root, who may write anywhere: the save runs as nobody in a child.
+TEST_F(SettingsSaveTest, AReadOnlyProgramDirectoryKeepsThePreviousFile) {
+  const std::string previous = "\"*.OLD\"\r\n";
+  write("CATLABEL.PRM", previous);
+  chmod(home.path().c_str(), 0755);
+  chmod(hostFile("CATLABEL.PRM").c_str(), 0644);
+  program.settings.driveSpec = "A:";
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+    if (geteuid() != 0) chmod(home.path().c_str(), 0555);
+    console.script("k");
+    try {
+      saveSettings(program);
+      _exit(11);
+    } catch (const AbandonRoutine&) {
+    }
+    if (!console.wasShown(20, 24, "Disk in Drive A: is Write Protected")) _exit(12);
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no privileges to drop, 11 not abandoned, 12 wrong box";
+  EXPECT_EQ(read("CATLABEL.PRM"), previous);
+}
+
+TEST_F(SettingsSaveTest, LaserCommandFileHoldsOnlyRowsWithCommands) {
+  auto& commands = program.settings.laserCommands;
+  commands[3][0] = "\x1B(8U";
+  commands[3][6] = " \x1B&a5L ";
+  commands[5] = {"  ", " ", "", "", "", "", "   ", ""};  // only blanks: not written
+  commands[8][7] = "\x1B" "E";                        // command 8 alone is enough
+  commands[9][7] = " ";                                // a blank command 8 counts
+  saveLaserCommands(program);
+  std::string expected;
+  for (const std::string& line :
+       {std::string("3,\"3\xAB Comp Label\""), std::string("\"\x1B(8U\""), std::string("\"\""), std::string("\"\""),
+        std::string("\"\""), std::string("\"\""), std::string("\"\""), std::string("\" \x1B&a5L \""), std::string("\"\""),
+        std::string("8,\"5\xAC Normal\""), std::string("\"\""), std::string("\"\""), std::string("\"\""),
+        std::string("\"\""), std::string("\"\""), std::string("\"\""), std::string("\"\""), std::string("\"\x1B" "E\""),
+        std::string("9,\"5\xAC Norm Label\""), std::string("\"\""), std::string("\"\""), std::string("\"\""),
+        std::string("\"\""), std::string("\"\""), std::string("\"\""), std::string("\"\""), std::string("\" \"")})
+    expected += line + "\r\n";
+  EXPECT_EQ(read("CATLABEL.LSR"), expected);
+
+  SettingsFixture loaded;
+  loaded.write("CATLABEL.LSR", expected);
+  loadSettings(loaded.program);
+  EXPECT_EQ(loaded.program.settings.laserCommands[3], commands[3]);
+  EXPECT_EQ(loaded.program.settings.laserCommands[8], commands[8]);
+  EXPECT_EQ(loaded.program.settings.laserCommands[5][0], "");
+}
+
+}  // namespace
+}  // namespace catlabel

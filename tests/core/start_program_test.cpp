@@ -1,0 +1,123 @@
+#include "core/start_program.h"
+
+#include <gtest/gtest.h>
+
+#include "core/settings_fixture.h"
+#include "errors/error_handler.h"
+
+namespace catlabel {
+namespace {
+
+using catlabel::testing::readHostFile;
+using catlabel::testing::SettingsFixture;
+
+TEST(StartProgram, HomeDirFromTheProgramPath) {
+  struct Case {
+    std::string programPath;
+    int startDrive;
+    std::string startDir, homeDir;
+  };
+  const Case cases[] = {
+      {"C:\\TOOLS\\CATLABEL.EXE", 'D', "\\WORK", "C:\\TOOLS\\"},
+      {"C:\\CATLABEL.EXE", 'D', "\\WORK", "C:\\"},
+      {"CATLABEL.EXE", 'C', "\\", "C:\\"},  // no backslash: the start drive and directory
+      {"", 'D', "\\WORK", "D:\\WORK\\"},
+      {"", 'C', "", "C:\\"},  // the start directory could not be read
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(homeDirFromProgramPath(c.programPath, c.startDrive, c.startDir), c.homeDir) << c.programPath;
+}
+
+TEST(StartProgram, CommandLineDrive) {
+  struct Case {
+    std::string commandLine;
+    std::string normalized, driveSpec;
+  };
+  const Case cases[] = {
+      {"b", "B", "B:"},   {"  a:", "A:", "A:"}, {"c:  ", "C:", "C:"}, {"/X", "/X", "D:"},
+      {"d", "D", "D:"},   {"e", "E", "D:"},      {"", "", "D:"},      {"   ", "", "D:"},
+      {"1", "1", "D:"},   {"@", "@", "D:"},
+  };
+  for (const Case& c : cases) {
+    MemoryConsole console;
+    DiskServices disk;
+    Program program(console, disk);
+    program.settings.driveSpec = "D:";
+    program.state.lastDriveCode = 'C';
+    program.state.commandLine = normalizedCommandLine(c.commandLine);
+    EXPECT_EQ(program.state.commandLine, c.normalized) << c.commandLine;
+    applyCommandLineDrive(program);
+    EXPECT_EQ(program.settings.driveSpec, c.driveSpec) << c.commandLine;
+  }
+}
+
+class StartProgramTest : public ::testing::Test, protected SettingsFixture {
+ protected:
+  StartProgramTest() { disk.setProgramHostPath(home.file("catlabel")); }
+  void runToTheEnd(std::string_view commandLine = {}) {
+    console.script("k");  // the key that leaves the first screen
+    EXPECT_THROW(startProgram(program, commandLine), EndProgram);
+  }
+};
+
+TEST_F(StartProgramTest, WithoutSettingsFilesEveryParameterShowsItsDefault) {
+  runToTheEnd();
+  const auto& values = program.screen.parameterValues;
+  EXPECT_EQ(values[1], "C:");
+  EXPECT_EQ(values[2], "*.*");
+  EXPECT_EQ(values[3], "Name");
+  EXPECT_EQ(values[4], "Ascending");
+  EXPECT_EQ(values[5], "NonLaser Printer");
+  EXPECT_EQ(values[6], "5\xAC Normal");
+  EXPECT_EQ(values[7], "IBM    \xC3\xC4\xC4\xC4\xB4");
+  EXPECT_EQ(values[8], "28");
+  EXPECT_EQ(values[9], "");
+  EXPECT_EQ(program.state.yesNoText[program.settings.listArchives], "No ");
+  EXPECT_EQ(program.state.versionText, "2.50   4/ 4/92");
+  EXPECT_EQ(program.state.createdByText, "Created by CATLABEL");
+  EXPECT_EQ(program.state.maxArchiveMembers, 200);
+  EXPECT_EQ(program.state.lsrFileName, program.state.homeDir + "CATLABEL.LSR");
+  EXPECT_EQ(program.state.lastDriveCode, 'D');
+}
+
+TEST_F(StartProgramTest, QuittingWithoutSettingsFilesWritesTheDefaultFileByteForByte) {
+  runToTheEnd();
+  EXPECT_EQ(read("CATLABEL.PRM"), readHostFile(std::string(CATLABEL_SOURCE_DIR) + "/tests/fixtures/default_catlabel.prm"));
+  // The end: grey on black, a clear screen, the cursor at row 24, column 1.
+  EXPECT_EQ(console.rowText(12), std::string(80, ' '));
+  EXPECT_EQ(console.cell(12, 1).attribute, Console::makeAttribute(7, 0));
+  EXPECT_EQ(console.cursorRow(), 24);
+  EXPECT_EQ(console.cursorColumn(), 1);
+}
+
+TEST_F(StartProgramTest, TheCommandLineDriveOverridesTheSettingsFile) {
+  write("CATLABEL.PRM", std::string("\"*.*\"\r\n 1  0  0  8  2  0 \r\n"));
+  runToTheEnd("  d:");
+  EXPECT_EQ(program.settings.driveSpec, "D:");
+  EXPECT_EQ(program.screen.parameterValues[1], "D:");
+}
+
+TEST_F(StartProgramTest, QuittingGoesBackToTheStartDriveAndDirectory) {
+  home.dir("WORK");
+  program.state.startDrive = 'D';
+  program.state.startDir = "\\WORK";
+  disk.setDrive("C");
+  EXPECT_THROW(quitProgram(program), EndProgram);
+  EXPECT_EQ(disk.currentDrive(), 'D');
+  EXPECT_EQ(disk.currentDir("D"), "\\WORK");
+  EXPECT_FALSE(read("CATLABEL.PRM").empty());
+}
+
+TEST_F(StartProgramTest, QuittingWhenTheStartDirectoryIsGoneEndsNormally) {
+  program.state.startDrive = 'D';
+  program.state.startDir = "\\GONE";
+  disk.setDrive("C");
+  EXPECT_THROW(quitProgram(program), EndProgram);  // no key is needed: no box is shown
+  EXPECT_EQ(disk.currentDrive(), 'D');
+  EXPECT_EQ(disk.currentDir("D"), "\\");
+  EXPECT_EQ(console.rowText(20), std::string(80, ' '));
+  EXPECT_FALSE(read("CATLABEL.PRM").empty());
+}
+
+}  // namespace
+}  // namespace catlabel

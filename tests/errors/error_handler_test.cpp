@@ -1,0 +1,161 @@
+#include "errors/error_handler.h"
+
+#include <gtest/gtest.h>
+
+#include "core/program.h"
+#include "errors/default_report_name.h"
+#include "errors/snapshot_console.h"
+
+namespace catlabel {
+namespace {
+
+struct HandlerCase {
+  int code;
+  int step;
+  ErrorDecision expected;
+  Key boxKey = {};        // the key for a box that waits; empty when none is shown
+  int sound = 0;          // the sound effect of the box, 0 for none
+  int row = 0, column = 0;  // where the box shows its text
+  std::string shownText = {};
+};
+
+constexpr ErrorDecision retry{Outcome::retry};
+constexpr ErrorDecision abandon{Outcome::abandon};
+constexpr ErrorDecision mainScreen{Outcome::mainScreen};
+constexpr ErrorDecision terminate{Outcome::terminate};
+constexpr ErrorDecision continueAt(int step) { return {Outcome::continueAtStep, step}; }
+
+class ErrorHandlerTest : public ::testing::Test {
+ protected:
+  ErrorHandlerTest() {
+    program.settings.driveSpec = "A:";
+    program.state.homeDir = "C:\\TOOLS\\";
+    program.state.startDrive = 'C';
+    program.state.startDir = "\\WORK";
+  }
+  // The screen is kept in the in-memory console; the disk is never touched.
+  MemoryConsole console;
+  DiskServices disk;
+  Program program{console, disk};
+};
+
+TEST_F(ErrorHandlerTest, EveryCaseInTableOrder) {
+  const HandlerCase cases[] = {
+      // 1: an overflowing code text is emptied and converted again.
+      {6, 12000, retry},
+      {6, 12010, retry},
+      {6, 1010, terminate, "x", 0, 20, 25, "ERROR  6 IN LINE  1010 "},
+      // 3: device fault and out of paper go straight to the printer box.
+      {25, 4500, mainScreen, "Q", 6, 19, 21, "There is a problem with printer LPT1"},
+      {27, 4500, mainScreen, "x", 6, 19, 21, "There is a problem with printer LPT1"},
+      {25, 4500, mainScreen, "\x1B", 6, 17, 33, "PRINTER ERROR"},
+      {27, 4500, retry, " ", 6, 20, 21, "Turn your printer on and press any key"},
+      // 4: settings files missing or not ready are skipped.
+      {53, 1000, continueAt(1100)},
+      {57, 1200, continueAt(1250)},
+      {64, 1300, continueAt(1320)},
+      {71, 1400, continueAt(1420)},
+      {53, 2000, continueAt(2100)},
+      {71, 4300, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
+      {53, 3010, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
+      {57, 3100, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
+      {64, 3020, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
+      {53, 1010, terminate, "k", 0, 20, 25, "ERROR  53 IN LINE  1010 "},
+      // 5: write protection; 3020 names the program's own drive.
+      {70, 4600, abandon, "k", 3, 20, 24, "Disk in Drive A: is Write Protected"},
+      {70, 3100, abandon, "k", 3, 20, 24, "Disk in Drive A: is Write Protected"},
+      {70, 3010, abandon, "k", 3, 20, 24, "Disk in Drive A: is Write Protected"},
+      {70, 3020, abandon, "k", 3, 20, 24, "Disk in Drive C: is Write Protected"},
+      {70, 1500, terminate, "k", 0, 20, 25, "ERROR  70 IN LINE  1500 "},
+      // 6: a full disk while saving gives no message.
+      {61, 3020, continueAt(3030)},
+      {61, 3010, terminate, "k", 0, 20, 25, "ERROR  61 IN LINE  3010 "},
+      // 7: the report file is opened again under its default name.
+      {76, 4600, continueAt(4600)},
+      {64, 4600, continueAt(4600)},
+      // 8: the end goes on without changing back.
+      {76, 1700, continueAt(1800)},
+      {71, 1700, continueAt(1800)},
+      {53, 1700, terminate, "k", 0, 20, 25, "ERROR  53 IN LINE  1700 "},
+      // 9: a settings file that ends early.
+      {62, 1010, continueAt(1040)},
+      {62, 1020, continueAt(1040)},
+      {62, 1220, continueAt(1250)},
+      {62, 1300, continueAt(1320)},
+      {62, 1400, continueAt(1420)},
+      {62, 3020, terminate, "k", 0, 20, 25, "ERROR  62 IN LINE  3020 "},
+      // 10: anything else, for example a device time-out.
+      {24, 4500, terminate, "k", 0, 20, 25, "ERROR  24 IN LINE  4500 "},
+      {0, 0, terminate, "k", 0, 20, 25, "ERROR  0 IN LINE  0 "},
+  };
+  for (const HandlerCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "code " << c.code << " at step " << c.step);
+    catlabel::testing::SnapshotConsole screen;
+    Program fresh(screen, disk);
+    fresh.settings.driveSpec = "A:";
+    fresh.state.homeDir = "C:\\TOOLS\\";
+    if (!c.boxKey.empty()) {
+      screen.scriptPause(0.5);  // the box is drawn and read before the key arrives
+      screen.script(c.boxKey);
+    }
+    const ErrorDecision decision = handleError(fresh, c.code, c.step);
+    EXPECT_EQ(decision, c.expected);
+    EXPECT_EQ(screen.keysLeft(), 0u);
+    if (c.sound)
+      EXPECT_EQ(screen.sounds(), std::vector<int>{c.sound});
+    else
+      EXPECT_TRUE(screen.sounds().empty());
+    if (!c.shownText.empty()) {
+      EXPECT_TRUE(screen.wasShown(c.row, c.column, c.shownText));
+    }
+  }
+}
+
+TEST_F(ErrorHandlerTest, OverflowEmptiesTheCodeTextBeingConverted) {
+  std::string typed = "99999";
+  program.errors.codeTextBeingConverted = &typed;
+  EXPECT_EQ(handleError(program, 6, 12000), retry);
+  EXPECT_EQ(typed, "");
+}
+
+TEST_F(ErrorHandlerTest, ReportFileFallsBackToTheDefaultNameOnceThenAbandons) {
+  program.errors.reportFileName = "C:\\NOSUCH\\LIST.TXT";
+  EXPECT_EQ(handleError(program, 76, 4600), continueAt(4600));
+  EXPECT_EQ(program.errors.reportFileName, "C:\\WORK\\CATLABEL.TXT");
+  console.script("k");
+  EXPECT_EQ(handleError(program, 76, 4600), abandon);
+  EXPECT_EQ(console.rowText(20, 24, 44), "Problem with Drive A:");
+  EXPECT_EQ(program.screen.messageTimer, 1.0);
+}
+
+TEST_F(ErrorHandlerTest, WriteProtectedReportFileNamesItsOwnDrive) {
+  const std::pair<std::string, std::string> cases[] = {{"B:\\LIST.TXT", "B:"}, {"LIST.TXT", "A:"}};
+  for (const auto& [reportName, drive] : cases) {
+    catlabel::testing::SnapshotConsole screen;
+    Program fresh(screen, disk);
+    fresh.settings.driveSpec = "A:";
+    fresh.errors.reportFileName = reportName;
+    screen.script("k");
+    EXPECT_EQ(handleError(fresh, 70, 4600), abandon);
+    EXPECT_TRUE(screen.wasShown(20, 24, "Disk in Drive " + drive + " is Write Protected")) << reportName;
+  }
+}
+
+TEST(DefaultReportName, StartDriveAndDirectoryWithOneBackslash) {
+  ProgramState state;
+  state.startDrive = 'D';
+  state.startDir = "\\";
+  EXPECT_EQ(defaultReportFileName(state), "D:\\CATLABEL.TXT");
+  state.startDir = "\\WORK\\OLD";
+  EXPECT_EQ(defaultReportFileName(state), "D:\\WORK\\OLD\\CATLABEL.TXT");
+}
+
+TEST(ApplyDecision, UnwindsOrGivesTheStep) {
+  EXPECT_THROW(applyDecision(abandon), AbandonRoutine);
+  EXPECT_THROW(applyDecision(mainScreen), BackToMainScreen);
+  EXPECT_THROW(applyDecision(terminate), EndProgram);
+  EXPECT_EQ(applyDecision(continueAt(1250)), 1250);
+}
+
+}  // namespace
+}  // namespace catlabel
