@@ -44,7 +44,7 @@ std::string readFile(const fs::path& path) {
 class Tmux {
  public:
   explicit Tmux(const std::string& command)
-      : socket_("catlabel-e2e-" + std::to_string(getpid())) {
+      : socket_("catlabel-ui-e2e-" + std::to_string(getpid())) {
     run(tmux() + " new-session -d -s main -x 80 -y 25 " + quoted(command) + " 2>&1");
   }
   ~Tmux() { run(tmux() + " kill-server 2>/dev/null"); }

@@ -29,9 +29,11 @@ class TerminalEndToEnd : public ::testing::Test {
 
 TEST_F(TerminalEndToEnd, ShowsTheHelpBoxAndGivesTheTerminalBackAfterAKey) {
   TmuxSession session(thenShowTerminal(binary));
+  ASSERT_TRUE(session.waitFor("C A T L A B E L")) << session.capture();
+  session.sendKeys("F1");  // the help over the main screen
   ASSERT_TRUE(session.waitFor("Press any key to resume")) << session.capture();
   const std::string screen = session.capture();
-  EXPECT_EQ(line(screen, 2), "             Parameters                                 Commands");
+  EXPECT_EQ(line(screen, 2), "             Parameters         C A T L A B E L         Commands           \u2584\u2584");
   EXPECT_EQ(line(screen, 15), std::string(18, ' ') + [] {
     std::string blocks;
     for (int i = 0; i < 42; ++i) blocks += "▄";
@@ -43,30 +45,33 @@ TEST_F(TerminalEndToEnd, ShowsTheHelpBoxAndGivesTheTerminalBackAfterAKey) {
   EXPECT_EQ(line(screen, 17), "                    " + rule);
   EXPECT_EQ(line(screen, 18), "                    Select Parameter      ↑ ↓ or Digit");
   EXPECT_EQ(line(screen, 19), "                    Change Parameter      ← → or Space Bar");
-  EXPECT_EQ(line(screen, 22), "                          Press any key to resume");
+  EXPECT_EQ(line(screen, 22), "     Sized for   C        Press any key to resume            Type");
 
-  // Colours: the box is red (41), the screen blue (44), the heading yellow (93).
+  // Colours: the box is red (41), the heading yellow (93).
   const std::string colours = session.capture(true);
   const std::string heading = line(colours, 16);
   EXPECT_NE(heading.find("\x1b[41m"), std::string::npos) << heading;
   EXPECT_NE(heading.find("\x1b[93mH E L P"), std::string::npos) << heading;
-  EXPECT_NE(line(colours, 15).find("44m"), std::string::npos) << line(colours, 15);
 
   session.sendKeys("x");
+  session.sendKeys("F10");  // x closed the help; F10 quits
   ASSERT_TRUE(session.waitFor("DONE 0")) << session.capture();
   expectTerminalGivenBack(session.capture());
 }
 
 TEST_F(TerminalEndToEnd, TooSmallATerminalAsksToBeEnlargedAndARedrawFollows) {
   TmuxSession session(thenShowTerminal(binary));
+  ASSERT_TRUE(session.waitFor("C A T L A B E L")) << session.capture();
+  session.sendKeys("F1");  // the help over the main screen
   ASSERT_TRUE(session.waitFor("Press any key to resume"));
   session.resize(70, 20);
   ASSERT_TRUE(session.waitFor("Please enlarge the terminal to 80x25")) << session.capture();
   session.resize(80, 25);
   ASSERT_TRUE(session.waitFor("Press any key to resume")) << session.capture();
   EXPECT_EQ(session.capture().find("enlarge"), std::string::npos);
-  EXPECT_EQ(line(session.capture(), 2), "             Parameters                                 Commands");
+  EXPECT_EQ(line(session.capture(), 2), "             Parameters         C A T L A B E L         Commands           \u2584\u2584");
   session.sendKeys("x");
+  session.sendKeys("F10");  // x closed the help; F10 quits
   EXPECT_TRUE(session.waitFor("DONE 0"));
 }
 
@@ -99,6 +104,8 @@ TEST_F(TerminalEndToEnd, SignalsAndCrashesGiveTheTerminalBack) {
   for (const Case& c : {Case{SIGTERM, 143}, Case{SIGINT, 130}, Case{SIGHUP, 129}, Case{SIGSEGV, 139},
                         Case{SIGABRT, 134}}) {
     TmuxSession session(thenShowTerminal(binary));
+    ASSERT_TRUE(session.waitFor("C A T L A B E L")) << session.capture();
+    session.sendKeys("F1");  // the help over the main screen
     ASSERT_TRUE(session.waitFor("Press any key to resume"));
     const int pid = session.processPid("catlabel");
     ASSERT_GT(pid, 0);
