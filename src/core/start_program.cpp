@@ -10,6 +10,7 @@
 #include "core/settings_load.h"
 #include "core/settings_save.h"
 #include "core/step_sequence.h"
+#include "platform/drive_path.h"
 #include "ui/help_screen.h"
 
 namespace catlabel {
@@ -87,6 +88,20 @@ void runMainScreen(Program& program) {
   showHelp(program.console);
 }
 
+// The host working directory can be deeper than a change-directory path may
+// be long; such a start directory is gone back to one level at a time.
+void changeBackToStart(Program& program) {
+  program.disk.setDrive(driveLetterText(program.state.startDrive));
+  const std::string& startDir = program.state.startDir;
+  if (startDir.empty()) return;
+  if (startDir.size() <= maxSpecLength) {
+    program.disk.changeDirectory(startDir);
+    return;
+  }
+  program.disk.changeDirectory("\\");
+  for (const std::string& component : parseDrivePath(startDir).components) program.disk.changeDirectory(component);
+}
+
 }  // namespace
 
 std::string homeDirFromProgramPath(std::string_view programPath, int startDrive, std::string_view startDir) {
@@ -149,11 +164,7 @@ void quitProgram(Program& program) {
                            // A save the handler gave up on does not stop the end.
                          }
                        }},
-                      {1700,
-                       [&] {
-                         program.disk.setDrive(driveLetterText(program.state.startDrive));
-                         if (!program.state.startDir.empty()) program.disk.changeDirectory(program.state.startDir);
-                       }},
+                      {1700, [&] { changeBackToStart(program); }},
                       {1800, [&] { endProgram(program); }},
                   },
                   1600);
