@@ -17,15 +17,10 @@ namespace catlabel {
 
 namespace {
 
-std::string withoutTrailingBlanks(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
-}
-
 std::string driveLetterText(int letterCode) { return std::string(1, static_cast<char>(letterCode)); }
 
 void recordStartPosition(Program& program) {
-  program.state.startDir = withoutTrailingBlanks(program.disk.currentDir());
+  program.state.startDir = std::string(trimTrailingBlanks(program.disk.currentDir()));
   program.state.startDrive = program.disk.currentDrive();
 }
 
@@ -118,7 +113,7 @@ std::string normalizedCommandLine(std::string_view commandLine) {
   std::string text(first == std::string_view::npos ? std::string_view{} : commandLine.substr(first));
   for (char& character : text)
     if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
-  return withoutTrailingBlanks(text);
+  return std::string(trimTrailingBlanks(text));
 }
 
 void applyCommandLineDrive(Program& program) {
