@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include "temp_dir_pattern.h"
 
 namespace catlabel {
 namespace {
@@ -87,7 +88,7 @@ class Tmux {
 struct Dirs {
   fs::path base;
   Dirs() {
-    std::string pattern = (fs::temp_directory_path() / "catlabel-e2e-XXXXXX").string();
+    std::string pattern = tempDirPattern();
     base = mkdtemp(pattern.data());
     fs::create_directories(base / "disk" / "GAMES");
     fs::create_directories(base / "home");
@@ -132,7 +133,11 @@ TEST(EndToEnd, MainScreenParametersAndTitleOnDisk) {
   EXPECT_NE(tmux.row(14).find("MY GAMES"), std::string::npos) << tmux.row(14);
 
   tmux.keys("F10");
-  ASSERT_TRUE(tmux.waitForExit());
+  ASSERT_TRUE(tmux.waitForExit()) << [&] {
+    std::string all;
+    for (const std::string& line : tmux.screen()) all += line + "\n";
+    return all;
+  }();
   EXPECT_EQ(readFile(dirs.base / "disk" / "CATLABEL.TTL"), "\"MY GAMES\"\r\n");
   const std::string prm = readFile(dirs.base / "home" / "CATLABEL.PRM");
   ASSERT_FALSE(prm.empty());
