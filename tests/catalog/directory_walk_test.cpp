@@ -116,6 +116,24 @@ TEST_F(WalkTest, TwoHundredFiftyMembersRaiseTheTableOnce) {
   EXPECT_EQ(program.state.maxArchiveMembers, 300);
 }
 
+TEST(MemberTable, GrowsByAHundredOnlyWhenAMemberFindsEveryRowInUse) {
+  const struct {
+    int members;
+    int capacity;
+  } cases[] = {{200, 200}, {201, 300}, {300, 300}, {301, 400}};
+  for (const auto& c : cases) {
+    CatalogFixture run;
+    run.program.settings.listArchives = 0;
+    MemoryTree drive;
+    auto& archive = drive.file("\\", "A.ZIP", 1);
+    for (int index = 0; index < c.members; ++index)
+      archive.members.push_back({"M" + std::to_string(index), FileInfo{1990, 1, 1, 0, 0, 0, 1}});
+    const DirectoryListing listing = readDirectory(run.program, drive);
+    EXPECT_EQ(listing.entries.size(), static_cast<std::size_t>(c.members) + 1) << c.members;
+    EXPECT_EQ(run.program.state.maxArchiveMembers, c.capacity) << c.members;
+  }
+}
+
 TEST_F(WalkTest, AKeyStopsTheWholeWalkAfterTheCurrentLine) {
   tree.file("\\", "R1", 1);
   tree.file("\\", "R2", 1);

@@ -100,6 +100,27 @@ TEST_F(ScreenTest, PausesWhenTheScreenIsFull) {
   EXPECT_EQ(console.rowText(19), std::string(80, ' '));
 }
 
+// The first prompt needs 18 lines of this turn and 22 since the last pause,
+// whatever the head of the listing has already counted.
+TEST(ScreenPause, WaitsForBothCounts) {
+  const struct {
+    int screenLinesBefore;
+    int lastRowBeforePrompt;
+  } cases[] = {{0, 22}, {4, 18}, {20, 18}};
+  for (const auto& c : cases) {
+    CatalogFixture run;
+    run.screenRun(c.screenLinesBefore);
+    MemoryTree drive;
+    for (int index = 1; index <= 30; ++index) drive.file("\\", fileName(index), 1);
+    EXPECT_THROW(scanDirectory(run.program, drive), ScriptExhausted) << c.screenLinesBefore;
+    EXPECT_EQ(run.console.rowText(25, 10, 63), pausePromptText) << c.screenLinesBefore;
+    const int entries = c.lastRowBeforePrompt - 1;
+    EXPECT_EQ(run.console.rowText(c.lastRowBeforePrompt), boxRow(entryInside(fileName(entries) + "        ", "1")))
+        << c.screenLinesBefore;
+    EXPECT_EQ(run.console.rowText(c.lastRowBeforePrompt + 1), std::string(80, ' ')) << c.screenLinesBefore;
+  }
+}
+
 TEST_F(ScreenTest, AnyKeyAtThePromptGoesOnAndPausesAgain) {
   files("\\", 60);
   console.scriptPause(1000);  // the polls between lines find nothing
