@@ -12,6 +12,7 @@ namespace {
 constexpr int boxLeft = 15;
 constexpr int boxRight = 64;
 constexpr int bytesColumn = 44;
+constexpr std::size_t longPathLength = 30;
 constexpr int nameColumn = 19;
 constexpr int promptRow = 25;
 constexpr int promptColumn = 10;
@@ -52,9 +53,10 @@ void printHeader(Program& program, ScreenBox& box, const DirectoryListing& listi
   RunValues& run = program.run;
   box.begin();
   box.text(" " + upperCase(run.driveText) + listing.dirPath);
-  // A path that would reach the byte total's column takes a line of its own,
-  // so that the box keeps both its sides.
-  if (program.console.cursorColumn() > bytesColumn) {
+  // A long path takes a line of its own, and so does one that would reach the
+  // byte total's column, so that the box keeps both its sides. A path that ran
+  // past the screen edge has wrapped, so its length decides, not the cursor.
+  if (listing.dirPath.size() > longPathLength || program.console.cursorColumn() > bytesColumn) {
     box.close();
     ++run.lineCount;
     box.begin();

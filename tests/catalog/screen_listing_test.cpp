@@ -90,6 +90,18 @@ TEST_F(ScreenTest, PathsThatReachTheTotalTakeTwoBoxLines) {
   }
 }
 
+TEST_F(ScreenTest, APathRunningPastTheScreenEdgeStillPutsTheTotalOnABoxLine) {
+  const std::string path = "\\" + std::string(62, 'P');  // wraps one character onto the next row
+  tree.directory("\\");
+  DirectoryListing listing = readDirectory(program, tree);
+  listing.dirPath = path;
+  printScreenDirectory(program, tree, listing);
+  EXPECT_EQ(console.rowText(1), std::string(14, ' ') + side + " A:" + path.substr(0, 62));
+  EXPECT_EQ(console.rowText(2), "P" + std::string(62, ' ') + side + std::string(16, ' '));
+  EXPECT_EQ(console.rowText(3), boxRow(std::string(28, ' ') + formatUsing(0, pictures::directoryBytes) + " BYTES"));
+  EXPECT_EQ(program.run.lineCount, 2);
+}
+
 TEST_F(ScreenTest, PausesWhenTheScreenIsFull) {
   files("\\", 30);
   EXPECT_THROW(walk(), ScriptExhausted);  // no key: it waits at the prompt
