@@ -5,6 +5,7 @@
 #include "catalog_fixture.h"
 #include "memory_tree.h"
 #include "output/number_format.h"
+#include "output/progress_box.h"
 
 namespace catlabel {
 namespace {
@@ -84,6 +85,15 @@ TEST_F(WalkTest, ArchiveMembersFollowTheirArchiveUnsortedInLowerCase) {
                            fileEntryLine("alpha       ", "9", "12/24/01", "23:59:58"),
                            fileEntryLine("NOTES   .TXT", "100")}));
   EXPECT_EQ(program.run.totalFiles, 2);
+}
+
+TEST_F(WalkTest, TheProgressBoxShowsEachEntryAfterItsDirectory) {
+  program.settings.listArchives = 0;
+  tree.file("\\GAMES", "ARCHIVE.ZIP", 500).members = {{"README.DOC", {}}};
+  walk();
+  EXPECT_EQ(console.rowText(21, 29, 49), progressStopText);
+  // The member, in lower case, over the longer archive name before it.
+  EXPECT_EQ(console.rowText(20, 6, 26), "A:\\GAMES\\readme.doc  ");
 }
 
 TEST_F(WalkTest, MembersAreNotListedWhenArchiveListingIsOff) {
