@@ -36,6 +36,16 @@ std::vector<std::string> sortedNames(Program& program, CatalogDisk& disk, std::v
   return ordered;
 }
 
+// A member name is whatever bytes the archive holds. Control bytes would reach
+// the report file and the printer as commands, so they become "_", as they
+// do in the short names of disk files.
+std::string listedMemberName(const std::string& stored) {
+  std::string name = stored.substr(0, entryNameLength);
+  for (char& byte : name)
+    if (static_cast<unsigned char>(byte) < 32 || byte == 127) byte = '_';
+  return name;
+}
+
 void addMembers(Program& program, CatalogDisk& disk, const std::string& archive, DirectoryListing& listing) {
   disk.readArchiveMembers(archive, [&](const std::string& name, const FileInfo& info) {
     const int row = static_cast<int>(listing.memberTable.size());
@@ -43,7 +53,7 @@ void addMembers(Program& program, CatalogDisk& disk, const std::string& archive,
     // rest of the program run.
     while (row > program.state.maxArchiveMembers) program.state.maxArchiveMembers += memberTableStep;
     listing.memberTable.push_back(info);
-    listing.entries.push_back(FileEntry{name.substr(0, entryNameLength), row, info});
+    listing.entries.push_back(FileEntry{listedMemberName(name), row, info});
   });
 }
 

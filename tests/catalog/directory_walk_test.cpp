@@ -87,6 +87,13 @@ TEST_F(WalkTest, ArchiveMembersFollowTheirArchiveUnsortedInLowerCase) {
   EXPECT_EQ(program.run.totalFiles, 2);
 }
 
+TEST_F(WalkTest, ControlBytesInMemberNamesNeverReachTheListing) {
+  program.settings.listArchives = 0;
+  tree.file("\\", "ARCHIVE.ZIP", 500).members = {{"\x1B" "E\x0CX\x7F\x82.TXT", {1993, 2, 3, 4, 5, 6, 7}}};
+  EXPECT_EQ(walk(), (Lines{fileHeader("\\", 500), fileEntryLine("ARCHIVE .ZIP", "500"),
+                           fileEntryLine("_e_x_\x82  .txt", "7", "02/03/93", "04:05:06")}));
+}
+
 TEST_F(WalkTest, TheProgressBoxShowsEachEntryAfterItsDirectory) {
   program.settings.listArchives = 0;
   tree.file("\\GAMES", "ARCHIVE.ZIP", 500).members = {{"README.DOC", {}}};
