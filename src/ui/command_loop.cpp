@@ -64,6 +64,7 @@ void startTurn(Program& program) {
   program.console.locate(std::nullopt, std::nullopt, false);
   screen.titleRedisplay = 0;
   screen.fileSpecRedisplay = 0;
+  screen.linesRedisplay = 0;
   screen.field.fieldRightEdge = 0;
 }
 
@@ -200,10 +201,10 @@ void tailOfTurn(Program& program, const Turn& turn) {
       if (!stepped) enterParameterText(program);
       showValue(program, 2);
     }
-    if (screen.currentParameter != 8) break;
-    if (!stepped) enterParameterText(program);
-    showValue(program, 8);
-    if (screen.currentParameter != 9) break;
+    const bool linesSelected = screen.currentParameter == 8;
+    if (linesSelected && !stepped) enterParameterText(program);
+    if (linesSelected || screen.linesRedisplay == 1) showValue(program, 8);
+    if (!linesSelected || screen.currentParameter != 9) break;
   }
   if (stepped && screen.currentParameter != 9) showValue(program, screen.currentParameter);
 }

@@ -127,6 +127,31 @@ TEST(CommandLoop, UpInTheTitleOpensLinesPerListAtOnce) {
   EXPECT_EQ(f.console.keysLeft(), 0u);
 }
 
+// A text entry opened by a step key and left with Up or Down: the new value
+// is shown although the selection has moved on.
+TEST(CommandLoop, AStepKeyEntryLeftWithAnArrowShowsTheNewValue) {
+  struct Case {
+    int parameter;
+    Key leave;
+    int selected;
+    int row;
+    const char* typed;
+    const char* shown;  // columns 28 to 39 of the parameter's row
+  };
+  for (const Case& c : {Case{8, keys::up, 7, 12, "66", "66          "},
+                        Case{8, keys::down, 9, 12, "66", "66          "},
+                        Case{2, keys::down, 3, 6, "*.doc", "*.DOC       "}}) {
+    LoopRun f;
+    f.select(c.parameter);
+    f.console.script({keys::right, keys::escape});
+    f.console.scriptText(c.typed);
+    f.console.script(c.leave);
+    commandTurn(f.program);
+    EXPECT_EQ(f.screen.currentParameter, c.selected) << c.parameter;
+    EXPECT_EQ(f.row(c.row, 28, 39), c.shown) << c.parameter << " left to " << c.selected;
+  }
+}
+
 TEST(CommandLoop, AnUnassignedKeyOpensTheTitleButCtrlLOnlySwitchesTheFormatLine) {
   LoopRun f;
   f.select(9);
