@@ -54,6 +54,24 @@ TEST(CommandLoop, TCyclesThePrinterPort) {
   EXPECT_EQ(f.settings.printerPort, 0);
 }
 
+TEST(CommandLoop, StatusRowShowsTheNoticeWhileWHoldsItAndTheInsertToggle) {
+  LoopRun f;
+  const std::string notice(programNotice);
+  f.turn(Key("w"));
+  EXPECT_EQ(f.row(25, 25, 67), notice);
+  f.turn(Key("x"));  // the version line goes; the notice is written again
+  EXPECT_EQ(f.row(25, 1, 24), std::string(24, ' '));
+  EXPECT_EQ(f.row(25, 25, 67), notice);
+  f.turn(Key("W"));
+  EXPECT_EQ(f.row(25), std::string(80, ' ')) << "no trace of the notice";
+  f.turn(keys::insert);
+  EXPECT_EQ(f.row(25, 70, 77), " Insert ");
+  EXPECT_TRUE(f.allAttr(25, 70, 77, whiteOnBlue));
+  f.turn(keys::insert);
+  EXPECT_EQ(f.row(25), std::string(80, ' '));
+  EXPECT_EQ(f.screen.currentParameter, 1);
+}
+
 TEST(CommandLoop, QuitKeysSaveTheSettingsAndEndTheProgram) {
   for (const Key& key : {Key("q"), Key("Q"), keys::escape, keys::f10}) {
     LoopRun f;
