@@ -17,7 +17,6 @@ constexpr int refusedKeySound = 2;
 constexpr int commandDoneSound = 5;
 constexpr double messageSeconds = 3.0;
 constexpr int loopStep = 1500;
-constexpr int parameterCount = 9;
 
 enum class Selection { none = 0, selected = 1, stepped = 2 };
 
@@ -149,6 +148,7 @@ bool handleSelection(Program& program, Turn& turn) {
   MainScreenState& screen = program.screen;
   const int device = program.settings.outputDevice;
   int& current = screen.currentParameter;
+  const int parameterCount = program.state.parameterCount;
   if (turn.key == "W") {
     screen.noticeShown ^= 1;
     showNotice(program, screen.noticeShown == 1);
