@@ -84,6 +84,27 @@ TEST(CommandLoop, QuitKeysSaveTheSettingsAndEndTheProgram) {
   }
 }
 
+TEST(CommandLoop, DSavesTheSettingsAndBeepsOnlyWhenTheSaveIsDone) {
+  struct Case {
+    const char* home;
+    int beepOff;
+    bool saved;
+    std::vector<int> sounds;
+  };
+  // B: is not mapped: the error handler's drive box (sound 3) takes a key.
+  for (const Case& c : {Case{"A:\\", 0, true, {5}}, Case{"A:\\", 1, true, {}}, Case{"B:\\", 0, false, {3}}}) {
+    LoopRun f;
+    f.program.state.homeDir = c.home;
+    f.settings.commandBeepOff = c.beepOff;
+    f.console.script(Key("d"));
+    if (!c.saved) f.console.script(Key("k"));
+    commandTurn(f.program);
+    EXPECT_EQ(f.console.keysLeft(), 0u) << c.home;
+    EXPECT_EQ(std::filesystem::exists(f.driveA.path() / "CATLABEL.PRM"), c.saved) << c.home;
+    EXPECT_EQ(f.console.sounds(), c.sounds) << c.home << " beep off " << c.beepOff;
+  }
+}
+
 TEST(CommandLoop, SelectionRulesOnScreenAndDisk) {
   struct Case {
     int device;
