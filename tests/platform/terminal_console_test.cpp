@@ -88,6 +88,25 @@ TEST(TerminalConsole, PcColoursBecomeTheTerminalsColours) {
   }
 }
 
+// Eight colours (the Linux console, plain xterm): a bright foreground is its
+// base colour in bold.
+TEST(TerminalConsole, EightColourTerminalsShowBrightForegroundsInBold) {
+  struct Case { int foreground, background; const char* expected; bool bold; };
+  const Case cases[] = {
+      {14, 4, "\x1B[33m\x1B[41m", true}, {6, 3, "\x1B[33m\x1B[46m", false}, {9, 1, "\x1B[34m\x1B[44m", true},
+      {0, 7, "\x1B[30m\x1B[47m", false}, {4, 6, "\x1B[31m\x1B[43m", false}, {15, 2, "\x1B[37m\x1B[42m", true},
+  };
+  for (const Case& c : cases) {
+    PipeTerminal terminal("xterm");
+    terminal.presented();
+    terminal.console->locate(10, 10);
+    terminal.console->writeAttr("Q", Console::makeAttribute(c.foreground, c.background));
+    const std::string bytes = terminal.presented();
+    EXPECT_TRUE(contains(bytes, std::string(c.expected) + "Q")) << c.foreground << " on " << c.background;
+    EXPECT_EQ(contains(bytes, std::string("1m") + c.expected + "Q"), c.bold) << c.foreground << " on " << c.background;
+  }
+}
+
 TEST(TerminalConsole, ControlBytesAreDrawnAsTheirGlyphs) {
   PipeTerminal terminal;
   terminal.presented();
