@@ -95,6 +95,7 @@ TEST(TerminalConsole, EightColourTerminalsShowBrightForegroundsInBold) {
   const Case cases[] = {
       {14, 4, "\x1B[33m\x1B[41m", true}, {6, 3, "\x1B[33m\x1B[46m", false}, {9, 1, "\x1B[34m\x1B[44m", true},
       {0, 7, "\x1B[30m\x1B[47m", false}, {4, 6, "\x1B[31m\x1B[43m", false}, {15, 2, "\x1B[37m\x1B[42m", true},
+      {1, 0, "\x1B[34m\x1B[40m", false}, {12, 0, "\x1B[31m\x1B[40m", true}, {0, 0, "\x1B[30m\x1B[40m", false},
   };
   for (const Case& c : cases) {
     PipeTerminal terminal("xterm");
