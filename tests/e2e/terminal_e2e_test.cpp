@@ -10,7 +10,7 @@ namespace catlabel::e2e {
 namespace {
 
 // The settings go to a folder of the test's own, never beside the binary.
-const std::string binary = std::string(CATLABEL_BINARY) + " --home \"$(mktemp -d)\"";
+const std::string binary = std::string(CATLABEL_BINARY) + " --home \"$(mktemp -d /tmp/CLXXXXXX)\"";
 
 const char* mainScreenText = "F10 or ESC - Quit CATLABEL";
 
