@@ -40,12 +40,15 @@ std::string configureDrives(DiskServices& disk, const CommandLine& commandLine) 
   return text;
 }
 
-void runProgram(Console& console, DiskServices& disk, const std::string& commandLineText) {
+// The exit status: 1 when the general error box ended the program.
+int runProgram(Console& console, DiskServices& disk, const std::string& commandLineText) {
   Program program(console, disk);
   try {
     startProgram(program, commandLineText);
-  } catch (const EndProgram&) {
+  } catch (const EndProgram& end) {
+    return end.afterError ? 1 : 0;
   }
+  return 0;
 }
 
 // Returns the exit status, or nothing when the program should go on.
@@ -57,13 +60,14 @@ std::optional<int> answerWithoutScreen(const ParsedCommandLine& parsed) {
   switch (parsed.commandLine->action) {
     case CommandAction::showUsage: std::cout << usageText(); return 0;
     case CommandAction::showVersion: std::cout << programName << ' ' << catlabelVersionText << '\n'; return 0;
-    default: break;
+    default: return std::nullopt;
   }
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::cerr << "catlabel: standard input and output must be a terminal\n";
-    return 1;
-  }
-  return std::nullopt;
+}
+
+bool onATerminal() {
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return true;
+  std::cerr << "catlabel: standard input and output must be a terminal\n";
+  return false;
 }
 
 }  // namespace
@@ -78,20 +82,20 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   DiskServices disk;
   std::string commandLineText;
+  // A wrong drive or path is a wrong command line, whatever the terminal.
   try {
     commandLineText = configureDrives(disk, commandLine);
   } catch (const std::invalid_argument& error) {
     std::cerr << "catlabel: " << error.what() << '\n';
     return 2;
   }
+  if (!onATerminal()) return 1;
   try {
     TerminalOptions options;
     options.quiet = commandLine.quiet;
     TerminalConsole console(options);
-    if (commandLine.action == CommandAction::echoKeys)
-      runKeyEcho(console);
-    else
-      runProgram(console, disk, commandLineText);
+    if (commandLine.action != CommandAction::echoKeys) return runProgram(console, disk, commandLineText);
+    runKeyEcho(console);
   } catch (const std::exception& error) {
     std::cerr << "catlabel: " << error.what() << '\n';
     return 1;

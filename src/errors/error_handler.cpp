@@ -133,7 +133,7 @@ int applyDecision(const ErrorDecision& decision) {
     case Outcome::mainScreen:
       throw BackToMainScreen{};
     case Outcome::terminate:
-      throw EndProgram{};
+      throw EndProgram{true};
     case Outcome::continueAtStep:
     case Outcome::retry:
       break;

@@ -22,8 +22,11 @@ struct ErrorDecision {
 struct AbandonRoutine {};
 // The operation is given up; the command loop draws the main screen afresh.
 struct BackToMainScreen {};
-// The program ends: the quit command, or after the general error box.
-struct EndProgram {};
+// The program ends: the quit command, or after the general error box (then
+// afterError, so that the process reports the failure).
+struct EndProgram {
+  bool afterError = false;
+};
 
 // Decides, and shows whatever box the case calls for.
 ErrorDecision handleError(Program& program, int code, int step);

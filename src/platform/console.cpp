@@ -179,6 +179,10 @@ std::optional<Key> Console::nextKey() {
   return key;
 }
 
+void Console::keyDiscarded(const Key& key) {
+  if (key == keys::insert) insertOn_ = !insertOn_;
+}
+
 Key Console::pollKey() {
   present();
   std::optional<Key> key = nextKey();

@@ -108,8 +108,11 @@ class Console {
  protected:
   // Backends: the next decoded key if one is waiting; empty when none.
   virtual std::optional<Key> readKey() = 0;
-  // Drops every key typed before now (waitKey starts with this).
+  // Drops every key typed before now (waitKey starts with this), passing
+  // each dropped key to keyDiscarded.
   virtual void discardTypedAhead() = 0;
+  // A discarded Insert press still flips the toggle, as the keyboard would.
+  void keyDiscarded(const Key& key);
   // Blocks until a key may be there or the given seconds have passed; the
   // in-memory console lets its virtual clock run instead.
   virtual void idle(double seconds) = 0;

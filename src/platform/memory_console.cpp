@@ -33,6 +33,11 @@ std::optional<Key> MemoryConsole::readKey() {
   return std::nullopt;
 }
 
+void MemoryConsole::discardTypedAhead() {
+  for (const Key& key : typedAhead_) keyDiscarded(key);
+  typedAhead_.clear();
+}
+
 void MemoryConsole::idle(double seconds) {
   if (script_.empty() && typedAhead_.empty()) {
     if (seconds > 0 ? ++waitsWithoutKeys_ > waitLimit : ++pollsWithoutKeys_ > pollLimit) throw ScriptExhausted();

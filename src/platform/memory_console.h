@@ -43,7 +43,7 @@ class MemoryConsole : public Console {
 
  protected:
   std::optional<Key> readKey() override;
-  void discardTypedAhead() override { typedAhead_.clear(); }
+  void discardTypedAhead() override;
   void idle(double seconds) override;
   void sleep(double seconds) override { clock_ += seconds; }
   double secondsSinceMidnight() override { return clock_; }

@@ -263,25 +263,27 @@ void TerminalConsole::showCursor() {
   shownCursor_ = wanted;
 }
 
-void TerminalConsole::readInput(int waitMilliseconds, bool keep) {
+void TerminalConsole::readInput(int waitMilliseconds) {
   wtimeout(stdscr, waitMilliseconds);
   for (int code = wgetch(stdscr); code != ERR; code = wgetch(stdscr)) {
     if (code == KEY_RESIZE)
       curses_->resized = true;
-    else if (keep)
+    else
       decoder_.feed(code, monotonicSeconds());
     wtimeout(stdscr, 0);
   }
 }
 
 std::optional<Key> TerminalConsole::readKey() {
-  readInput(0, true);
+  readInput(0);
   decoder_.flush(monotonicSeconds());
   return decoder_.next();
 }
 
 void TerminalConsole::discardTypedAhead() {
-  readInput(0, false);
+  readInput(0);
+  decoder_.flush(monotonicSeconds());
+  while (std::optional<Key> key = decoder_.next()) keyDiscarded(*key);
   decoder_.clear();
 }
 
@@ -289,7 +291,7 @@ void TerminalConsole::idle(double seconds) {
   if (decoder_.hasKey()) return;
   const double now = monotonicSeconds();
   if (std::optional<double> settle = decoder_.timeUntilSettled(now)) seconds = std::min(seconds, *settle);
-  readInput(static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000)), true);
+  readInput(static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000)));
   decoder_.flush(monotonicSeconds());
 }
 

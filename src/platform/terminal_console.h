@@ -42,7 +42,7 @@ class TerminalConsole : public Console {
  private:
   struct Curses;  // the library's screen, kept out of this header
 
-  void readInput(int waitMilliseconds, bool keep);
+  void readInput(int waitMilliseconds);
   void waitForEnoughRoom();
   void drawChangedCells();
   void showCursor();

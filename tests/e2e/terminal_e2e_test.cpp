@@ -125,13 +125,24 @@ TEST_F(TerminalEndToEnd, SignalsAndCrashesGiveTheTerminalBack) {
   }
 }
 
+TEST_F(TerminalEndToEnd, TheGeneralErrorBoxEndsWithAFailureAndGivesTheTerminalBack) {
+  // A settings number beyond 16 bits is an overflow that no case of the handler covers.
+  const std::string home = "h=$(mktemp -d); printf '\"*.*\"\\r\\n 40000  0  0  8  2  0 \\r\\n' >\"$h/CATLABEL.PRM\"; ";
+  TmuxSession session(home + thenShowTerminal(std::string(CATLABEL_BINARY) + " --home \"$h\""));
+  ASSERT_TRUE(session.waitFor("ERROR  6 IN LINE  1010")) << session.capture();
+  session.sendKeys("x");
+  ASSERT_TRUE(session.waitFor("DONE 1")) << session.capture();
+  expectTerminalGivenBack(session.capture());
+}
+
 TEST_F(TerminalEndToEnd, WrongOptionsAndAMissingTerminalEndBeforeTheScreen) {
-  TmuxSession session(binary + " --bogus; echo STATUS $?; " + binary + " </dev/null; echo STATUS $?; " + binary +
-                      " --version; echo STATUS $?");
+  TmuxSession session(binary + " --bogus; echo STATUS $?; " + binary + " /no/such/dir </dev/null; echo STATUS $?; " +
+                      binary + " </dev/null; echo STATUS $?; " + binary + " --version; echo STATUS $?");
   ASSERT_TRUE(session.waitFor("CATLABEL 2.50   4/ 4/92\nSTATUS 0")) << session.capture();
   const std::string screen = session.capture();
   EXPECT_NE(screen.find("unknown option '--bogus'"), std::string::npos) << screen;
   EXPECT_NE(screen.find("STATUS 2"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("catlabel: not a directory: /no/such/dir\nSTATUS 2"), std::string::npos) << screen;
   EXPECT_NE(screen.find("catlabel: standard input and output must be a terminal\nSTATUS 1"), std::string::npos) << screen;
 }
 

@@ -160,7 +160,12 @@ TEST(DefaultReportName, StartDriveAndDirectoryWithOneBackslash) {
 TEST(ApplyDecision, UnwindsOrGivesTheStep) {
   EXPECT_THROW(applyDecision(abandon), AbandonRoutine);
   EXPECT_THROW(applyDecision(mainScreen), BackToMainScreen);
-  EXPECT_THROW(applyDecision(terminate), EndProgram);
+  try {
+    applyDecision(terminate);
+    ADD_FAILURE() << "terminate went on";
+  } catch (const EndProgram& end) {
+    EXPECT_TRUE(end.afterError);
+  }
   EXPECT_EQ(applyDecision(continueAt(1250)), 1250);
 }
 

@@ -79,6 +79,20 @@ TEST(ConsoleKeys, WaitKeyDiscardsTypedAheadKeys) {
   EXPECT_THROW(console.waitKey(), ScriptExhausted);
 }
 
+// The toggle belongs to the keyboard: a press flips it even when waitKey
+// throws the key itself away.
+TEST(ConsoleKeys, DiscardedInsertPressesStillFlipTheToggle) {
+  struct Case { int insertsTypedAhead; bool insertOn; };
+  for (const Case& c : {Case{1, true}, Case{2, false}, Case{3, true}}) {
+    MemoryConsole console;
+    for (int press = 0; press < c.insertsTypedAhead; ++press) console.typeAhead(keys::insert);
+    console.typeAhead("x");
+    console.script("y");
+    EXPECT_EQ(console.waitKey(), 'y');
+    EXPECT_EQ(console.insertState(), c.insertOn) << c.insertsTypedAhead;
+  }
+}
+
 TEST(ConsoleTime, SoundsTakeTheirTicksAndOutOfRangeEffectsPlayNothing) {
   MemoryConsole console(1000.0);
   console.playSound(0);

@@ -11,11 +11,18 @@
 namespace catlabel {
 namespace {
 
-// A TerminalConsole writing to a pipe as an 80x25 xterm-256color, so the
-// bytes it sends can be read back.
+// Opens the protected discard so that a test can take typed-ahead keys away.
+class OpenTerminalConsole : public TerminalConsole {
+ public:
+  using TerminalConsole::TerminalConsole;
+  using TerminalConsole::discardTypedAhead;
+};
+
+// A TerminalConsole on two pipes as an 80x25 terminal (xterm-256color unless
+// told), so the bytes it sends can be read back and keys typed.
 class PipeTerminal {
  public:
-  PipeTerminal() {
+  explicit PipeTerminal(const char* terminalType = "xterm-256color") {
     setenv("LINES", "25", 1);
     setenv("COLUMNS", "80", 1);
     int ends[2];
@@ -24,20 +31,24 @@ class PipeTerminal {
     fcntl(readEnd_, F_SETFL, O_NONBLOCK);
     fcntl(ends[1], F_SETPIPE_SZ, 1 << 20);
     output_ = fdopen(ends[1], "w");
-    input_ = std::fopen("/dev/null", "r");
+    EXPECT_EQ(pipe(ends), 0);
+    input_ = fdopen(ends[0], "r");
+    keyboard_ = ends[1];
     TerminalOptions options;
     options.input = input_;
     options.output = output_;
-    options.terminalType = "xterm-256color";
+    options.terminalType = terminalType;
     options.guardSignals = false;
-    console = std::make_unique<TerminalConsole>(options);
+    console = std::make_unique<OpenTerminalConsole>(options);
   }
   ~PipeTerminal() {
     console.reset();
     std::fclose(output_);
     std::fclose(input_);
     close(readEnd_);
+    close(keyboard_);
   }
+  void type(std::string_view bytes) { EXPECT_EQ(write(keyboard_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
   std::string presented() {
     console->present();
     std::string bytes;
@@ -45,10 +56,11 @@ class PipeTerminal {
     for (ssize_t count; (count = read(readEnd_, buffer, sizeof buffer)) > 0;) bytes.append(buffer, count);
     return bytes;
   }
-  std::unique_ptr<TerminalConsole> console;
+  std::unique_ptr<OpenTerminalConsole> console;
 
  private:
   int readEnd_ = -1;
+  int keyboard_ = -1;
   std::FILE* output_ = nullptr;
   std::FILE* input_ = nullptr;
 };
@@ -73,6 +85,26 @@ TEST(TerminalConsole, PcColoursBecomeTheTerminalsColours) {
     terminal.console->writeAttr("Q", Console::makeAttribute(c.foreground, c.background));
     const std::string bytes = terminal.presented();
     EXPECT_TRUE(contains(bytes, std::string(c.expected) + "Q")) << c.foreground << " on " << c.background;
+  }
+}
+
+// Eight colours (the Linux console, plain xterm): a bright foreground is its
+// base colour in bold.
+TEST(TerminalConsole, EightColourTerminalsShowBrightForegroundsInBold) {
+  struct Case { int foreground, background; const char* expected; bool bold; };
+  const Case cases[] = {
+      {14, 4, "\x1B[33m\x1B[41m", true}, {6, 3, "\x1B[33m\x1B[46m", false}, {9, 1, "\x1B[34m\x1B[44m", true},
+      {0, 7, "\x1B[30m\x1B[47m", false}, {4, 6, "\x1B[31m\x1B[43m", false}, {15, 2, "\x1B[37m\x1B[42m", true},
+      {1, 0, "\x1B[34m\x1B[40m", false}, {12, 0, "\x1B[31m\x1B[40m", true}, {0, 0, "\x1B[30m\x1B[40m", false},
+  };
+  for (const Case& c : cases) {
+    PipeTerminal terminal("xterm");
+    terminal.presented();
+    terminal.console->locate(10, 10);
+    terminal.console->writeAttr("Q", Console::makeAttribute(c.foreground, c.background));
+    const std::string bytes = terminal.presented();
+    EXPECT_TRUE(contains(bytes, std::string(c.expected) + "Q")) << c.foreground << " on " << c.background;
+    EXPECT_EQ(contains(bytes, std::string("1m") + c.expected + "Q"), c.bold) << c.foreground << " on " << c.background;
   }
 }
 
@@ -113,6 +145,18 @@ TEST(TerminalConsole, BlinkingForegroundBlinks) {
   terminal.console->writeAttr("B", Console::makeAttribute(16 + 14, 1));
   const std::string bytes = terminal.presented();
   EXPECT_TRUE(std::regex_search(bytes, std::regex("\x1B\\[([0-9]+;)*5m"))) << bytes;
+}
+
+TEST(TerminalConsole, TypedAheadInsertIsDroppedButFlipsTheToggle) {
+  PipeTerminal terminal;
+  terminal.type("\x1B[2~a");
+  terminal.console->discardTypedAhead();
+  EXPECT_TRUE(terminal.console->insertState());
+  terminal.type("b");
+  EXPECT_EQ(terminal.console->pollKey(), "b");
+  terminal.type("\x1B[2~");
+  EXPECT_EQ(terminal.console->pollKey(), keys::insert);
+  EXPECT_FALSE(terminal.console->insertState());
 }
 
 }  // namespace
