@@ -10,7 +10,8 @@
 #include "core/settings_load.h"
 #include "core/settings_save.h"
 #include "core/step_sequence.h"
-#include "ui/help_screen.h"
+#include "ui/command_loop.h"
+#include "ui/main_screen.h"
 
 namespace catlabel {
 
@@ -59,9 +60,11 @@ void setDefaultSettings(Program& program) {
 
 namespace {
 
-// borderTypeText and refreshDeviceValues of the main screen set values 6 to 8
-// by device; the lead wires them in when the main screen lands.
-void prepareDeviceValues(Program&) {}
+// Values 6 to 8 depend on the output device; nothing is drawn yet.
+void prepareDeviceValues(Program& program) {
+  borderTypeText(program);
+  refreshDeviceValues(program);
+}
 
 void prepareParameterValues(Program& program) {
   const CatalogSettings& settings = program.settings;
@@ -79,12 +82,12 @@ void prepareParameterValues(Program& program) {
   values[9].clear();
 }
 
-// Until the main screen and its command loop land: the help screen, and the
-// key that ends it quits.
+// The main screen, then the command loop until the user quits.
 void runMainScreen(Program& program) {
   program.state.screenBackground = 1;
   program.errors.printerTimeout = 10;
-  showHelp(program.console);
+  program.screen.messageTimer = 0;
+  enterMainScreen(program);
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ class StartProgramTest : public ::testing::Test, protected SettingsFixture {
  protected:
   StartProgramTest() { disk.setProgramHostPath(home.file("catlabel")); }
   void runToTheEnd(std::string_view commandLine = {}) {
-    console.script("k");  // the key that leaves the first screen
+    console.script("Q");  // the quit key of the main screen
     EXPECT_THROW(startProgram(program, commandLine), EndProgram);
   }
 };

@@ -1,0 +1,94 @@
+#include "ui/command_keys.h"
+
+#include "core/program.h"
+#include "core/start_program.h"
+#include "core/settings_save.h"
+#include "errors/error_handler.h"
+#include "ui/help_screen.h"
+#include "ui/main_screen.h"
+#include "ui/titles_on_disk.h"
+
+namespace catlabel {
+
+namespace {
+
+constexpr int refusedKeySound = 2;
+
+Key alt(int scanCode) { return keys::extended(scanCode); }
+const Key f3 = keys::extended(61), f5 = keys::extended(63), f6 = keys::extended(64), f7 = keys::extended(65);
+
+// The commands whose screens are not part of the program yet: the key is
+// refused and nothing changes (the routine is abandoned, so its Afterwards
+// does not run).
+void notYetAvailable(Program& program) {
+  program.console.playSound(refusedKeySound);
+  throw AbandonRoutine{};
+}
+
+void flipSpacing(Program& program) {
+  program.settings.directorySpacing ^= 1;
+  showSpacingOption(program);
+}
+
+void flipArchives(Program& program) {
+  program.settings.listArchives ^= 1;
+  showArchiveOption(program);
+}
+
+void saveSettingsCommand(Program& program) { saveSettings(program); }
+
+void flipFormatLine(Program& program) {
+  int& hide = program.settings.hideFormatInfo;
+  hide ^= 1;
+  if (hide == 1)
+    program.console.clearRect(23, 1, 24, 78, Console::makeAttribute(7, 1));
+  else
+    showFormatHeading(program);
+}
+
+void flipCommandBeep(Program& program) { program.settings.commandBeepOff ^= 1; }
+
+void help(Program& program) { showHelp(program.console); }
+
+void flipMarker(Program& program) {
+  program.settings.arrowMarker ^= 1;
+  highlightParameter(program);
+}
+
+void quit(Program& program) { quitProgram(program); }
+
+}  // namespace
+
+const std::vector<CommandEntry>& commandTable() {
+  static const std::vector<CommandEntry> table = {
+      {{Key("A")}, flipSpacing, Afterwards::nextTurn},
+      {{Key("Z")}, flipArchives, Afterwards::nextTurn},
+      {{Key("C")}, notYetAvailable, Afterwards::formatRefresh},  // the configuration menu
+      {{Key("D")}, saveSettingsCommand, Afterwards::commandDone},
+      {{Key("E")}, notYetAvailable, Afterwards::commandDone},  // eject page, sheet release
+      {{keys::ctrl('R'), alt(19), keys::ctrl('E'), alt(18)}, notYetAvailable, Afterwards::commandDone},  // reset
+      {{keys::ctrl('L'), alt(38)}, flipFormatLine, Afterwards::nextTurn},
+      {{keys::ctrl('B'), alt(48)}, flipCommandBeep, Afterwards::commandDone},
+      {{Key("H"), keys::f1}, help, Afterwards::nextTurn},
+      {{Key("L")}, notYetAvailable, Afterwards::commandDone},          // line feed
+      {{Key("M")}, flipMarker, Afterwards::nextTurn},
+      {{Key("P"), Key("G")}, notYetAvailable, Afterwards::nextTurn},  // print run, then messageTimer 1.0
+      {{Key("R")}, readTitle, Afterwards::nextTurn},
+      {{Key("S")}, saveTitle, Afterwards::nextTurn},
+      {{f5}, notYetAvailable, Afterwards::redraw},          // non-laser printer codes
+      {{f3}, notYetAvailable, Afterwards::redraw},          // font download
+      {{f6}, notYetAvailable, Afterwards::formatRefresh},   // laser commands
+      {{f7}, notYetAvailable, Afterwards::formatRefresh},   // format menu, then borderTypeText
+      {{Key("Q"), keys::escape, keys::f10}, quit, Afterwards::nextTurn},
+  };
+  return table;
+}
+
+const CommandEntry* findCommand(const Key& key) {
+  for (const CommandEntry& entry : commandTable())
+    for (const Key& candidate : entry.keys)
+      if (candidate == key) return &entry;
+  return nullptr;
+}
+
+}  // namespace catlabel

@@ -1,0 +1,256 @@
+#include "ui/edit_field.h"
+
+#include <algorithm>
+
+#include "core/program.h"
+#include "ui/credits_box.h"
+
+namespace catlabel {
+
+namespace {
+
+constexpr int defaultRightEdge = 75;
+constexpr int refusedKeySound = 2;
+constexpr int laserDone = 999;
+constexpr char escapeCharacter = 27;
+
+namespace scan {
+constexpr int f1 = 59, f10 = 68, home = 71, up = 72, left = 75, right = 77, end = 79, down = 80, insert = 82,
+              del = 83, ctrlLeft = 115, ctrlRight = 116, f11 = 133, f12 = 134, altLeft = 155, altRight = 157,
+              altU = 22;
+}  // namespace scan
+
+// The string index of a text position counted from 1.
+std::size_t index(int position) { return static_cast<std::size_t>(position > 1 ? position - 1 : 0); }
+
+bool startsWithText(int selector) { return selector == 2 || selector == 8 || selector == 9; }
+
+bool isLaserKey(int code) {
+  return (code >= scan::f1 && code <= scan::f10) || code == scan::up || code == scan::down || code == scan::f11 ||
+         code == scan::f12 || code == scan::ctrlLeft || code == scan::ctrlRight || code == scan::altLeft ||
+         code == scan::altRight;
+}
+
+class FieldEditor {
+ public:
+  FieldEditor(Console& console, FieldSettings& settings, std::string& text, int& selector,
+              std::string_view versionText)
+      : console_(console), settings_(settings), text_(text), selector_(selector), versionText_(versionText) {}
+
+  void run() {
+    start();
+    while (!done_) handle(waitForKey());
+  }
+
+ private:
+  bool laserMode() const { return static_cast<bool>(settings_.laserCommandKey); }
+  int length() const { return static_cast<int>(text_.size()); }
+  int windowStart() const { return fieldStart_ - 1; }
+  int cursorColumn() const { return windowStart() - scroll_ + pos_; }
+
+  void start() {
+    if (!laserMode()) console_.printText("? ");
+    fieldStart_ = console_.cursorColumn();
+    row_ = console_.cursorRow();
+    if (settings_.fieldRightEdge == 0) settings_.fieldRightEdge = defaultRightEdge;
+    pos_ = 1;
+    scroll_ = 0;
+    showInsertIndicator();
+    if (startsWithText(selector_) || laserMode()) {
+      pos_ = length() + 1;
+      display();
+    } else {
+      text_.clear();
+    }
+  }
+
+  void showInsertIndicator() {
+    const int row = console_.cursorRow(), column = console_.cursorColumn();
+    console_.locate(25, 71);
+    console_.writeAttr(console_.insertState() ? "Insert" : "      ", Console::makeAttribute(15, 1));
+    console_.locate(row, column);
+  }
+
+  Key waitForKey() {
+    for (;;) {
+      // The shape is set on every poll so that it follows the toggle at once.
+      const int firstLine = console_.insertState() ? 4 : 7;
+      console_.locate(row_, cursorColumn(), true, firstLine, 7);
+      Key key = console_.pollKey();
+      if (!key.empty()) return key;
+      console_.awaitKey(0.25);
+    }
+  }
+
+  void handle(const Key& key) {
+    if (key.size() >= 2 && key[0] == '\0')
+      handleExtended(static_cast<unsigned char>(key[1]));
+    else
+      handleOrdinary(static_cast<unsigned char>(key[0]));
+  }
+
+  void handleOrdinary(unsigned char code) {
+    if (code == '\r') {
+      if (laserMode())
+        laserKey(scan::down);
+      else
+        done_ = true;
+    } else if (code == '\b') {
+      backspace();
+    } else if (code == 27) {
+      escape();
+    } else if (code >= 32) {
+      type(static_cast<char>(code));
+    }
+  }
+
+  void handleExtended(int code) {
+    if (laserMode() && isLaserKey(code)) return laserKey(code);
+    switch (code) {
+      case scan::altU:
+        for (char& c : text_)
+          if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        return display();
+      case scan::del:
+        if (pos_ <= length()) {
+          text_.erase(index(pos_), 1);
+          display();
+        }
+        return;
+      case scan::left:
+        if (pos_ == 1) return console_.playSound(refusedKeySound);
+        --pos_;
+        return display();
+      case scan::right:
+        if (pos_ > length()) return type(' ');
+        ++pos_;
+        return display();
+      case scan::up:
+      case scan::down:
+        return endWithSelection(code == scan::up);
+      case scan::home:
+        pos_ = 1;
+        return display();
+      case scan::end:
+        pos_ = length() + 1;
+        return display();
+      case scan::insert:
+        showInsertIndicator();
+        if (!laserMode()) console_.setColour(std::nullopt, 4);
+        return;
+      default:
+        return;
+    }
+  }
+
+  void endWithSelection(bool up) {
+    if (!startsWithText(selector_)) return;
+    if (selector_ == 9)
+      selector_ = up ? 8 : 1;
+    else
+      selector_ += up ? -1 : 1;
+    done_ = true;
+  }
+
+  void laserKey(int code) {
+    std::string laserBefore = text_;
+    const int answer = settings_.laserCommandKey(code, laserBefore);
+    text_ = laserBefore;
+    if (length() < pos_) pos_ = 1;
+    if (answer == laserDone) {
+      done_ = true;
+      return;
+    }
+    display();
+  }
+
+  void backspace() {
+    if (pos_ == 1) return console_.playSound(refusedKeySound);
+    text_.erase(index(pos_ - 1), 1);
+    --pos_;
+    display();
+  }
+
+  void escape() {
+    if (settings_.escapeEndsField == 1) {
+      text_.assign(1, escapeCharacter);
+      done_ = true;
+    } else if (laserMode()) {
+      type(escapeCharacter);
+    } else {
+      console_.locate(row_, fieldStart_);
+      console_.writeAttr(std::string(std::max(0, settings_.fieldRightEdge - fieldStart_), ' '),
+                         console_.currentAttribute());
+      text_.clear();
+      pos_ = 1;
+      display();
+    }
+  }
+
+  void type(char c) {
+    if (c == '"' && settings_.refuseDoubleQuote) return console_.playSound(refusedKeySound);
+    if (pos_ > length())
+      text_ += c;
+    else if (console_.insertState())
+      text_.insert(index(pos_), 1, c);
+    else
+      text_[index(pos_)] = c;
+    ++pos_;
+    if (text_ == "~") {
+      showCreditsBox(console_, versionText_);
+      text_.clear();
+      pos_ = 1;
+    }
+    display();
+  }
+
+  void scrollWindow() {
+    const int s = windowStart(), e = settings_.fieldRightEdge;
+    const int col = cursorColumn();
+    if (scroll_ == 0) {
+      if (col > e) scroll_ += col - e;
+    } else if (col <= s) {
+      scroll_ -= s - col + 1;
+    } else if (col > e) {
+      scroll_ += col - e;
+    } else if (s - scroll_ + length() < e - 1) {
+      // Pull the text back so that its end meets the window's last column.
+      const int d = e - length() + scroll_ - s - 1;
+      scroll_ = scroll_ <= d ? 0 : scroll_ - d;
+    }
+  }
+
+  void display() {
+    scrollWindow();
+    const int width = std::max(0, settings_.fieldRightEdge - fieldStart_);
+    std::string shown = scroll_ < length() ? text_.substr(scroll_) : std::string();
+    shown.resize(width, ' ');
+    console_.locate(row_, fieldStart_);
+    console_.writeAttr(shown, console_.currentAttribute());
+    if (text_.size() >= fieldMaxLength) done_ = true;
+  }
+
+  Console& console_;
+  FieldSettings& settings_;
+  std::string& text_;
+  int& selector_;
+  std::string_view versionText_;
+  int fieldStart_ = 1;
+  int row_ = 1;
+  int pos_ = 1;
+  int scroll_ = 0;
+  bool done_ = false;
+};
+
+}  // namespace
+
+void editField(Console& console, FieldSettings& settings, std::string& text, int& fieldSelector,
+               std::string_view versionText) {
+  FieldEditor(console, settings, text, fieldSelector, versionText).run();
+}
+
+void editField(Program& program, std::string& text, int& fieldSelector) {
+  editField(program.console, program.screen.field, text, fieldSelector, program.state.versionText);
+}
+
+}  // namespace catlabel

@@ -1,0 +1,246 @@
+#include "ui/parameter_editing.h"
+
+#include <cctype>
+#include <cfenv>
+#include <cmath>
+#include <cstdlib>
+
+#include "core/builtin_tables.h"
+#include "core/program.h"
+#include "ui/edit_field.h"
+#include "ui/main_screen.h"
+#include "ui/message_box.h"
+
+namespace catlabel {
+
+namespace {
+
+constexpr int white = 15, grey = 7, red = 4, blue = 1;
+constexpr int refusedSpecSound = 1;
+constexpr int refusedKeySound = 2;
+constexpr int minLines = 1, maxLines = 999;
+
+const std::string_view directoryRefused = "Do not specify a directory.  This program searches ALL directories.";
+const std::string_view driveRefused = "Do not specify a drive here. Use the first item in the parameter list.";
+
+int wrap(int value, int low, int high) {
+  if (value < low) return high;
+  if (value > high) return low;
+  return value;
+}
+
+void stepDrive(Program& program, int step) {
+  std::string& drive = program.settings.driveSpec;
+  const int lastDrive = program.state.lastDriveCode;
+  int code = drive.empty() ? 'A' - 1 : static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(drive[0])));
+  code += step;
+  if (code < 'A') code = lastDrive;
+  if (code > lastDrive) code = 'A';
+  drive = std::string(1, static_cast<char>(code)) + ":";
+  program.screen.parameterValues[1] = drive;
+}
+
+void stepSortKey(Program& program, int step) {
+  int& key = program.settings.sortKey;
+  key = wrap(key + step, 1, 5);
+  program.screen.parameterValues[3] = builtin::sortKeyNames[key];
+}
+
+void flipDirection(Program& program) {
+  int& direction = program.settings.sortDirection;
+  direction = direction == 0 ? 1 : 0;
+  program.screen.parameterValues[4] = builtin::directionNames[direction];
+}
+
+void stepDevice(Program& program, int step) {
+  int& device = program.settings.outputDevice;
+  device = wrap(device + step, 0, builtin::lastDeviceIndex);
+  program.screen.parameterValues[5] = builtin::deviceNames[device];
+  refreshDeviceValues(program);
+}
+
+// Skips hidden rows; when every row is hidden the current row stays.
+void stepFormat(Program& program, int step) {
+  CatalogSettings& settings = program.settings;
+  const int count = program.formats.formatCount;
+  int number = settings.formatNumber;
+  for (int tries = 0; tries < count; ++tries) {
+    number = wrap(number + step, 1, count);
+    if (settings.formatHidden[number] == 0) {
+      settings.formatNumber = number;
+      break;
+    }
+  }
+  borderTypeText(program);
+  program.screen.parameterValues[6] = currentFormat(program).name;
+  program.screen.parameterValues[8] = linesPerListText(program);
+}
+
+void stepBorder(Program& program, int step) {
+  int& style = program.settings.borderStyle;
+  style = wrap(style + step, 1, builtin::borderStyleCount);
+  borderTypeText(program);
+}
+
+void stepValue(Program& program, int step) {
+  switch (program.screen.currentParameter) {
+    case 1: return stepDrive(program, step);
+    case 2:
+    case 8:
+    case 9: return enterParameterText(program);
+    case 3: return stepSortKey(program, step);
+    case 4: return flipDirection(program);
+    case 5: return stepDevice(program, step);
+    case 6: return stepFormat(program, step);
+    case 7: return stepBorder(program, step);
+    default: return;
+  }
+}
+
+void openPrompt(Program& program) {
+  Console& console = program.console;
+  console.setColour(white, red);
+  messageBox(console, 19, 5, 21, 75);
+  console.setColour(std::nullopt, blue);
+  showInsertState(program);
+  console.setColour(std::nullopt, red);
+  console.locate(20, 6);
+}
+
+void closePrompt(Program& program) {
+  program.console.clearRect(19, 5, 22, 77, Console::makeAttribute(grey, blue));
+}
+
+void showSpecRefusal(Program& program, FileSpecCheck::Refusal refusal) {
+  Console& console = program.console;
+  messageBox(console, 21, 5, 23, 75);
+  console.locate(21, 6);
+  console.playSound(refusedSpecSound);
+  console.printText(refusal == FileSpecCheck::Refusal::directory ? directoryRefused : driveRefused);
+  console.locate(22, 6);
+  console.printText("Press any key to continue ");
+  console.waitKey();
+  console.clearRect(21, 5, 23, 77, Console::makeAttribute(grey, blue));
+  console.restoreRect(program.screen.bottomRowsBuffer);
+}
+
+// Returns false when the text was refused and the entry must open again.
+bool enterFileSpec(Program& program) {
+  std::string& fileSpec = program.settings.fileSpec;
+  program.console.printText("Enter Filespec  [*.*]");
+  program.screen.field.refuseDoubleQuote = true;
+  editField(program, fileSpec, program.screen.currentParameter);
+  program.screen.field.refuseDoubleQuote = false;
+  const FileSpecCheck check = normaliseFileSpec(fileSpec, program.state.dirSpec);
+  fileSpec = check.fileSpec;
+  if (check.refusal != FileSpecCheck::Refusal::none) {
+    showSpecRefusal(program, check.refusal);
+    program.screen.currentParameter = 2;
+    return false;
+  }
+  program.screen.parameterValues[2] = fileSpec;
+  program.screen.fileSpecRedisplay = 1;
+  return true;
+}
+
+bool enterLinesPerList(Program& program, std::string& typed) {
+  const FormatSpec& format = currentFormat(program);
+  program.console.printText("Enter " + program.state.parameterNames[8] + " (" +
+                            std::to_string(format.defaultLines) + ") ");
+  editField(program, typed, program.screen.currentParameter);
+  std::optional<long> lines = roundedNumber(typed);
+  if (lines && *lines == 0) lines = format.defaultLines;
+  if (!lines || *lines < minLines || *lines > maxLines) {
+    program.console.playSound(refusedKeySound);
+    program.screen.currentParameter = 8;
+    return false;
+  }
+  const int number = program.settings.formatNumber;
+  if (number >= 1 && number < maxFormatRows) program.settings.linesPerList[number] = static_cast<int>(*lines);
+  program.screen.parameterValues[8] = std::to_string(*lines);
+  return true;
+}
+
+void enterTitle(Program& program) {
+  MainScreenState& screen = program.screen;
+  program.console.printText("Enter A Title");
+  screen.field.refuseDoubleQuote = true;
+  editField(program, screen.listTitle, screen.currentParameter);
+  screen.field.refuseDoubleQuote = false;
+  screen.parameterValues[9] = screen.listTitle;
+  screen.titleRedisplay = 1;
+}
+
+// One opening of the prompt; false when it has to open again.
+bool promptOnce(Program& program, int parameter, std::string& typedLines) {
+  openPrompt(program);
+  program.screen.field.fieldRightEdge = 75;
+  switch (parameter) {
+    case 2: return enterFileSpec(program);
+    case 8: return enterLinesPerList(program, typedLines);
+    case 9: enterTitle(program); return true;
+    default: return true;
+  }
+}
+
+bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+void previousValue(Program& program) { stepValue(program, -1); }
+
+void nextValue(Program& program) { stepValue(program, +1); }
+
+void enterParameterText(Program& program) {
+  MainScreenState& screen = program.screen;
+  const int paramAtEntry = screen.currentParameter;
+  std::string typedLines = screen.parameterValues[8];
+  while (!promptOnce(program, paramAtEntry, typedLines)) {
+  }
+  closePrompt(program);
+  if (screen.currentParameter == paramAtEntry) return;
+  const int device = program.settings.outputDevice;
+  if (screen.currentParameter == 8 && device == screenDevice) screen.currentParameter = 7;
+  if (screen.currentParameter == 8 && device == diskDevice) screen.currentParameter = 5;
+  highlightParameter(program);
+}
+
+FileSpecCheck normaliseFileSpec(std::string_view typed, std::string_view dirSpec) {
+  const std::size_t first = typed.find_first_not_of(' ');
+  std::string spec(first == std::string_view::npos ? std::string_view{} : typed.substr(first));
+  for (char& c : spec)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (spec.empty()) spec = dirSpec;
+  if (spec.find('\\') != std::string::npos) return {spec, FileSpecCheck::Refusal::directory};
+  if (spec.find(':') != std::string::npos) return {spec, FileSpecCheck::Refusal::drive};
+  std::size_t dot = spec.find('.');
+  if (dot != std::string::npos && dot >= 8) {
+    spec = spec.substr(0, 8) + spec.substr(dot);
+    dot = 8;
+  }
+  if (dot == std::string::npos) {
+    if (spec.size() > 8) spec.resize(8);
+  } else if (spec.size() - dot - 1 > 3) {
+    spec.resize(dot + 4);
+  }
+  return {spec, FileSpecCheck::Refusal::none};
+}
+
+std::optional<long> roundedNumber(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return 0;
+  std::string number;
+  if (text[i] == '+' || text[i] == '-') number += text[i++];
+  while (i < text.size() && isDecimalDigit(text[i])) number += text[i++];
+  if (i < text.size() && text[i] == '.') {
+    number += text[i++];
+    while (i < text.size() && isDecimalDigit(text[i])) number += text[i++];
+  }
+  if (number.find_first_of("0123456789") == std::string::npos) return 0;
+  const double value = std::strtod(number.c_str(), nullptr);
+  if (!(std::fabs(value) < 1e9)) return std::nullopt;
+  std::fesetround(FE_TONEAREST);
+  return static_cast<long>(std::nearbyint(value));
+}
+
+}  // namespace catlabel

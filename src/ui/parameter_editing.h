@@ -1,0 +1,33 @@
+#pragma once
+// Stepping the parameter values with Left, Right and Space, and the prompt
+// box in which the three text parameters are typed.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace catlabel {
+
+struct Program;
+
+void previousValue(Program& program);
+void nextValue(Program& program);
+
+// The prompt and entry for the selected parameter when it is 2, 8 or 9. The
+// field's Up and Down keys may move the selection.
+void enterParameterText(Program& program);
+
+// A typed file specification made fit for searching: blanks in front
+// removed, upper case, "*.*" when empty, name and extension cut to 8 and 3.
+// A drive or a directory in it is refused.
+struct FileSpecCheck {
+  std::string fileSpec;
+  enum class Refusal { none, drive, directory } refusal = Refusal::none;
+};
+FileSpecCheck normaliseFileSpec(std::string_view typed, std::string_view dirSpec);
+
+// The text read as a decimal number and rounded to the nearest integer (a
+// half to the even neighbour); 0 when it does not begin with a number, and
+// nothing when the number is too large to be a count of lines.
+std::optional<long> roundedNumber(std::string_view text);
+
+}  // namespace catlabel

@@ -1,0 +1,120 @@
+#include "ui/titles_on_disk.h"
+
+#include <string>
+
+#include "core/program.h"
+#include "errors/error_handler.h"
+#include "platform/io_error.h"
+#include "ui/main_screen.h"
+#include "ui/message_box.h"
+
+namespace catlabel {
+
+namespace {
+
+constexpr int white = 15, red = 4;
+constexpr int messageSound = 3;
+constexpr int driveProblemSound = 7;
+constexpr int checkAndWriteStep = 3100;
+constexpr int readStep = 2000;
+constexpr int missingStep = 2100;
+
+void printAt(Console& console, int row, int column, std::string_view text) {
+  console.locate(row, column);
+  console.printText(text);
+}
+
+// The root of the catalogued drive becomes current; the file is named with
+// the drive itself, so that a drive that cannot be selected is never mixed
+// up with the current one.
+std::string selectRootAndName(Program& program) {
+  const std::string& drive = program.settings.driveSpec;
+  program.disk.setDrive(drive);
+  program.disk.changeDir("\\");
+  return drive + "\\" + std::string(titleFileName);
+}
+
+void writeTitleFile(Program& program) {
+  const std::string path = selectRootAndName(program);
+  std::unique_ptr<FileWriter> file = program.disk.openWrite(path);
+  file->writeLine("\"" + program.screen.listTitle + "\"");
+  file->close();
+}
+
+void showDriveNotThere(Program& program) {
+  Console& console = program.console;
+  const std::string& drive = program.settings.driveSpec;
+  console.playSound(driveProblemSound);
+  std::string problem = "Problem with Drive " + drive;
+  problem.resize(53 - 24 + 1, ' ');
+  printAt(console, 20, 24, problem);
+  printAt(console, 21, 24, "Press Any Key to Continue");
+  console.waitKey();
+  program.screen.messageTimer = 1.0;
+}
+
+void showTitleNotFound(Program& program) {
+  Console& console = program.console;
+  console.setColour(white, red);
+  messageBox(console, 19, 22, 22, 53);
+  printAt(console, 20, 24, "File CATLABEL.TTL Not Found   ");
+  printAt(console, 21, 24, "On Drive " + program.settings.driveSpec);
+  console.playSound(messageSound);
+  program.screen.messageTimer = console.timeOfDay();
+}
+
+// False when the file holds no item at all, which counts as no title file.
+bool readTitleFile(Program& program, std::string& title) {
+  std::unique_ptr<FileReader> file = program.disk.openRead(selectRootAndName(program));
+  try {
+    title = file->readItem();
+  } catch (const IoError& error) {
+    if (error.code() != errorCode::inputPastEnd) throw;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void saveTitle(Program& program) {
+  Console& console = program.console;
+  const std::string& drive = program.settings.driveSpec;
+  runAtStep(program, checkAndWriteStep, [&] {
+    console.setColour(white, red);
+    messageBox(console, 19, 22, 21, 53);
+    printAt(console, 20, 25, "Saving Title");
+    writeTitleFile(program);
+    printAt(console, 20, 25, "Title Saved On Drive " + drive);
+    console.playSound(messageSound);
+    program.screen.messageTimer = console.timeOfDay();
+  });
+}
+
+void readTitle(Program& program) {
+  Console& console = program.console;
+  const std::string& drive = program.settings.driveSpec;
+  bool driveThere = true;
+  runAtStep(program, checkAndWriteStep, [&] {
+    console.setColour(white, red);
+    messageBox(console, 19, 22, 21, 53);
+    printAt(console, 20, 24, "Reading Title From Drive " + drive);
+    driveThere = program.disk.driveValid(drive);
+  });
+  if (!driveThere) return showDriveNotThere(program);
+
+  std::string title;
+  bool found = true;
+  const std::optional<int> next = runAtStep(program, readStep, [&] { found = readTitleFile(program, title); });
+  if (next == missingStep || !found) return showTitleNotFound(program);
+
+  MainScreenState& screen = program.screen;
+  screen.listTitle = title;
+  screen.parameterValues[9] = title;
+  console.setColour(white, red);
+  printAt(console, 20, 24, "Title Retrieved From Drive " + drive);
+  showTitleValue(program);
+  screen.messageTimer = console.timeOfDay();
+}
+
+}  // namespace catlabel

@@ -1,0 +1,207 @@
+#include "ui/command_loop.h"
+
+#include <gtest/gtest.h>
+
+#include "errors/error_handler.h"
+#include "ui/ui_fixture.h"
+
+namespace catlabel {
+namespace {
+
+using namespace catlabel::uitest;
+
+struct LoopRun : UiFixture {
+  LoopRun() { draw(); }
+  // One turn: its key, then the keys that whatever it opens reads.
+  void turn(const Key& key, std::string_view typed = {}, std::initializer_list<Key> after = {}) {
+    console.script(key);
+    console.scriptText(typed);
+    for (const Key& k : after) console.script(k);
+    commandTurn(program);
+  }
+  void select(int parameter) {
+    screen.currentParameter = parameter;
+    highlightParameter(program);
+  }
+};
+
+TEST(CommandLoop, VersionLineStaysUntilTheFirstCommandIsDone) {
+  LoopRun f;
+  f.turn(Key("a"));
+  EXPECT_EQ(f.row(25, 1, 10), "A catalogu");
+  EXPECT_EQ(f.row(5, 71, 73), "No ");  // a is A: directory spacing flipped
+  f.turn(Key("a"));
+  EXPECT_EQ(f.row(25), std::string(80, ' '));
+  EXPECT_EQ(f.row(5, 71, 73), "Yes");
+}
+
+TEST(CommandLoop, CommandBeepSwitchedOnBeepsAndSwitchedOffIsSilent) {
+  LoopRun f;
+  f.turn(keys::ctrl('B'));
+  EXPECT_EQ(f.settings.commandBeepOff, 1);
+  EXPECT_EQ(f.console.sounds(), std::vector<int>{});
+  f.turn(keys::extended(48));  // Alt+B
+  EXPECT_EQ(f.settings.commandBeepOff, 0);
+  EXPECT_EQ(f.console.sounds(), std::vector<int>{5});
+}
+
+TEST(CommandLoop, TCyclesThePrinterPort) {
+  LoopRun f;
+  for (const char* digit : {"2", "3", "1"}) {
+    f.turn(Key("t"));
+    EXPECT_EQ(f.row(8, 45, 53), std::string("T - LPT") + digit + ":");
+  }
+  EXPECT_EQ(f.settings.printerPort, 0);
+}
+
+TEST(CommandLoop, QuitKeysSaveTheSettingsAndEndTheProgram) {
+  for (const Key& key : {Key("q"), Key("Q"), keys::escape, keys::f10}) {
+    LoopRun f;
+    f.settings.sortKey = 4;
+    f.console.script(key);
+    EXPECT_THROW(commandTurn(f.program), EndProgram);
+    const std::string prm = readHostFile(f.driveA.path() / "CATLABEL.PRM");
+    EXPECT_EQ(prm.substr(0, 7), "\"*.*\"\r\n");
+    EXPECT_EQ(prm.substr(7, 3), " 4 ") << "the sort key saved";
+  }
+}
+
+TEST(CommandLoop, SelectionRulesOnScreenAndDisk) {
+  struct Case {
+    int device;
+    int from;
+    Key key;
+    int to;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {2, 1, Key("7"), 1, true},     {2, 5, keys::down, 9, false},  {2, 9, keys::up, 5, false},
+      {2, 1, Key("6"), 1, true},     {1, 1, Key("6"), 1, true},     {1, 1, Key("8"), 1, true},
+      {1, 1, Key("7"), 7, false},    {1, 5, keys::down, 7, false},  {1, 7, keys::down, 9, false},
+      {1, 9, keys::up, 7, false},    {1, 7, keys::up, 5, false},    {0, 5, keys::down, 6, false},
+      {0, 7, keys::up, 6, false},    {0, 1, keys::up, 9, false},    {0, 1, keys::end, 9, false},
+      {0, 4, keys::home, 1, false},  {0, 3, Key("5"), 5, false},
+  };
+  for (const Case& c : cases) {
+    LoopRun f;
+    f.settings.outputDevice = c.device;
+    f.prepareValues();
+    f.select(c.from);
+    // Selecting the title opens its entry at once: end it with Enter.
+    if (c.to == 9)
+      f.turn(c.key, "", {keys::enter});
+    else
+      f.turn(c.key);
+    EXPECT_EQ(f.screen.currentParameter, c.to) << c.device << " " << c.from;
+    EXPECT_EQ(f.console.sounds(), c.refused ? std::vector<int>{2} : std::vector<int>{}) << c.device << " " << c.from;
+    EXPECT_EQ(f.attr(4 + c.to, 6), redOnGrey) << "highlight " << c.device << " " << c.from;
+  }
+}
+
+TEST(CommandLoop, DownFromTheDriveOpensTheFileSpecAndDownEndsIt) {
+  LoopRun f;
+  f.console.script({keys::down, keys::escape});
+  f.console.scriptText("averylongname.txt");
+  f.console.script(keys::down);
+  commandTurn(f.program);
+  EXPECT_EQ(f.settings.fileSpec, "AVERYLON.TXT");
+  EXPECT_EQ(f.row(6, 28, 44), "AVERYLON.TXT     ");
+  EXPECT_EQ(f.screen.currentParameter, 3);
+  EXPECT_EQ(f.attr(7, 6), redOnGrey);
+}
+
+TEST(CommandLoop, UpInTheTitleOpensLinesPerListAtOnce) {
+  LoopRun f;
+  f.select(8);
+  f.console.script(keys::down);  // from 8 to 9: the title entry opens
+  f.console.scriptText("DISKS");
+  f.console.script({keys::up, keys::escape});  // to 8: its entry opens at once
+  f.console.scriptText("33");
+  f.console.script(keys::enter);
+  commandTurn(f.program);
+  EXPECT_EQ(f.screen.listTitle, "DISKS");
+  EXPECT_EQ(f.row(14, 11, 16), "DISKS ");
+  EXPECT_EQ(f.settings.linesPerList[8], 33);
+  EXPECT_EQ(f.row(12, 28, 31), "33  ");
+  EXPECT_EQ(f.screen.currentParameter, 8);
+  EXPECT_EQ(f.console.keysLeft(), 0u);
+}
+
+TEST(CommandLoop, AnUnassignedKeyOpensTheTitleButCtrlLOnlySwitchesTheFormatLine) {
+  LoopRun f;
+  f.select(9);
+  f.turn(keys::ctrl('L'));
+  EXPECT_EQ(f.row(23), std::string(80, ' '));
+  EXPECT_EQ(f.settings.hideFormatInfo, 1);
+  f.turn(Key("x"), "OLD", {keys::enter});
+  EXPECT_EQ(f.screen.listTitle, "OLD");
+  f.turn(keys::extended(38));  // Alt+L
+  EXPECT_EQ(f.row(23, 6, 14), "Sized for");
+}
+
+TEST(CommandLoop, StepKeysChangeTheSelectedValue) {
+  LoopRun f;
+  f.select(3);
+  f.turn(Key(" "));
+  EXPECT_EQ(f.row(7, 28, 44), ".Ext             ");
+  f.turn(keys::left);
+  f.turn(keys::left);
+  EXPECT_EQ(f.row(7, 28, 44), "No Sort          ");
+}
+
+TEST(CommandLoop, MarkerCommandPutsTheArrowOnTheSelectedLine) {
+  LoopRun f;
+  f.turn(Key("m"));
+  EXPECT_EQ(f.row(5, 5, 5), "\u2192");
+  f.turn(keys::down, "", {keys::enter});  // Enter closes the Filespec entry opened by Down
+  EXPECT_EQ(f.row(5, 5, 5), " ");
+  EXPECT_EQ(f.row(6, 5, 5), "\u2192");
+}
+
+TEST(CommandLoop, CommandsNotYetAvailableAreRefusedAndChangeNothing) {
+  LoopRun f;
+  const std::string before = f.row(10);
+  for (const Key& key : {Key("p"), Key("c"), Key("e"), Key("l"), keys::extended(63), keys::extended(65)}) {
+    f.console.clearSounds();
+    f.turn(key);
+    EXPECT_EQ(f.console.sounds(), std::vector<int>{2});
+  }
+  EXPECT_EQ(f.row(10), before);
+}
+
+TEST(CommandLoop, MessageGoesAtTheNextKeyAndTheBottomRowsComeBack) {
+  LoopRun f;
+  f.turn(Key("a"));
+  f.turn(Key("a"));  // the version line has gone
+  const std::string row23 = f.console.rowAttributes(23);
+  f.turn(Key("r"));  // no CATLABEL.TTL on A:
+  EXPECT_EQ(f.row(20, 24, 53), "File CATLABEL.TTL Not Found   ");
+  EXPECT_NE(f.console.rowAttributes(23), row23);  // the box's shadow
+  f.console.scriptPause(1.0);
+  f.turn(Key("x"));
+  EXPECT_EQ(f.row(20), std::string(80, ' '));
+  EXPECT_EQ(f.console.rowAttributes(23), row23);
+  EXPECT_EQ(f.screen.messageTimer, -1);
+}
+
+TEST(CommandLoop, MessageGoesAfterThreeSecondsWithoutAKey) {
+  LoopRun f;
+  f.turn(Key("s"));
+  EXPECT_EQ(f.row(20, 25, 47), "Title Saved On Drive A:");
+  // No further key: the wait runs until the script is used up.
+  EXPECT_THROW(commandTurn(f.program), ScriptExhausted);
+  EXPECT_EQ(f.row(20), std::string(80, ' '));
+  EXPECT_EQ(f.screen.messageTimer, -1);
+}
+
+TEST(CommandLoop, HelpClosesAtAnyKeyAndLeavesTheScreen) {
+  LoopRun f;
+  f.turn(Key("a"));
+  f.turn(Key("a"));
+  const std::string before = f.row(17) + f.row(20);
+  f.turn(keys::f1, "", {keys::escape});  // Escape closes the help; it does not quit
+  EXPECT_EQ(f.row(17) + f.row(20), before);
+}
+
+}  // namespace
+}  // namespace catlabel

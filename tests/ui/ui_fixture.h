@@ -1,0 +1,103 @@
+#pragma once
+// A program on the in-memory console with drive A: on a temporary directory,
+// its state prepared as start-up leaves it for the main screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/builtin_tables.h"
+#include "core/program.h"
+#include "output/format_table.h"
+#include "platform/cp437.h"
+#include "platform/memory_console.h"
+#include "ui/command_loop.h"
+#include "ui/main_screen.h"
+
+namespace catlabel::uitest {
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "catlabel-ui-XXXXXX").string();
+    path_ = mkdtemp(pattern.data());
+  }
+  ~TempDir() { std::filesystem::remove_all(path_); }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+inline std::string readHostFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+struct UiFixture {
+  TempDir driveA;
+  MemoryConsole console;
+  DiskServices disk;
+  Program program{console, disk};
+  CatalogSettings& settings = program.settings;
+  MainScreenState& screen = program.screen;
+
+  UiFixture() {
+    disk.mapDrive('A', driveA.path().string());
+    builtin::fillBuiltinTables(program.state);
+    loadFormatTable(program.formats, program.settings);
+    settings.driveSpec = "A:";
+    program.state.lastDriveCode = 'C';
+    // Everything the program writes stays on the fixture drive.
+    program.state.homeDir = "A:\\";
+    program.state.startDrive = 'A';
+    program.state.startDir = "\\";
+    prepareValues();
+  }
+
+  // The parameter values as start-up prepares them.
+  void prepareValues() {
+    auto& values = screen.parameterValues;
+    values[1] = settings.driveSpec;
+    values[2] = settings.fileSpec;
+    values[3] = builtin::sortKeyNames[settings.sortKey];
+    values[4] = builtin::directionNames[settings.sortDirection];
+    values[5] = builtin::deviceNames[settings.outputDevice];
+    values[6] = program.formats.rows[settings.formatNumber].name;
+    borderTypeText(program);
+    values[8] = std::to_string(settings.linesPerList[settings.formatNumber]);
+    refreshDeviceValues(program);
+    values[9] = screen.listTitle;
+  }
+
+  void draw() { drawMainScreen(program); }
+
+  // Runs turns of the command loop until the script is used up.
+  void runTurns() {
+    while (console.keysLeft() > 0) commandTurn(program);
+  }
+
+  // A row as the user sees it (UTF-8), or part of it.
+  std::string row(int r, int from = 1, int to = Console::columns) const {
+    return cp437ToUtf8(console.rowText(r, from, to));
+  }
+  int attr(int r, int c) const { return console.cell(r, c).attribute; }
+  // True when every cell of the range has the attribute.
+  bool allAttr(int r, int from, int to, int attribute) const {
+    for (int c = from; c <= to; ++c)
+      if (attr(r, c) != attribute) return false;
+    return true;
+  }
+};
+
+inline constexpr int whiteOnRed = 0x4F, yellowOnRed = 0x4E, redOnGrey = 0x74, greyOnRed = 0x47,
+                     whiteOnBlue = 0x1F, greyOnBlue = 0x17, greyOnBlack = 0x07, blackOnRed = 0x40,
+                     redOnBlue = 0x14, blackOnBlue = 0x10;
+
+}  // namespace catlabel::uitest
