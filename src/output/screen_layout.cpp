@@ -81,7 +81,9 @@ void printHead(Program& program, Box& box) {
     run.screenLines = 2;
   }
   if (run.titlePresent != 0) {
-    box.sideLine(boxLeft + run.titleTab, run.titleText);
+    // A title as wide as the list would cover the right side.
+    const int column = boxLeft + run.titleTab;
+    box.sideLine(column, std::string_view(run.titleText).substr(0, static_cast<std::size_t>(boxRight - column)));
     ++run.screenLines;
   }
   if (!run.volumeText.empty()) {
