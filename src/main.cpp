@@ -60,7 +60,7 @@ std::optional<int> answerWithoutScreen(const ParsedCommandLine& parsed) {
     default: break;
   }
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::cerr << "catlabel: standard input and output must be a terminal: run catlabel in a terminal window\n";
+    std::cerr << "catlabel: standard input and output must be a terminal\n";
     return 1;
   }
   return std::nullopt;

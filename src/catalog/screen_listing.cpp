@@ -54,7 +54,7 @@ void printHeader(Program& program, ScreenBox& box, const DirectoryListing& listi
   box.text(" " + upperCase(run.driveText) + listing.dirPath);
   // A path that would reach the byte total's column takes a line of its own,
   // so that the box keeps both its sides.
-  if (program.console.cursorColumn() >= bytesColumn) {
+  if (program.console.cursorColumn() > bytesColumn) {
     box.close();
     ++run.lineCount;
     box.begin();

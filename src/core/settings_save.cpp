@@ -34,14 +34,18 @@ std::string optionsLine(const CatalogSettings& s) {
   return line + numberStyle(items[std::size(items) - 1]);  // the last item is not padded
 }
 
-class ReplacingSink : public SettingsSink {
+class BufferedSink : public SettingsSink {
  public:
-  explicit ReplacingSink(std::unique_ptr<FileWriter> writer) : writer_(std::move(writer)) {}
-  void writeLine(std::string_view line) override { writer_->writeLine(line); }
-  void close() override { writer_->close(); }
+  explicit BufferedSink(std::unique_ptr<FileWriter> writer) : writer_(std::move(writer)) {}
+  void writeLine(std::string_view line) override { (buffer_ += line) += "\r\n"; }
+  void close() override {
+    writer_->write(buffer_);
+    writer_->close();
+  }
 
  private:
   std::unique_ptr<FileWriter> writer_;
+  std::string buffer_;
 };
 
 class SettingsSaver {
@@ -111,8 +115,12 @@ std::vector<std::string> settingsFileLines(const Program& program) {
   return lines;
 }
 
+std::unique_ptr<SettingsSink> settingsSinkOn(std::unique_ptr<FileWriter> writer) {
+  return std::make_unique<BufferedSink>(std::move(writer));
+}
+
 std::unique_ptr<SettingsSink> openReplacingSink(Program& program, const std::string& path) {
-  return std::make_unique<ReplacingSink>(program.disk.openReplace(path));
+  return settingsSinkOn(program.disk.openReplace(path));
 }
 
 void saveSettings(Program& program) { saveSettings(program, openReplacingSink); }

@@ -33,6 +33,10 @@ class SettingsSink {
 };
 using OpenSettingsSink = std::function<std::unique_ptr<SettingsSink>(Program&, const std::string& path)>;
 
+// A sink on a writer. The lines are held until close(), as a buffered file
+// would hold them, so a full disk shows while the remaining lines are written
+// however soon it fills.
+std::unique_ptr<SettingsSink> settingsSinkOn(std::unique_ptr<FileWriter> writer);
 // The real file, through the replacing writer of the disk services.
 std::unique_ptr<SettingsSink> openReplacingSink(Program& program, const std::string& path);
 

@@ -10,6 +10,7 @@
 #include "core/settings_load.h"
 #include "core/settings_save.h"
 #include "core/step_sequence.h"
+#include "platform/drive_path.h"
 #include "ui/command_loop.h"
 #include "ui/main_screen.h"
 
@@ -17,15 +18,10 @@ namespace catlabel {
 
 namespace {
 
-std::string withoutTrailingBlanks(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1));
-}
-
 std::string driveLetterText(int letterCode) { return std::string(1, static_cast<char>(letterCode)); }
 
 void recordStartPosition(Program& program) {
-  program.state.startDir = withoutTrailingBlanks(program.disk.currentDir());
+  program.state.startDir = std::string(trimTrailingBlanks(program.disk.currentDir()));
   program.state.startDrive = program.disk.currentDrive();
 }
 
@@ -84,10 +80,22 @@ void prepareParameterValues(Program& program) {
 
 // The main screen, then the command loop until the user quits.
 void runMainScreen(Program& program) {
-  program.state.screenBackground = 1;
-  program.errors.printerTimeout = 10;
   program.screen.messageTimer = 0;
   enterMainScreen(program);
+}
+
+// The host working directory can be deeper than a change-directory path may
+// be long; such a start directory is gone back to one level at a time.
+void changeBackToStart(Program& program) {
+  program.disk.setDrive(driveLetterText(program.state.startDrive));
+  const std::string& startDir = program.state.startDir;
+  if (startDir.empty()) return;
+  if (startDir.size() <= maxSpecLength) {
+    program.disk.changeDirectory(startDir);
+    return;
+  }
+  program.disk.changeDirectory("\\");
+  for (const std::string& component : parseDrivePath(startDir).components) program.disk.changeDirectory(component);
 }
 
 }  // namespace
@@ -106,7 +114,7 @@ std::string normalizedCommandLine(std::string_view commandLine) {
   std::string text(first == std::string_view::npos ? std::string_view{} : commandLine.substr(first));
   for (char& character : text)
     if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
-  return withoutTrailingBlanks(text);
+  return std::string(trimTrailingBlanks(text));
 }
 
 void applyCommandLineDrive(Program& program) {
@@ -152,11 +160,7 @@ void quitProgram(Program& program) {
                            // A save the handler gave up on does not stop the end.
                          }
                        }},
-                      {1700,
-                       [&] {
-                         program.disk.setDrive(driveLetterText(program.state.startDrive));
-                         if (!program.state.startDir.empty()) program.disk.changeDirectory(program.state.startDir);
-                       }},
+                      {1700, [&] { changeBackToStart(program); }},
                       {1800, [&] { endProgram(program); }},
                   },
                   1600);

@@ -94,7 +94,10 @@ void Console::printText(std::string_view text, bool endOfLine) {
 void Console::printNumber(long long number, bool endOfLine) {
   const unsigned long long magnitude =
       number < 0 ? 0ULL - static_cast<unsigned long long>(number) : static_cast<unsigned long long>(number);
-  printText((number < 0 ? "-" : " ") + std::to_string(magnitude) + " ", endOfLine);
+  std::string text(1, number < 0 ? '-' : ' ');
+  text += std::to_string(magnitude);
+  text += ' ';
+  printText(text, endOfLine);
 }
 
 void Console::clearScreen() {
@@ -224,8 +227,9 @@ void Console::waitTicks(int ticks) {
     // Midnight wraps the tick count back: count that as the wait being over.
     if (now - start >= ticks || now < start) return;
     const double nextBoundary = static_cast<double>(start + ticks) / ticksPerSecond;
+    // A hair past the boundary, so that rounding cannot leave the tick short.
     const double remaining = nextBoundary - secondsSinceMidnight();
-    if (remaining > 0) sleep(remaining);
+    sleep(std::max(remaining, 0.0) + 1e-6);
   }
 }
 

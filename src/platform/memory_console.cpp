@@ -4,9 +4,10 @@ namespace catlabel {
 
 namespace {
 constexpr double tick = 1.0 / Console::ticksPerSecond;
-// A program that idles this often with an empty script waits for a key that
-// the test never gives.
-constexpr int idleLimit = 1000000;
+// A program that waits this often with an empty script waits for a key that
+// the test never gives. Polls are cheaper and a long listing makes many.
+constexpr long waitLimit = 20000;
+constexpr long pollLimit = 50000000;
 }  // namespace
 
 bool MemoryConsole::pauseRunning() const { return pauseUntil_ >= 0 && clock_ < pauseUntil_; }
@@ -25,14 +26,17 @@ std::optional<Key> MemoryConsole::readKey() {
       continue;
     }
     pauseUntil_ = -1;
-    idleWithoutKeys_ = 0;
+    waitsWithoutKeys_ = 0;
+    pollsWithoutKeys_ = 0;
     return std::get<Key>(item);
   }
   return std::nullopt;
 }
 
 void MemoryConsole::idle(double seconds) {
-  if (script_.empty() && typedAhead_.empty() && ++idleWithoutKeys_ > idleLimit) throw ScriptExhausted();
+  if (script_.empty() && typedAhead_.empty()) {
+    if (seconds > 0 ? ++waitsWithoutKeys_ > waitLimit : ++pollsWithoutKeys_ > pollLimit) throw ScriptExhausted();
+  }
   if (pauseRunning()) {
     clock_ = std::min(pauseUntil_, clock_ + std::max(seconds, tick));
     return;

@@ -60,7 +60,8 @@ class MemoryConsole : public Console {
   double clock_;
   CalendarDate date_{1992, 4, 4};
   double pauseUntil_ = -1;
-  int idleWithoutKeys_ = 0;
+  long waitsWithoutKeys_ = 0;
+  long pollsWithoutKeys_ = 0;
 };
 
 }  // namespace catlabel

@@ -230,6 +230,7 @@ void TerminalConsole::waitForEnoughRoom() {
     wgetch(stdscr);  // only a resize matters now; keys typed meanwhile are dropped
   }
   curses_->resized = false;
+  shownCursor_.visible = false;
   werase(stdscr);
   clearok(curscr, TRUE);
 }

@@ -8,11 +8,12 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include "temp_dir_pattern.h"
 
 namespace catlabel::archive_testing {
 
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "catlabel-archives-XXXXXX").string();
+  std::string pattern = tempDirPattern();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
   path_ = pattern;
 }

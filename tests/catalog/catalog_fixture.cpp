@@ -2,13 +2,7 @@
 
 namespace catlabel::testing {
 
-namespace {
-// The walk reaches the disk only through its CatalogDisk; the program's own
-// disk services stay untouched in these tests.
-DiskServices& unusedDisk(unsigned char* storage) { return *reinterpret_cast<DiskServices*>(storage); }
-}  // namespace
-
-CatalogFixture::CatalogFixture() : program(console, unusedDisk(diskStorage)) {
+CatalogFixture::CatalogFixture() {
   program.run.driveText = "a:";
   program.run.driveLetter = 'A';
   program.settings.directorySpacing = 1;

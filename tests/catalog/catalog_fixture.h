@@ -25,8 +25,8 @@ struct CatalogFixture {
   void keyAtPoll(int poll, const Key& key);
 
   MemoryConsole console;
-  alignas(DiskServices) unsigned char diskStorage[sizeof(DiskServices)];
-  Program program;
+  DiskServices disk;
+  Program program{console, disk};
   StringSink report;
   TextColumns columns{report};
 };

@@ -123,6 +123,16 @@ TEST_F(SettingsSaveTest, AnInterruptedSaveLeavesThePreviousFileWhole) {
   }
 }
 
+// A disk already full fails the very first write: still no message, and the
+// save is not abandoned.
+TEST_F(SettingsSaveTest, ADiskFullFromTheFirstLineGivesNoMessage) {
+  auto full = [](Program& p, const std::string&) { return settingsSinkOn(p.disk.openHostForWriting("/dev/full")); };
+  console.script("k");
+  EXPECT_NO_THROW(saveSettings(program, full));
+  EXPECT_TRUE(console.sounds().empty());
+  EXPECT_EQ(console.keysLeft(), 1u);
+}
+
 // CI runs as root, who may write anywhere: the save runs as nobody in a child.
 TEST_F(SettingsSaveTest, AReadOnlyProgramDirectoryKeepsThePreviousFile) {
   const std::string previous = "\"*.OLD\"\r\n";

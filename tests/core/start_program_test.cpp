@@ -55,7 +55,7 @@ class StartProgramTest : public ::testing::Test, protected SettingsFixture {
  protected:
   StartProgramTest() { disk.setProgramHostPath(home.file("catlabel")); }
   void runToTheEnd(std::string_view commandLine = {}) {
-    console.script("Q");  // the quit key of the main screen
+    console.script(keys::f10);  // the quit key of the main screen
     EXPECT_THROW(startProgram(program, commandLine), EndProgram);
   }
 };
@@ -117,6 +117,24 @@ TEST_F(StartProgramTest, QuittingWhenTheStartDirectoryIsGoneEndsNormally) {
   EXPECT_EQ(disk.currentDir("D"), "\\");
   EXPECT_EQ(console.rowText(20), std::string(80, ' '));
   EXPECT_FALSE(read("CATLABEL.PRM").empty());
+}
+
+// The host working directory may be deeper than a change-directory path may
+// be long; going back to it must still end quietly.
+TEST_F(StartProgramTest, QuittingGoesBackToAStartDirectoryLongerThanAPath) {
+  std::string startDir;
+  for (int level = 0; level < 8; ++level) startDir += "\\DIRECTRY";
+  ASSERT_GT(startDir.size(), 64u);
+  std::string hostDir = startDir.substr(1);
+  for (char& c : hostDir)
+    if (c == '\\') c = '/';
+  home.dir(hostDir);
+  program.state.startDrive = 'D';
+  program.state.startDir = startDir;
+  disk.setDrive("C");
+  EXPECT_THROW(quitProgram(program), EndProgram);  // no key is needed: no box is shown
+  EXPECT_EQ(disk.currentDrive(), 'D');
+  EXPECT_EQ(disk.currentDir("D"), startDir);
 }
 
 }  // namespace

@@ -117,7 +117,9 @@ TEST_F(ScreenRun, TheFreeSpaceLineShowsTheDrivesFigures) {
   ASSERT_GE(box.size(), 7u);
   const std::string figures = freeSpaceLine(program.run, pictures::screenTotal, pictures::screenFree);
   EXPECT_NE(figures.find(" Total Space"), std::string::npos);
-  if (figures.size() <= 48) EXPECT_EQ(box[1], boxLine(16, figures));  // a large disk's figures print whole
+  if (figures.size() <= 48) {
+    EXPECT_EQ(box[1], boxLine(16, figures));
+  }  // a large disk's figures print whole, past the side
   EXPECT_EQ(box[1].substr(14, 1 + figures.size()), "|" + figures);
 }
 

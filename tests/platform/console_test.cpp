@@ -103,3 +103,23 @@ TEST(ConsoleTime, ScriptPauseLetsTheClockRun) {
 
 }  // namespace
 }  // namespace catlabel
+
+namespace catlabel {
+namespace {
+
+TEST(ConsoleTime, WaitTicksEndsFromAnyStartingTime) {
+  // Start times whose tick boundaries do not fall on exact binary fractions.
+  for (double start : {0.0, 0.1, 12 * 3600.0 + 0.3, 43210.987654, 86399.5}) {
+    MemoryConsole console(start);
+    console.scriptPause(0.37);
+    console.script("k");
+    while (console.pollKey().empty()) {
+    }
+    for (int effect = 1; effect <= 10; ++effect) console.playSound(effect);
+    console.waitTicks(3);
+    EXPECT_GT(console.clock(), start);
+  }
+}
+
+}  // namespace
+}  // namespace catlabel

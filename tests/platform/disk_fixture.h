@@ -10,13 +10,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include "temp_dir_pattern.h"
 
 namespace catlabel::testing {
 
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "catlabel-disk-XXXXXX").string();
+    std::string pattern = tempDirPattern();
     path_ = mkdtemp(pattern.data());
   }
   ~TempDir() {

@@ -15,13 +15,14 @@
 #include "platform/memory_console.h"
 #include "ui/command_loop.h"
 #include "ui/main_screen.h"
+#include "temp_dir_pattern.h"
 
 namespace catlabel::uitest {
 
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "catlabel-ui-XXXXXX").string();
+    std::string pattern = tempDirPattern();
     path_ = mkdtemp(pattern.data());
   }
   ~TempDir() { std::filesystem::remove_all(path_); }

@@ -1,0 +1,57 @@
+// Catalogues a host directory tree to a report file, as a Disk print run's
+// walk does, and prints the peak resident memory. Used by catalog_tree.sh.
+//   catalog_walk TREE REPORT_DIR
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "catalog/program_disk.h"
+#include "core/program.h"
+#include "output/guarded_sink.h"
+#include "output/text_columns.h"
+#include "platform/console.h"
+
+namespace {
+
+// A console with nobody at the keyboard.
+class QuietConsole : public catlabel::Console {
+ protected:
+  std::optional<catlabel::Key> readKey() override { return std::nullopt; }
+  void discardTypedAhead() override {}
+  void idle(double) override {}
+  void sleep(double) override {}
+  double secondsSinceMidnight() override { return 0; }
+  void ringBell(int) override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: catalog_walk TREE REPORT_DIR\n");
+    return 2;
+  }
+  using namespace catlabel;
+  QuietConsole console;
+  DiskServices disk;
+  Program program(console, disk);
+  disk.mapDrive('A', argv[1]);
+  disk.mapDrive('B', argv[2]);
+  disk.setDrive("A:");
+  disk.changeDir("\\");
+  std::unique_ptr<FileWriter> report = disk.openAppend("B:\\CATLABEL.TXT");
+  FileSink file(*report);
+  GuardedSink guarded(program, file, 4600);
+  TextColumns columns(guarded);
+  program.run.modeText = "FILE";
+  program.run.driveText = "A:";
+  program.run.listing = &columns;
+  program.settings.listArchives = 0;
+  scanDirectory(program);
+  report->close();
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("files %d maxrss_kb %ld\n", program.run.totalFiles, usage.ru_maxrss);
+  return 0;
+}

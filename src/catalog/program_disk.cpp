@@ -1,0 +1,51 @@
+#include "catalog/program_disk.h"
+
+#include "catalog/directory_listing.h"
+#include "catalog/directory_walk.h"
+#include "core/program.h"
+#include "errors/error_handler.h"
+
+namespace catlabel {
+
+namespace {
+constexpr int listingStep = 4500;
+constexpr int reportFileStep = 4600;
+}  // namespace
+
+ProgramDisk::ProgramDisk(Program& program)
+    : program_(program),
+      reader_([&disk = program.disk](std::string_view name) -> std::unique_ptr<ByteSource> {
+        return disk.openRead(name);
+      }) {}
+
+std::string ProgramDisk::currentDir() { return program_.disk.currentDir(); }
+
+std::vector<std::string> ProgramDisk::readFileNames(std::string_view spec) {
+  return program_.disk.readFileNames(spec);
+}
+
+std::vector<std::string> ProgramDisk::readSubdirNames(std::string_view spec) {
+  return program_.disk.readSubdirNames(spec);
+}
+
+void ProgramDisk::fileInfo(std::string_view name, FileInfo& info) { program_.disk.fileInfo(name, info); }
+
+void ProgramDisk::enterDirectory(std::string_view path) {
+  const int step = listingGroup(program_.run.modeText) == ListingGroup::file ? reportFileStep : listingStep;
+  if (const std::optional<int> next = runAtStep(program_, step, [&] { program_.disk.changeDirectory(path); }))
+    throw ContinueAtStep{*next};
+}
+
+void ProgramDisk::readArchiveMembers(std::string_view name, const MemberSink& member) {
+  if (reader_.openArchive(name) != ArchiveStatus::ok) return;
+  std::string memberName;
+  FileInfo info;
+  while (reader_.nextMember(memberName, info) == ArchiveStatus::ok) member(memberName, info);
+}
+
+void scanDirectory(Program& program) {
+  ProgramDisk disk(program);
+  scanDirectory(program, disk);
+}
+
+}  // namespace catlabel

@@ -1,0 +1,32 @@
+#pragma once
+// The walk on the program's own disk services, with the change-directory step
+// under the error handler at the step of the run.
+#include "catalog/archive_reader.h"
+#include "catalog/catalog_disk.h"
+#include "output/guarded_sink.h"
+
+namespace catlabel {
+
+struct Program;
+
+class ProgramDisk : public CatalogDisk {
+ public:
+  explicit ProgramDisk(Program& program);
+
+  std::string currentDir() override;
+  std::vector<std::string> readFileNames(std::string_view spec) override;
+  std::vector<std::string> readSubdirNames(std::string_view spec) override;
+  void fileInfo(std::string_view name, FileInfo& info) override;
+  void enterDirectory(std::string_view path) override;
+  void readArchiveMembers(std::string_view name, const MemberSink& member) override;
+
+ private:
+  Program& program_;
+  ArchiveReader reader_;
+};
+
+// The print run's call: the walk from the current directory of the current
+// drive. Failures to enter a directory go to the error handler.
+void scanDirectory(Program& program);
+
+}  // namespace catlabel

@@ -1,0 +1,139 @@
+// The built program at a real terminal: tmux at 80x25.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <regex>
+
+#include "e2e/tmux_session.h"
+
+namespace catlabel::e2e {
+namespace {
+
+// The settings go to a folder of the test's own, never beside the binary.
+const std::string binary = std::string(CATLABEL_BINARY) + " --home \"$(mktemp -d /tmp/CLXXXXXX)\"";
+
+const char* mainScreenText = "F10 or ESC - Quit CATLABEL";
+
+void openHelp(TmuxSession& session) {
+  ASSERT_TRUE(session.waitFor(mainScreenText)) << session.capture();
+  session.sendKeys("F1");
+  ASSERT_TRUE(session.waitFor("Press any key to resume")) << session.capture();
+}
+
+// The key that closes the help, then the quit key of the main screen.
+void closeHelpAndQuit(TmuxSession& session) {
+  session.sendKeys("x");
+  session.sendKeys("F10");
+}
+
+// After the program, the shell prints its status and the terminal modes.
+std::string thenShowTerminal(const std::string& command) { return command + "; echo DONE $?; stty -a"; }
+
+void expectTerminalGivenBack(const std::string& screen) {
+  EXPECT_TRUE(std::regex_search(screen, std::regex("(^|\\s)icanon(\\s|$)"))) << screen;
+  EXPECT_TRUE(std::regex_search(screen, std::regex("(^|\\s)echo(\\s|$)"))) << screen;
+  EXPECT_TRUE(std::regex_search(screen, std::regex("(^|\\s)isig(\\s|$)"))) << screen;
+}
+
+class TerminalEndToEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  }
+};
+
+TEST_F(TerminalEndToEnd, ShowsTheHelpBoxAndGivesTheTerminalBackAfterAKey) {
+  TmuxSession session(thenShowTerminal(binary));
+  openHelp(session);
+  const std::string screen = session.capture();
+  EXPECT_EQ(line(screen, 2).find("Parameters"), 13u) << line(screen, 2);
+  EXPECT_EQ(line(screen, 2).find("Commands"), 56u) << line(screen, 2);
+  EXPECT_EQ(line(screen, 15), std::string(18, ' ') + [] {
+    std::string blocks;
+    for (int i = 0; i < 42; ++i) blocks += "▄";
+    return blocks;
+  }());
+  EXPECT_EQ(line(screen, 16), "                                   H E L P                  ▄▄");
+  std::string rule;
+  for (int i = 0; i < 38; ++i) rule += "═";
+  EXPECT_EQ(line(screen, 17), "                    " + rule);
+  EXPECT_EQ(line(screen, 18), "                    Select Parameter      ↑ ↓ or Digit");
+  EXPECT_EQ(line(screen, 19), "                    Change Parameter      ← → or Space Bar");
+  EXPECT_EQ(line(screen, 22).find("Press any key to resume"), 26u) << line(screen, 22);
+
+  // Colours: the box is red (41), the screen blue (44), the heading yellow (93).
+  const std::string colours = session.capture(true);
+  const std::string heading = line(colours, 16);
+  EXPECT_NE(heading.find("\x1b[41m"), std::string::npos) << heading;
+  EXPECT_NE(heading.find("\x1b[93mH E L P"), std::string::npos) << heading;
+  EXPECT_NE(line(colours, 15).find("31m\u2584"), std::string::npos) << line(colours, 15);
+  EXPECT_NE(colours.find("44m"), std::string::npos);
+
+  closeHelpAndQuit(session);
+  ASSERT_TRUE(session.waitFor("DONE 0")) << session.capture();
+  expectTerminalGivenBack(session.capture());
+}
+
+TEST_F(TerminalEndToEnd, TooSmallATerminalAsksToBeEnlargedAndARedrawFollows) {
+  TmuxSession session(thenShowTerminal(binary));
+  openHelp(session);
+  session.resize(70, 20);
+  ASSERT_TRUE(session.waitFor("Please enlarge the terminal to 80x25")) << session.capture();
+  session.resize(80, 25);
+  ASSERT_TRUE(session.waitFor("Press any key to resume")) << session.capture();
+  EXPECT_EQ(session.capture().find("enlarge"), std::string::npos);
+  EXPECT_EQ(line(session.capture(), 2).find("Parameters"), 13u) << session.capture();
+  closeHelpAndQuit(session);
+  EXPECT_TRUE(session.waitFor("DONE 0"));
+}
+
+TEST_F(TerminalEndToEnd, RealKeySequencesBecomeKeyTexts) {
+  TmuxSession session(thenShowTerminal(binary + " --echo-keys"));
+  ASSERT_TRUE(session.waitFor("Key echo:")) << session.capture();
+  struct Case { const char* keyName; const char* shown; };
+  const Case cases[] = {
+      {"F1", "KEY 00 3B"},     {"F10", "KEY 00 44"},  {"F11", "KEY 00 85"},     {"F12", "KEY 00 86"},
+      {"C-Right", "KEY 00 74"}, {"C-Left", "KEY 00 73"}, {"M-Right", "KEY 00 9D"}, {"M-Left", "KEY 00 9B"},
+      {"M-u", "KEY 00 16"},    {"M-e", "KEY 00 12"},   {"IC", "KEY 00 52  insert on"},
+      {"Escape", "KEY 1B  insert on"},                   {"IC", "KEY 00 52"},      {"Escape", "KEY 1B"},
+      {"Home", "KEY 00 47"},   {"End", "KEY 00 4F"},   {"DC", "KEY 00 53"},      {"Up", "KEY 00 48"},
+      {"BSpace", "KEY 08"},    {"Enter", "KEY 0D"},    {"C-b", "KEY 02"},
+      {"a", "KEY 61"},          {"'½'", "KEY AB"},
+  };
+  int row = 1;
+  for (const Case& c : cases) {
+    session.sendKeys(c.keyName);
+    EXPECT_TRUE(session.waitForLine(row, c.shown)) << c.keyName << "\n" << session.capture();
+    ++row;
+  }
+  session.sendKeys("C-x");
+  ASSERT_TRUE(session.waitFor("DONE 0")) << session.capture();
+  expectTerminalGivenBack(session.capture());
+}
+
+TEST_F(TerminalEndToEnd, SignalsAndCrashesGiveTheTerminalBack) {
+  struct Case { int signal; int status; };
+  for (const Case& c : {Case{SIGTERM, 143}, Case{SIGINT, 130}, Case{SIGHUP, 129}, Case{SIGSEGV, 139},
+                        Case{SIGABRT, 134}}) {
+    TmuxSession session(thenShowTerminal(binary));
+    ASSERT_TRUE(session.waitFor(mainScreenText)) << session.capture();
+    const int pid = session.processPid("catlabel");
+    ASSERT_GT(pid, 0);
+    kill(pid, c.signal);
+    EXPECT_TRUE(session.waitFor("DONE " + std::to_string(c.status))) << c.signal << "\n" << session.capture();
+    expectTerminalGivenBack(session.capture());
+  }
+}
+
+TEST_F(TerminalEndToEnd, WrongOptionsAndAMissingTerminalEndBeforeTheScreen) {
+  TmuxSession session(binary + " --bogus; echo STATUS $?; " + binary + " </dev/null; echo STATUS $?; " + binary +
+                      " --version; echo STATUS $?");
+  ASSERT_TRUE(session.waitFor("CATLABEL 2.50   4/ 4/92\nSTATUS 0")) << session.capture();
+  const std::string screen = session.capture();
+  EXPECT_NE(screen.find("unknown option '--bogus'"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("STATUS 2"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("catlabel: standard input and output must be a terminal\nSTATUS 1"), std::string::npos) << screen;
+}
+
+}  // namespace
+}  // namespace catlabel::e2e
