@@ -8,7 +8,7 @@
 #include "output/report_file.h"
 #include "output/report_file_layout.h"
 #include "output/screen_layout.h"
-#include "output/services_catalog_disk.h"
+#include "output/guarded_sink.h"
 #include "ui/main_screen.h"
 
 namespace catlabel {
@@ -90,17 +90,23 @@ void prepareHead(Program& program) {
   program.run.pageLines = program.settings.linesPerList[program.settings.formatNumber];
 }
 
+// One attempt at the report file; the step to go on at, if any.
+std::optional<int> tryReportFile(Program& program) {
+  try {
+    return runAtStep(program, runStep::reportFile, [&] { printReportFile(program); });
+  } catch (const ContinueAtStep& next) {
+    return next.step;
+  }
+}
+
 // Step 9. A bad report file name is replaced by the default one and the
 // listing written again from its start.
 void printListing(Program& program) {
-  ServicesCatalogDisk disk(program.disk);
   if (isScreenRun(program.run)) {
-    runAtStep(program, runStep::listing, [&] { printScreenListing(program, disk); });
+    runAtStep(program, runStep::listing, [&] { printScreenListing(program); });
     return;
   }
-  for (;;) {
-    const std::optional<int> next = runAtStep(program, runStep::reportFile, [&] { printReportFile(program, disk); });
-    if (next != runStep::reportFile) return;
+  while (tryReportFile(program) == runStep::reportFile) {
   }
 }
 

@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "catalog/directory_listing.h"
-#include "catalog/directory_walk.h"
+#include "catalog/program_disk.h"
 #include "core/program.h"
+#include "output/guarded_sink.h"
 #include "output/listing_date_time.h"
 #include "output/listing_head.h"
 #include "output/number_format.h"
@@ -18,15 +19,6 @@ namespace {
 constexpr int volumeWidth = 50;
 constexpr int topDateTimeColumn = 15;
 constexpr int bottomDateColumn = 31;
-
-class FileWriterSink : public ByteSink {
- public:
-  explicit FileWriterSink(FileWriter& file) : file_(file) {}
-  void write(std::string_view bytes) override { file_.write(bytes); }
-
- private:
-  FileWriter& file_;
-};
 
 // The walk's file group writes through the run's column output while it runs.
 class ListingOutput {
@@ -71,23 +63,23 @@ void printFileCount(Program& program, TextColumns& out) {
 }
 
 // Every attempt lists the whole drive afresh from its root.
-void startWalk(Program& program, CatalogDisk& disk) {
+void startWalk(Program& program) {
   program.run.totalFiles = 0;
   program.run.quitFlag.clear();
-  disk.enterDirectory("\\");
+  program.disk.changeDirectory("\\");
 }
 
 }  // namespace
 
-bool printReportFile(Program& program, CatalogDisk& disk) {
+bool printReportFile(Program& program) {
   std::unique_ptr<FileWriter> file = program.disk.openAppend(program.errors.reportFileName);
-  FileWriterSink sink(*file);
+  FileSink sink(*file);
   TextColumns out(sink);
   ListingOutput listing(program.run, out);
   printHead(program, out);
   if (program.settings.printFileNames == 0) {
-    startWalk(program, disk);
-    scanDirectory(program, disk);
+    startWalk(program);
+    scanDirectory(program);
     if (program.run.quitFlag == quitText) {
       file->close();
       return false;

@@ -2,8 +2,6 @@
 // The listing of the Disk device: plain lines appended to the report file.
 #include <string_view>
 
-#include "catalog/catalog_disk.h"
-
 namespace catlabel {
 
 struct Program;
@@ -13,6 +11,6 @@ inline constexpr std::string_view reportFilesText = "Files";
 // Appends the listing to the file named by the error handler's report file
 // name, creating the file when missing. Returns false when the user stopped
 // the listing (the foot is then left out).
-bool printReportFile(Program& program, CatalogDisk& disk);
+bool printReportFile(Program& program);
 
 }  // namespace catlabel

@@ -1,7 +1,7 @@
 #include "output/screen_layout.h"
 
 #include "catalog/directory_listing.h"
-#include "catalog/directory_walk.h"
+#include "catalog/program_disk.h"
 #include "core/builtin_tables.h"
 #include "core/program.h"
 #include "output/listing_date_time.h"
@@ -107,9 +107,9 @@ void printHead(Program& program, Box& box) {
   run.pageLines = screenPageLines;
 }
 
-void printWalk(Program& program, Box& box, CatalogDisk& disk) {
+void printWalk(Program& program, Box& box) {
   RunValues& run = program.run;
-  scanDirectory(program, disk);
+  scanDirectory(program);
   if (run.quitFlag == quitText) return;
   separator(box);
   if (program.settings.dateTimeAtBottom == 0)
@@ -124,14 +124,14 @@ void printFoot(Program& program, Box& box) {
 
 }  // namespace
 
-void printScreenListing(Program& program, CatalogDisk& disk) {
+void printScreenListing(Program& program) {
   Console& console = program.console;
   const SavedRect saved = console.saveRect(1, 1, Console::rows, Console::columns);
   console.setColour(7, 1);
   console.clearScreen();
   Box box(program);
   printHead(program, box);
-  if (program.settings.printFileNames == 0) printWalk(program, box, disk);
+  if (program.settings.printFileNames == 0) printWalk(program, box);
   printFoot(program, box);
   console.printText(screenContinueText);
   console.waitKey();

@@ -3,8 +3,6 @@
 // to column 64 on a cleared screen, which is put back when the user is done.
 #include <string_view>
 
-#include "catalog/catalog_disk.h"
-
 namespace catlabel {
 
 struct Program;
@@ -12,6 +10,6 @@ struct Program;
 inline constexpr std::string_view screenContinueText = "Press Any Key to Continue";
 inline constexpr std::string_view screenFilesText = "Files   ";
 
-void printScreenListing(Program& program, CatalogDisk& disk);
+void printScreenListing(Program& program);
 
 }  // namespace catlabel
