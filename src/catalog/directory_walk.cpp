@@ -1,8 +1,8 @@
 #include "catalog/directory_walk.h"
 
-#include "catalog/listing_texts.h"
 #include "catalog/sorting.h"
 #include "core/program.h"
+#include "platform/drive_path.h"
 
 namespace catlabel {
 
@@ -24,7 +24,7 @@ std::vector<std::string> sortedNames(Program& program, CatalogDisk& disk, std::v
   if (sorted) keys.reserve(names.size());
   for (std::size_t position = 0; position < names.size(); ++position) {
     FileInfo info;
-    disk.fileInfo(trimRight(names[position]), info);
+    disk.fileInfo(trimTrailingBlanks(names[position]), info);
     dirBytes += info.size;
     if (sorted) keys.push_back(sortKeyText(settings.sortKey, position, names[position], info));
   }
@@ -36,6 +36,16 @@ std::vector<std::string> sortedNames(Program& program, CatalogDisk& disk, std::v
   return ordered;
 }
 
+// A member name is whatever bytes the archive holds. Control bytes would reach
+// the report file and the printer as commands, so they become "_", as they
+// do in the short names of disk files.
+std::string listedMemberName(const std::string& stored) {
+  std::string name = stored.substr(0, entryNameLength);
+  for (char& byte : name)
+    if (static_cast<unsigned char>(byte) < 32 || byte == 127) byte = '_';
+  return name;
+}
+
 void addMembers(Program& program, CatalogDisk& disk, const std::string& archive, DirectoryListing& listing) {
   disk.readArchiveMembers(archive, [&](const std::string& name, const FileInfo& info) {
     const int row = static_cast<int>(listing.memberTable.size());
@@ -43,12 +53,12 @@ void addMembers(Program& program, CatalogDisk& disk, const std::string& archive,
     // rest of the program run.
     while (row > program.state.maxArchiveMembers) program.state.maxArchiveMembers += memberTableStep;
     listing.memberTable.push_back(info);
-    listing.entries.push_back(FileEntry{name.substr(0, entryNameLength), row, info});
+    listing.entries.push_back(FileEntry{listedMemberName(name), row, info});
   });
 }
 
 std::string subdirectoryPath(const std::string& dirPath, const std::string& name) {
-  return (dirPath == "\\" ? std::string() : dirPath) + "\\" + trimRight(name);
+  return (dirPath == "\\" ? std::string() : dirPath) + "\\" + std::string(trimTrailingBlanks(name));
 }
 
 // Prints the current directory; true when the run was stopped. Its entries
@@ -63,7 +73,7 @@ bool listCurrentDirectory(Program& program, CatalogDisk& disk, std::string& dirP
 
 DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   DirectoryListing listing;
-  listing.dirPath = trimRight(disk.currentDir());
+  listing.dirPath = trimTrailingBlanks(disk.currentDir());
   std::vector<std::string> names = disk.readFileNames(effectiveFileSpec(program.settings, program.state));
   program.run.totalFiles += static_cast<int>(names.size());
   names = sortedNames(program, disk, std::move(names), listing.dirBytes);
@@ -71,7 +81,7 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   listing.entries.reserve(names.size());
   if (withMembers) listing.memberTable.emplace_back();
   for (const std::string& field : names) {
-    const std::string name = trimRight(field);
+    const std::string name(trimTrailingBlanks(field));
     listing.entries.push_back(FileEntry{name, 0, {}});
     if (withMembers) addMembers(program, disk, name, listing);
   }

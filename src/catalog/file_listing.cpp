@@ -7,6 +7,7 @@
 #include "output/number_format.h"
 #include "output/progress_box.h"
 #include "output/text_columns.h"
+#include "platform/short_names.h"
 
 namespace catlabel {
 
@@ -18,7 +19,7 @@ constexpr int stopSound = 9;
 
 void printHeader(Program& program, TextColumns& out, const DirectoryListing& listing) {
   const std::size_t length = listing.dirPath.size();
-  out.text(upperCase(program.run.driveText) + listing.dirPath);
+  out.text(upperAscii(program.run.driveText) + listing.dirPath);
   if (length > shortPathLength) {
     out.lineEnd();
     ++program.run.lineCount;

@@ -4,23 +4,11 @@
 
 namespace catlabel {
 
-std::string upperCase(std::string_view text) {
-  std::string result(text);
-  for (char& character : result)
-    if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
-  return result;
-}
-
 std::string lowerCase(std::string_view text) {
   std::string result(text);
   for (char& character : result)
     if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
   return result;
-}
-
-std::string trimRight(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
 std::string nameText(const FileEntry& entry) {

@@ -16,8 +16,6 @@ std::string dateText(const FileInfo& info, int dateOrder, std::string_view separ
 // hh:mm:ss
 std::string timeText(const FileInfo& info);
 
-std::string upperCase(std::string_view text);
 std::string lowerCase(std::string_view text);
-std::string trimRight(std::string_view text);
 
 }  // namespace catlabel

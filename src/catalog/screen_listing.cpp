@@ -4,6 +4,7 @@
 #include "core/program.h"
 #include "output/number_format.h"
 #include "core/builtin_tables.h"
+#include "platform/short_names.h"
 
 namespace catlabel {
 
@@ -12,6 +13,7 @@ namespace {
 constexpr int boxLeft = 15;
 constexpr int boxRight = 64;
 constexpr int bytesColumn = 44;
+constexpr std::size_t longPathLength = 30;
 constexpr int nameColumn = 19;
 constexpr int promptRow = 25;
 constexpr int promptColumn = 10;
@@ -51,10 +53,11 @@ class ScreenBox {
 void printHeader(Program& program, ScreenBox& box, const DirectoryListing& listing) {
   RunValues& run = program.run;
   box.begin();
-  box.text(" " + upperCase(run.driveText) + listing.dirPath);
-  // A path that would reach the byte total's column takes a line of its own,
-  // so that the box keeps both its sides.
-  if (program.console.cursorColumn() > bytesColumn) {
+  box.text(" " + upperAscii(run.driveText) + listing.dirPath);
+  // A long path takes a line of its own, and so does one that would reach the
+  // byte total's column, so that the box keeps both its sides. A path that ran
+  // past the screen edge has wrapped, so its length decides, not the cursor.
+  if (listing.dirPath.size() > longPathLength || program.console.cursorColumn() > bytesColumn) {
     box.close();
     ++run.lineCount;
     box.begin();
@@ -79,7 +82,7 @@ void printEntry(Program& program, ScreenBox& box, const FileInfo& info, const Fi
 
 std::string keyText(int code) {
   if (code < 0) return std::string{'\0', static_cast<char>(-code)};
-  return upperCase(std::string(1, static_cast<char>(code)));
+  return upperAscii(std::string(1, static_cast<char>(code)));
 }
 
 void pausePrompt(Program& program) {
@@ -105,7 +108,7 @@ void pauseCheck(Program& program) {
   const Key key = program.console.pollKey();
   if (!key.empty()) {
     run.quitFlag.clear();
-    if (isQuitKey(upperCase(key))) {
+    if (isQuitKey(upperAscii(key))) {
       run.quitFlag = quitText;
       return;
     }

@@ -47,6 +47,11 @@ const HandlerCase handlerCases[] = {
     {driveProblems, {4300, 3010, 3100, 3020}, Action::driveProblemBox},
     {{70}, {4600, 3100, 3010, 3020}, Action::writeProtectBox},
     {{61}, {3020}, Action::continueAt, 3030},  // a full disk ends the settings save silently
+    // A title or a report that cannot be written or read whole is a problem
+    // with that drive: the routine ends and the program goes on, instead of
+    // ending in the general error box with the settings unsaved.
+    {{61, 57}, {3100, 4600}, Action::driveProblemBox},
+    {{70}, {2000}, Action::continueAt, 2100},
     {{76, 64}, {4600}, Action::defaultReportName, 4600},
     {{76, 71}, {1700}, Action::continueAt, 1800},  // the end goes on without changing back
     {{62}, {1010, 1020}, Action::continueAt, 1040},  // a settings file that ends early

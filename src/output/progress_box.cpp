@@ -1,9 +1,9 @@
 #include "output/progress_box.h"
 
-#include <cctype>
 #include <string>
 
 #include "core/program.h"
+#include "platform/short_names.h"
 #include "ui/message_box.h"
 
 namespace catlabel {
@@ -11,12 +11,6 @@ namespace catlabel {
 namespace {
 
 constexpr int boxRow = 20;
-
-std::string upperCase(std::string_view text) {
-  std::string result(text);
-  for (char& character : result) character = static_cast<char>(std::toupper(static_cast<unsigned char>(character)));
-  return result;
-}
 
 void writeAt(Console& console, int row, int column, std::string_view text, int attribute) {
   const CursorState saved = console.cursor();
@@ -30,7 +24,7 @@ void openBox(Program& program, int driveLetter, std::string_view driveText, std:
   const int text = Console::makeAttribute(15, 4);
   messageBox(console, 19, 5, 22, 75);
   writeAt(console, 21, 29, progressStopText, text);
-  std::string where = upperCase(driveText);
+  std::string where = upperAscii(driveText);
   if (where.empty() && driveLetter > 0) where = std::string(1, static_cast<char>(driveLetter));
   where += path;
   if (where.empty() || where.back() != '\\') where += '\\';

@@ -17,7 +17,6 @@ constexpr int refusedKeySound = 2;
 constexpr int commandDoneSound = 5;
 constexpr double messageSeconds = 3.0;
 constexpr int loopStep = 1500;
-constexpr int parameterCount = 9;
 
 enum class Selection { none = 0, selected = 1, stepped = 2 };
 
@@ -64,6 +63,7 @@ void startTurn(Program& program) {
   program.console.locate(std::nullopt, std::nullopt, false);
   screen.titleRedisplay = 0;
   screen.fileSpecRedisplay = 0;
+  screen.linesRedisplay = 0;
   screen.field.fieldRightEdge = 0;
 }
 
@@ -148,6 +148,7 @@ bool handleSelection(Program& program, Turn& turn) {
   MainScreenState& screen = program.screen;
   const int device = program.settings.outputDevice;
   int& current = screen.currentParameter;
+  const int parameterCount = program.state.parameterCount;
   if (turn.key == "W") {
     screen.noticeShown ^= 1;
     showNotice(program, screen.noticeShown == 1);
@@ -200,10 +201,10 @@ void tailOfTurn(Program& program, const Turn& turn) {
       if (!stepped) enterParameterText(program);
       showValue(program, 2);
     }
-    if (screen.currentParameter != 8) break;
-    if (!stepped) enterParameterText(program);
-    showValue(program, 8);
-    if (screen.currentParameter != 9) break;
+    const bool linesSelected = screen.currentParameter == 8;
+    if (linesSelected && !stepped) enterParameterText(program);
+    if (linesSelected || screen.linesRedisplay == 1) showValue(program, 8);
+    if (!linesSelected || screen.currentParameter != 9) break;
   }
   if (stepped && screen.currentParameter != 9) showValue(program, screen.currentParameter);
 }

@@ -22,6 +22,7 @@ struct MainScreenState {
   int noticeShown = 0;
   int titleRedisplay = 0;
   int fileSpecRedisplay = 0;
+  int linesRedisplay = 0;
   // Rows 23 and 24, columns 2 to 77, as they were before the last key.
   SavedRect bottomRowsBuffer;
   int bottomSaved = 0;

@@ -158,6 +158,7 @@ bool enterLinesPerList(Program& program, std::string& typed) {
   const int number = program.settings.formatNumber;
   if (number >= 1 && number < maxFormatRows) program.settings.linesPerList[number] = static_cast<int>(*lines);
   program.screen.parameterValues[8] = std::to_string(*lines);
+  program.screen.linesRedisplay = 1;
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "catalog_fixture.h"
 #include "memory_tree.h"
 #include "output/number_format.h"
+#include "output/progress_box.h"
 
 namespace catlabel {
 namespace {
@@ -86,6 +87,22 @@ TEST_F(WalkTest, ArchiveMembersFollowTheirArchiveUnsortedInLowerCase) {
   EXPECT_EQ(program.run.totalFiles, 2);
 }
 
+TEST_F(WalkTest, ControlBytesInMemberNamesNeverReachTheListing) {
+  program.settings.listArchives = 0;
+  tree.file("\\", "ARCHIVE.ZIP", 500).members = {{"\x1B" "E\x0CX\x7F\x82.TXT", {1993, 2, 3, 4, 5, 6, 7}}};
+  EXPECT_EQ(walk(), (Lines{fileHeader("\\", 500), fileEntryLine("ARCHIVE .ZIP", "500"),
+                           fileEntryLine("_e_x_\x82  .txt", "7", "02/03/93", "04:05:06")}));
+}
+
+TEST_F(WalkTest, TheProgressBoxShowsEachEntryAfterItsDirectory) {
+  program.settings.listArchives = 0;
+  tree.file("\\GAMES", "ARCHIVE.ZIP", 500).members = {{"README.DOC", {}}};
+  walk();
+  EXPECT_EQ(console.rowText(21, 29, 49), progressStopText);
+  // The member, in lower case, over the longer archive name before it.
+  EXPECT_EQ(console.rowText(20, 6, 26), "A:\\GAMES\\readme.doc  ");
+}
+
 TEST_F(WalkTest, MembersAreNotListedWhenArchiveListingIsOff) {
   program.settings.listArchives = 1;
   tree.file("\\", "ARCHIVE.ZIP", 500).members = {{"README.DOC", {}}};
@@ -114,6 +131,24 @@ TEST_F(WalkTest, TwoHundredFiftyMembersRaiseTheTableOnce) {
   // Another directory as large needs no further growth.
   readDirectory(program, tree);
   EXPECT_EQ(program.state.maxArchiveMembers, 300);
+}
+
+TEST(MemberTable, GrowsByAHundredOnlyWhenAMemberFindsEveryRowInUse) {
+  const struct {
+    int members;
+    int capacity;
+  } cases[] = {{200, 200}, {201, 300}, {300, 300}, {301, 400}};
+  for (const auto& c : cases) {
+    CatalogFixture run;
+    run.program.settings.listArchives = 0;
+    MemoryTree drive;
+    auto& archive = drive.file("\\", "A.ZIP", 1);
+    for (int index = 0; index < c.members; ++index)
+      archive.members.push_back({"M" + std::to_string(index), FileInfo{1990, 1, 1, 0, 0, 0, 1}});
+    const DirectoryListing listing = readDirectory(run.program, drive);
+    EXPECT_EQ(listing.entries.size(), static_cast<std::size_t>(c.members) + 1) << c.members;
+    EXPECT_EQ(run.program.state.maxArchiveMembers, c.capacity) << c.members;
+  }
 }
 
 TEST_F(WalkTest, AKeyStopsTheWholeWalkAfterTheCurrentLine) {

@@ -90,6 +90,18 @@ TEST_F(ScreenTest, PathsThatReachTheTotalTakeTwoBoxLines) {
   }
 }
 
+TEST_F(ScreenTest, APathRunningPastTheScreenEdgeStillPutsTheTotalOnABoxLine) {
+  const std::string path = "\\" + std::string(62, 'P');  // wraps one character onto the next row
+  tree.directory("\\");
+  DirectoryListing listing = readDirectory(program, tree);
+  listing.dirPath = path;
+  printScreenDirectory(program, tree, listing);
+  EXPECT_EQ(console.rowText(1), std::string(14, ' ') + side + " A:" + path.substr(0, 62));
+  EXPECT_EQ(console.rowText(2), "P" + std::string(62, ' ') + side + std::string(16, ' '));
+  EXPECT_EQ(console.rowText(3), boxRow(std::string(28, ' ') + formatUsing(0, pictures::directoryBytes) + " BYTES"));
+  EXPECT_EQ(program.run.lineCount, 2);
+}
+
 TEST_F(ScreenTest, PausesWhenTheScreenIsFull) {
   files("\\", 30);
   EXPECT_THROW(walk(), ScriptExhausted);  // no key: it waits at the prompt
@@ -98,6 +110,27 @@ TEST_F(ScreenTest, PausesWhenTheScreenIsFull) {
   // The header and 17 entries fill rows 1 to 18 before the prompt.
   EXPECT_EQ(console.rowText(18), boxRow(entryInside(fileName(17) + "        ", "1")));
   EXPECT_EQ(console.rowText(19), std::string(80, ' '));
+}
+
+// The first prompt needs 18 lines of this turn and 22 since the last pause,
+// whatever the head of the listing has already counted.
+TEST(ScreenPause, WaitsForBothCounts) {
+  const struct {
+    int screenLinesBefore;
+    int lastRowBeforePrompt;
+  } cases[] = {{0, 22}, {4, 18}, {20, 18}};
+  for (const auto& c : cases) {
+    CatalogFixture run;
+    run.screenRun(c.screenLinesBefore);
+    MemoryTree drive;
+    for (int index = 1; index <= 30; ++index) drive.file("\\", fileName(index), 1);
+    EXPECT_THROW(scanDirectory(run.program, drive), ScriptExhausted) << c.screenLinesBefore;
+    EXPECT_EQ(run.console.rowText(25, 10, 63), pausePromptText) << c.screenLinesBefore;
+    const int entries = c.lastRowBeforePrompt - 1;
+    EXPECT_EQ(run.console.rowText(c.lastRowBeforePrompt), boxRow(entryInside(fileName(entries) + "        ", "1")))
+        << c.screenLinesBefore;
+    EXPECT_EQ(run.console.rowText(c.lastRowBeforePrompt + 1), std::string(80, ' ')) << c.screenLinesBefore;
+  }
 }
 
 TEST_F(ScreenTest, AnyKeyAtThePromptGoesOnAndPausesAgain) {

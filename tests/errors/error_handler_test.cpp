@@ -70,6 +70,13 @@ TEST_F(ErrorHandlerTest, EveryCaseInTableOrder) {
       // 6: a full disk while saving gives no message.
       {61, 3020, continueAt(3030)},
       {61, 3010, terminate, "k", 0, 20, 25, "ERROR  61 IN LINE  3010 "},
+      // A full disk or a device error under a title or a report file ends
+      // that routine only; an unreadable title file is reported missing.
+      {61, 3100, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
+      {61, 4600, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
+      {57, 4600, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
+      {70, 2000, continueAt(2100)},
+      {61, 4500, terminate, "k", 0, 20, 25, "ERROR  61 IN LINE  4500 "},
       // 7: the report file is opened again under its default name.
       {76, 4600, continueAt(4600)},
       {64, 4600, continueAt(4600)},

@@ -54,6 +54,24 @@ TEST(CommandLoop, TCyclesThePrinterPort) {
   EXPECT_EQ(f.settings.printerPort, 0);
 }
 
+TEST(CommandLoop, StatusRowShowsTheNoticeWhileWHoldsItAndTheInsertToggle) {
+  LoopRun f;
+  const std::string notice(programNotice);
+  f.turn(Key("w"));
+  EXPECT_EQ(f.row(25, 25, 67), notice);
+  f.turn(Key("x"));  // the version line goes; the notice is written again
+  EXPECT_EQ(f.row(25, 1, 24), std::string(24, ' '));
+  EXPECT_EQ(f.row(25, 25, 67), notice);
+  f.turn(Key("W"));
+  EXPECT_EQ(f.row(25), std::string(80, ' ')) << "no trace of the notice";
+  f.turn(keys::insert);
+  EXPECT_EQ(f.row(25, 70, 77), " Insert ");
+  EXPECT_TRUE(f.allAttr(25, 70, 77, whiteOnBlue));
+  f.turn(keys::insert);
+  EXPECT_EQ(f.row(25), std::string(80, ' '));
+  EXPECT_EQ(f.screen.currentParameter, 1);
+}
+
 TEST(CommandLoop, QuitKeysSaveTheSettingsAndEndTheProgram) {
   for (const Key& key : {Key("q"), Key("Q"), keys::escape, keys::f10}) {
     LoopRun f;
@@ -63,6 +81,27 @@ TEST(CommandLoop, QuitKeysSaveTheSettingsAndEndTheProgram) {
     const std::string prm = readHostFile(f.driveA.path() / "CATLABEL.PRM");
     EXPECT_EQ(prm.substr(0, 7), "\"*.*\"\r\n");
     EXPECT_EQ(prm.substr(7, 3), " 4 ") << "the sort key saved";
+  }
+}
+
+TEST(CommandLoop, DSavesTheSettingsAndBeepsOnlyWhenTheSaveIsDone) {
+  struct Case {
+    const char* home;
+    int beepOff;
+    bool saved;
+    std::vector<int> sounds;
+  };
+  // B: is not mapped: the error handler's drive box (sound 3) takes a key.
+  for (const Case& c : {Case{"A:\\", 0, true, {5}}, Case{"A:\\", 1, true, {}}, Case{"B:\\", 0, false, {3}}}) {
+    LoopRun f;
+    f.program.state.homeDir = c.home;
+    f.settings.commandBeepOff = c.beepOff;
+    f.console.script(Key("d"));
+    if (!c.saved) f.console.script(Key("k"));
+    commandTurn(f.program);
+    EXPECT_EQ(f.console.keysLeft(), 0u) << c.home;
+    EXPECT_EQ(std::filesystem::exists(f.driveA.path() / "CATLABEL.PRM"), c.saved) << c.home;
+    EXPECT_EQ(f.console.sounds(), c.sounds) << c.home << " beep off " << c.beepOff;
   }
 }
 
@@ -125,6 +164,31 @@ TEST(CommandLoop, UpInTheTitleOpensLinesPerListAtOnce) {
   EXPECT_EQ(f.row(12, 28, 31), "33  ");
   EXPECT_EQ(f.screen.currentParameter, 8);
   EXPECT_EQ(f.console.keysLeft(), 0u);
+}
+
+// A text entry opened by a step key and left with Up or Down: the new value
+// is shown although the selection has moved on.
+TEST(CommandLoop, AStepKeyEntryLeftWithAnArrowShowsTheNewValue) {
+  struct Case {
+    int parameter;
+    Key leave;
+    int selected;
+    int row;
+    const char* typed;
+    const char* shown;  // columns 28 to 39 of the parameter's row
+  };
+  for (const Case& c : {Case{8, keys::up, 7, 12, "66", "66          "},
+                        Case{8, keys::down, 9, 12, "66", "66          "},
+                        Case{2, keys::down, 3, 6, "*.doc", "*.DOC       "}}) {
+    LoopRun f;
+    f.select(c.parameter);
+    f.console.script({keys::right, keys::escape});
+    f.console.scriptText(c.typed);
+    f.console.script(c.leave);
+    commandTurn(f.program);
+    EXPECT_EQ(f.screen.currentParameter, c.selected) << c.parameter;
+    EXPECT_EQ(f.row(c.row, 28, 39), c.shown) << c.parameter << " left to " << c.selected;
+  }
 }
 
 TEST(CommandLoop, AnUnassignedKeyOpensTheTitleButCtrlLOnlySwitchesTheFormatLine) {

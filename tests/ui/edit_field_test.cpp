@@ -209,5 +209,19 @@ TEST(EditField, TildeAloneOpensTheNoticeBoxAndEmptiesTheText) {
   EXPECT_EQ(f.console.rowText(9), before);  // the screen under the box is back
 }
 
+TEST(EditField, TheNoticeBoxIsFramedYellowOnBlackAndNamesTheVersion) {
+  FieldRun f;
+  f.console.scriptText("~");
+  // No key to close the box: the script runs out while it is shown.
+  EXPECT_THROW(f.run(), ScriptExhausted);
+  EXPECT_EQ(f.console.rowText(6, 17, 18), "\xD5\xCD");
+  EXPECT_EQ(f.console.rowText(12, 62, 63), "\xCD\xBE");
+  EXPECT_EQ(f.console.rowText(9, 17, 17), "\xB3");
+  EXPECT_EQ(f.console.rowText(11, 29, 50), "VERSION 2.50   4/ 4/92");
+  for (int row = 6; row <= 12; ++row)
+    for (int column = 17; column <= 63; ++column)
+      ASSERT_EQ(f.console.cell(row, column).attribute, 0x0E) << row << "," << column;
+}
+
 }  // namespace
 }  // namespace catlabel
