@@ -1,6 +1,7 @@
 #pragma once
 // The run values of one print run, shared by the listing, the label placer
 // and the printer frames.
+#include <cstdint>
 #include <string>
 
 namespace catlabel {
@@ -23,6 +24,15 @@ struct RunValues {
   int screenLines = 0;       // lines of the screen box since the last pause
   int screenLinesTotal = 0;  // reset by the command loop at every turn
   int pageFlag = 0;
+
+  // The head of the listing.
+  std::string titleText;  // the list title cut to listWidth - 2 characters
+  int titleTab = 0;       // the column at which the title is centred
+  int titlePresent = 0;   // titleTab when there is a title, else 0
+  std::string volumeText; // "Volume ID is " and the label, or empty
+  // 64 bits: today's disks hold far more than a signed 32-bit count.
+  std::uint64_t totalBytes = 0;
+  std::uint64_t freeBytes = 0;
 
   // The column output of a file or printer listing; set by the print run.
   TextColumns* listing = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <ctime>
 #include <initializer_list>
 
 namespace catlabel {
@@ -210,6 +211,13 @@ int Console::waitKey() {
 
 double Console::timeOfDay() {
   return std::floor(secondsSinceMidnight() * ticksPerSecond) / ticksPerSecond;
+}
+
+CalendarDate Console::systemDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 long Console::currentTick() { return static_cast<long>(std::floor(secondsSinceMidnight() * ticksPerSecond)); }

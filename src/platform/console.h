@@ -52,6 +52,14 @@ struct CursorState {
   bool operator==(const CursorState&) const = default;
 };
 
+// A day of the calendar, as the system's clock gives it.
+struct CalendarDate {
+  int year = 1980;
+  int month = 1;
+  int day = 1;
+  bool operator==(const CalendarDate&) const = default;
+};
+
 class Console {
  public:
   static constexpr int rows = 25;
@@ -94,6 +102,7 @@ class Console {
 
   // Time and sound.
   double timeOfDay();
+  CalendarDate today() { return systemDate(); }
   void waitTicks(int ticks);
   void playSound(int effect);
 
@@ -118,6 +127,8 @@ class Console {
   virtual void idle(double seconds) = 0;
   virtual void sleep(double seconds) = 0;
   virtual double secondsSinceMidnight() = 0;
+  // The host's local date; the in-memory console keeps a fixed one.
+  virtual CalendarDate systemDate();
   virtual void ringBell(int effect) = 0;
 
   const std::vector<Cell>& cells() const { return cells_; }

@@ -40,6 +40,7 @@ class MemoryConsole : public Console {
   void clearSounds() { sounds_.clear(); }
   double clock() const { return clock_; }
   void setClock(double seconds) { clock_ = seconds; }
+  void setDate(const CalendarDate& date) { date_ = date; }
 
  protected:
   std::optional<Key> readKey() override;
@@ -47,6 +48,7 @@ class MemoryConsole : public Console {
   void idle(double seconds) override;
   void sleep(double seconds) override { clock_ += seconds; }
   double secondsSinceMidnight() override { return clock_; }
+  CalendarDate systemDate() override { return date_; }
   void ringBell(int effect) override { sounds_.push_back(effect); }
 
  private:
@@ -56,6 +58,7 @@ class MemoryConsole : public Console {
   std::deque<Key> typedAhead_;
   std::vector<int> sounds_;
   double clock_;
+  CalendarDate date_{1992, 4, 4};
   double pauseUntil_ = -1;
   long waitsWithoutKeys_ = 0;
   long pollsWithoutKeys_ = 0;

@@ -4,6 +4,7 @@
 #include "core/start_program.h"
 #include "core/settings_save.h"
 #include "errors/error_handler.h"
+#include "output/print_run.h"
 #include "ui/help_screen.h"
 #include "ui/main_screen.h"
 #include "ui/titles_on_disk.h"
@@ -55,6 +56,12 @@ void flipMarker(Program& program) {
   highlightParameter(program);
 }
 
+// The message area is cleared at the next turn.
+void printList(Program& program) {
+  printRun(program);
+  program.screen.messageTimer = 1.0;
+}
+
 void quit(Program& program) { quitProgram(program); }
 
 }  // namespace
@@ -72,7 +79,7 @@ const std::vector<CommandEntry>& commandTable() {
       {{Key("H"), keys::f1}, help, Afterwards::nextTurn},
       {{Key("L")}, notYetAvailable, Afterwards::commandDone},          // line feed
       {{Key("M")}, flipMarker, Afterwards::nextTurn},
-      {{Key("P"), Key("G")}, notYetAvailable, Afterwards::nextTurn},  // print run, then messageTimer 1.0
+      {{Key("P"), Key("G")}, printList, Afterwards::nextTurn},
       {{Key("R")}, readTitle, Afterwards::nextTurn},
       {{Key("S")}, saveTitle, Afterwards::nextTurn},
       {{f5}, notYetAvailable, Afterwards::redraw},          // non-laser printer codes

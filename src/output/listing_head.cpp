@@ -1,0 +1,42 @@
+#include "output/listing_head.h"
+
+#include <algorithm>
+
+#include "output/number_format.h"
+
+namespace catlabel {
+
+namespace {
+
+std::string withoutTrailingBlanks(std::string_view text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
+}
+
+long long asNumber(std::uint64_t value) { return static_cast<long long>(std::min<std::uint64_t>(value, INT64_MAX)); }
+
+}  // namespace
+
+DiskTotals diskTotals(const FreeSpace& space) {
+  const std::uint64_t clusterBytes = std::uint64_t{space.sectorsPerCluster} * space.bytesPerSector;
+  return DiskTotals{space.totalClusters * clusterBytes, space.freeClusters * clusterBytes};
+}
+
+void setTitleValues(RunValues& run, std::string_view title) {
+  const std::size_t room = static_cast<std::size_t>(std::max(run.listWidth - 2, 0));
+  run.titleText = std::string(title.substr(0, std::min(room, title.size())));
+  const int length = static_cast<int>(run.titleText.size());
+  run.titleTab = (run.listWidth - length + 1) / 2 + 1;
+  run.titlePresent = run.titleText.empty() ? 0 : run.titleTab;
+}
+
+std::string volumeTextFor(std::string_view label) {
+  const std::string trimmed = withoutTrailingBlanks(label);
+  return trimmed.empty() ? std::string() : std::string(volumeIdText) + trimmed;
+}
+
+std::string freeSpaceLine(const RunValues& run, std::string_view totalPicture, std::string_view freePicture) {
+  return formatUsing(asNumber(run.totalBytes), totalPicture) + formatUsing(asNumber(run.freeBytes), freePicture);
+}
+
+}  // namespace catlabel

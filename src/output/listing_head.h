@@ -1,0 +1,33 @@
+#pragma once
+// The values of the head of a listing: the centred title, the volume line
+// and the disk's total and free space.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "output/run_values.h"
+#include "platform/file_info.h"
+
+namespace catlabel {
+
+inline constexpr std::string_view volumeIdText = "Volume ID is ";
+
+struct DiskTotals {
+  std::uint64_t totalBytes = 0;
+  std::uint64_t freeBytes = 0;
+  bool operator==(const DiskTotals&) const = default;
+};
+
+// Clusters times sectors per cluster times bytes per sector, in 64 bits.
+DiskTotals diskTotals(const FreeSpace& space);
+
+// titleText, titleTab and titlePresent for the run's listWidth.
+void setTitleValues(RunValues& run, std::string_view title);
+
+// "Volume ID is " and the label without its trailing blanks; empty without one.
+std::string volumeTextFor(std::string_view label);
+
+// The total through the first picture, then the free space through the second.
+std::string freeSpaceLine(const RunValues& run, std::string_view totalPicture, std::string_view freePicture);
+
+}  // namespace catlabel
