@@ -53,6 +53,7 @@ const HandlerCase handlerCases[] = {
     {{61, 57}, {3100, 4600}, Action::driveProblemBox},
     {{70}, {2000}, Action::continueAt, 2100},
     {{76, 64}, {4600}, Action::defaultReportName, 4600},
+    {{71}, {4600}, Action::defaultReportName, 4600},  // a typed drive that is not there
     {{76, 71}, {1700}, Action::continueAt, 1800},  // the end goes on without changing back
     {{62}, {1010, 1020}, Action::continueAt, 1040},  // a settings file that ends early
     {{62}, {1220}, Action::continueAt, 1250},

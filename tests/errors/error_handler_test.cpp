@@ -80,6 +80,7 @@ TEST_F(ErrorHandlerTest, EveryCaseInTableOrder) {
       // 7: the report file is opened again under its default name.
       {76, 4600, continueAt(4600)},
       {64, 4600, continueAt(4600)},
+      {71, 4600, continueAt(4600)},
       // 8: the end goes on without changing back.
       {76, 1700, continueAt(1800)},
       {71, 1700, continueAt(1800)},

@@ -120,6 +120,13 @@ TEST_F(ReportFileRun, APathThatIsNotThereFallsBackToTheOfferedName) {
   EXPECT_TRUE(console.sounds().empty());
 }
 
+TEST_F(ReportFileRun, ADriveThatIsNotThereFallsBackToTheOfferedName) {
+  settings.printFileNames = 1;
+  diskRun("Q:LIST.TXT");
+  EXPECT_EQ(lines("CATLABEL.TXT"), (std::vector<std::string>{noTitleLine, noVolumeLine, "Created by CATLABEL", ""}));
+  EXPECT_EQ(program.errors.reportFileName, "B:\\CATLABEL.TXT");
+}
+
 TEST_F(ReportFileRun, WhenTheOfferedNameFailsTooTheDriveProblemBoxEndsTheRun) {
   program.state.startDir = "\\GONE";
   diskRun("B:\\NOPE\\LIST.TXT", {Key("k")});
