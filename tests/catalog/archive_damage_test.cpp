@@ -64,7 +64,7 @@ std::string baseBytes(Base base) {
   writeStamped(dir, "C.TXT", "tiny\n");
   writeStamped(dir, "FAKE.BIN", fakeContent);
   if (!runIn(dir.path(), b.make)) return {};
-  return made[base] = readBytes(dir.file(b.name));
+  return made[base] = readHostFile(dir / b.name);
 }
 
 std::size_t at(const std::string& bytes, const std::string& text) {

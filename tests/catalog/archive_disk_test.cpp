@@ -38,8 +38,8 @@ TEST_F(ArchiveOnDiskTest, ReadsAZipOfTheCurrentDirectoryByItsName) {
 }
 
 TEST_F(ArchiveOnDiskTest, AReadOnlyArchiveIsReadAndAVanishedOneIsUnreadable) {
-  writeBytes(dir.file("SRC.ZOO"), buildZoo({{"MAIN.C", 10}, {"MAKEFILE", 20}}).bytes);
-  std::filesystem::permissions(dir.file("SRC.ZOO"), std::filesystem::perms::owner_read);
+  writeHostFile(dir / "SRC.ZOO", buildZoo({{"MAIN.C", 10}, {"MAKEFILE", 20}}).bytes);
+  std::filesystem::permissions(dir / "SRC.ZOO", std::filesystem::perms::owner_read);
   EXPECT_EQ(namesIn("SRC.ZOO"), (std::vector<std::string>{"MAIN.C", "MAKEFILE"}));
   ArchiveReader reader([&](std::string_view name) { return disk.openRead(name); });
   EXPECT_EQ(reader.openArchive("GONE.ZOO"), ArchiveStatus::unreadable);

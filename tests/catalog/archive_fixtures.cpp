@@ -2,61 +2,21 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
-#include "temp_dir_pattern.h"
 
 namespace catlabel::archive_testing {
 
-TempDir::TempDir() {
-  std::string pattern = tempDirPattern();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-  path_ = pattern;
-}
-
-TempDir::~TempDir() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-bool toolAvailable(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
 bool runIn(const std::string& dir, const std::string& command) {
-  const std::string line = "cd '" + dir + "' && export TZ=UTC && { " + command + " ; } >/dev/null 2>&1";
-  return std::system(line.c_str()) == 0;
+  return testing::runIn(dir, "export TZ=UTC && " + command);
 }
 
 std::string outputOf(const std::string& dir, const std::string& command) {
-  const std::string line = "cd '" + dir + "' && export TZ=UTC && " + command + " 2>/dev/null";
-  std::string text;
-  if (FILE* pipe = popen(line.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    pclose(pipe);
-  }
-  return text;
-}
-
-std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void writeBytes(const std::string& path, const std::string& bytes) {
-  std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
+  return testing::outputOf(dir, "export TZ=UTC && " + command);
 }
 
 void writeStamped(const TempDir& dir, const std::string& name, const std::string& bytes) {
-  writeBytes(dir.file(name), bytes);
+  writeHostFile(dir / name, bytes);
   ASSERT_TRUE(runIn(dir.path(), "touch -d '" + std::string(fixtureStamp) + "' '" + name + "'"));
 }
 

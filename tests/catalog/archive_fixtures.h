@@ -7,6 +7,8 @@
 
 #include "catalog/archive_reader.h"
 #include "platform/file_info.h"
+#include "support/shell_commands.h"
+#include "support/temp_dir.h"
 
 namespace catlabel::archive_testing {
 
@@ -14,26 +16,16 @@ namespace catlabel::archive_testing {
 inline constexpr const char* fixtureStamp = "1994-03-05 13:47:22";
 inline const FileInfo fixtureInfo{1994, 3, 5, 13, 47, 22, 0};
 
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
+using testing::readHostFile;
+using testing::TempDir;
+using testing::toolAvailable;
+using testing::writeHostFile;
 
- private:
-  std::string path_;
-};
-
-bool toolAvailable(const std::string& tool);
-// Runs a shell command in dir with TZ=UTC; true when it exits with 0.
+// The shell commands, run in dir with TZ=UTC so that the archivers' stamps
+// are the fixture stamp whatever the host's zone.
 bool runIn(const std::string& dir, const std::string& command);
 std::string outputOf(const std::string& dir, const std::string& command);
 
-std::string readBytes(const std::string& path);
-void writeBytes(const std::string& path, const std::string& bytes);
 // Writes a file and gives it the fixture stamp.
 void writeStamped(const TempDir& dir, const std::string& name, const std::string& bytes);
 

@@ -57,7 +57,7 @@ TEST_P(ArchiveToolTest, MembersMatchTheArchiversOwnListing) {
   const auto expected = c.parse(outputOf(dir.path(), c.list));
   ASSERT_GE(expected.size(), 3u) << "the listing of " << c.list << " was not understood";
 
-  const auto listing = listArchive(c.archive, readBytes(dir.file(c.archive)));
+  const auto listing = listArchive(c.archive, readHostFile(dir / c.archive));
   ASSERT_EQ(listing.opened, ArchiveStatus::ok);
   EXPECT_EQ(listing.last, ArchiveStatus::end);
   ASSERT_EQ(listing.members.size(), expected.size());

@@ -2,19 +2,15 @@
 // A program on an in-memory console whose home directory is a fresh host
 // directory mapped as drive D:.
 #include <gtest/gtest.h>
-#include <fstream>
 #include <string>
 
 #include "core/program.h"
 #include "core/start_program.h"
 #include "platform/disk_fixture.h"
+#include "support/crlf_lines.h"
 #include "errors/snapshot_console.h"
 
 namespace catlabel::testing {
-
-inline void writeHostFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
 
 struct SettingsFixture {
   SettingsFixture() {
@@ -36,12 +32,5 @@ struct SettingsFixture {
   DiskServices disk;
   Program program{console, disk};
 };
-
-// Lines joined with CR LF, each line ended.
-inline std::string crlfLines(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
 
 }  // namespace catlabel::testing

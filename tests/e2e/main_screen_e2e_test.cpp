@@ -9,30 +9,23 @@
 #include <string>
 
 #include "e2e/tmux_session.h"
-#include "temp_dir_pattern.h"
+#include "support/host_files.h"
+#include "support/temp_dir.h"
 
 namespace catlabel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::readHostFile;
+using testing::writeHostFile;
 
 struct Dirs {
-  fs::path base;
+  testing::TempDir temp;
+  fs::path base{temp.path()};
   Dirs() {
-    std::string pattern = tempDirPattern();
-    base = mkdtemp(pattern.data());
-    fs::create_directories(base / "disk" / "GAMES");
     fs::create_directories(base / "home");
-    std::ofstream(base / "disk" / "GAMES" / "README.TXT") << "hello\r\n";
+    writeHostFile(base / "disk" / "GAMES" / "README.TXT", "hello\r\n");
   }
-  ~Dirs() { fs::remove_all(base); }
 };
 
 // Typed as text, not as key names; the texts hold no single quote.
@@ -76,8 +69,8 @@ TEST(EndToEnd, MainScreenParametersAndTitleOnDisk) {
 
   tmux.sendKeys("F10");
   ASSERT_TRUE(tmux.waitFor("DONE 0")) << tmux.capture();
-  EXPECT_EQ(readFile(dirs.base / "disk" / "CATLABEL.TTL"), "\"MY GAMES\"\r\n");
-  const std::string prm = readFile(dirs.base / "home" / "CATLABEL.PRM");
+  EXPECT_EQ(readHostFile(dirs.base / "disk" / "CATLABEL.TTL"), "\"MY GAMES\"\r\n");
+  const std::string prm = readHostFile(dirs.base / "home" / "CATLABEL.PRM");
   ASSERT_FALSE(prm.empty());
   EXPECT_EQ(prm.substr(0, prm.find("\r\n")), "\"LETTERS.TEX\"");
   const std::string line2 = prm.substr(prm.find("\r\n") + 2, 3);

@@ -15,66 +15,57 @@
 #include "e2e/tmux_session.h"
 #include "output/number_format.h"
 #include "platform/cp437.h"
-#include "temp_dir_pattern.h"
+#include "support/crlf_lines.h"
+#include "support/host_files.h"
+#include "support/shell_commands.h"
+#include "support/temp_dir.h"
 
 namespace catlabel::e2e {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::crlfLinesOf;
+using testing::readHostFile;
+using testing::writeHostFile;
 
 constexpr const char* fileStamp = "1994-05-17 10:30:00";
 constexpr const char* memberStamp = "1993-02-03 04:05:06";
 
 bool toolsAvailable() {
-  return tmuxAvailable() && std::system("command -v zip arc lha >/dev/null 2>&1") == 0;
+  return tmuxAvailable() && testing::toolAvailable("zip") && testing::toolAvailable("arc") &&
+         testing::toolAvailable("lha");
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-void writeFile(const fs::path& path, const std::string& bytes) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-bool shell(const fs::path& dir, const std::string& command) {
-  return std::system(("cd '" + dir.string() + "' && " + command + " >/dev/null 2>&1").c_str()) == 0;
-}
+bool shell(const fs::path& dir, const std::string& command) { return testing::runIn(dir.string(), command); }
 
 // The drive: files dated fileStamp, archive members dated memberStamp.
 struct Fixture {
-  fs::path base;
+  testing::TempDir temp;
+  fs::path base{temp.path()};
   fs::path drive, work, home, out;
 
   Fixture() {
-    std::string pattern = tempDirPattern();
-    base = mkdtemp(pattern.data());
     drive = base / "DRIVE";
     work = base / "WORK";
     home = base / "HOME";
     out = base / "OUT";
     for (const fs::path& dir : {drive, work, home, out}) fs::create_directories(dir);
   }
-  ~Fixture() { fs::remove_all(base); }
 
   bool build() {
-    writeFile(drive / "README.TXT", "hello\r\n");
-    writeFile(drive / ".hidden.txt", "hidden\r\n");
-    writeFile(drive / ".git" / "CONFIG", "never listed\n");
+    writeHostFile(drive / "README.TXT", "hello\r\n");
+    writeHostFile(drive / ".hidden.txt", "hidden\r\n");
+    writeHostFile(drive / ".git" / "CONFIG", "never listed\n");
     for (int chapter = 1; chapter <= 24; ++chapter) {
       char name[16];
       std::snprintf(name, sizeof name, "CHAP%02d.DOC", chapter);
-      writeFile(drive / "DOCS" / name, "chapter\r\n");
+      writeHostFile(drive / "DOCS" / name, "chapter\r\n");
     }
-    writeFile(work / "chess.txt", "e2 e4 e7 e5\n");
-    writeFile(work / "go.txt", "tengen\n");
-    writeFile(work / "PONG.COM", "pong\r\n");
-    writeFile(work / "TETRIS.DOC", "tetris rules\r\n");
-    writeFile(work / "UNZIP.EXE", "MZ unzip\r\n");
+    writeHostFile(work / "chess.txt", "e2 e4 e7 e5\n");
+    writeHostFile(work / "go.txt", "tengen\n");
+    writeHostFile(work / "PONG.COM", "pong\r\n");
+    writeHostFile(work / "TETRIS.DOC", "tetris rules\r\n");
+    writeHostFile(work / "UNZIP.EXE", "MZ unzip\r\n");
     fs::create_directories(drive / "GAMES" / "OLD");
     const std::string stampMembers = std::string("touch -d '") + memberStamp + "' *";
     return shell(work, stampMembers) && shell(work, "zip -q -X GAMES.ZIP chess.txt go.txt") &&
@@ -93,7 +84,7 @@ std::string replaced(std::string text, const std::string& token, const std::stri
 
 // The hand-written listing with the archive sizes, which the archivers decide.
 std::string expectedListing(const Fixture& fixture) {
-  std::string text = readFile(fs::path(CATLABEL_SOURCE_DIR) / "tests/fixtures/print_run/LIST.TXT");
+  std::string text = readHostFile(fs::path(CATLABEL_SOURCE_DIR) / "tests/fixtures/print_run/LIST.TXT");
   const auto zip = fixture.size("GAMES/GAMES.ZIP"), arc = fixture.size("GAMES/OLD/OLD.ARC"),
              lzh = fixture.size("GAMES/OLD/TOOLS.LZH");
   const auto field = [](std::uintmax_t n, std::string_view picture) { return formatUsing(static_cast<long long>(n), picture); };
@@ -110,16 +101,6 @@ std::string masked(const std::string& listing) {
   static const std::regex dateTime("[0-9]{2}-[0-9]{2}-[0-9]{4}   [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n");
   std::string text = std::regex_replace(listing, freeSpace, "\r\n@FREE SPACE@\r\n", std::regex_constants::format_first_only);
   return std::regex_replace(text, dateTime, "@DATE   TIME@\r\n");
-}
-
-// Lines with their CR LF; anything after the last one is kept as a line.
-std::vector<std::string> linesOf(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
-    lines.push_back(text.substr(start, end - start));
-  if (start < text.size()) lines.push_back("(no CR LF) " + text.substr(start));
-  return lines;
 }
 
 // A box line as the terminal shows it: sides at columns 15 and 64.
@@ -169,9 +150,9 @@ TEST(PrintRunEndToEnd, ReportFileThenScreenPagesThenAStop) {
   ASSERT_TRUE(waitUntil([&] { return line(tmux.capture(), 19).find("CATLABEL.TXT") == std::string::npos; }));
   tmux.sendKeys("-l B:LIST.TXT");
   tmux.sendKeys("Enter");
-  ASSERT_TRUE(waitUntil([&] { return readFile(fixture.out / "LIST.TXT").find("CATLABEL\r\n\r\n") != std::string::npos; }))
+  ASSERT_TRUE(waitUntil([&] { return readHostFile(fixture.out / "LIST.TXT").find("CATLABEL\r\n\r\n") != std::string::npos; }))
       << tmux.capture();
-  EXPECT_EQ(linesOf(masked(readFile(fixture.out / "LIST.TXT"))), linesOf(expectedListing(fixture)));
+  EXPECT_EQ(crlfLinesOf(masked(readHostFile(fixture.out / "LIST.TXT"))), crlfLinesOf(expectedListing(fixture)));
 
   // The same drive on the screen: two pauses, then the foot.
   tmux.sendKeys("5 Left");

@@ -10,7 +10,7 @@ namespace {
 TEST(PrintCommand, PAndGListTheDriveAndGiveBackTheMainScreen) {
   for (const Key& key : {Key("p"), Key("G")}) {
     UiFixture f;
-    std::ofstream(f.driveA.path() / "README.TXT") << "hello";
+    f.driveA.file("README.TXT", "hello");
     f.settings.outputDevice = screenDevice;
     f.prepareValues();
     f.draw();

@@ -11,6 +11,7 @@
 #include "output/format_table.h"
 #include "output/print_run.h"
 #include "platform/disk_fixture.h"
+#include "support/crlf_lines.h"
 #include "errors/snapshot_console.h"
 #include "ui/main_screen.h"
 
@@ -70,15 +71,7 @@ struct PrintRunFixture {
   }
 
   // The lines of a host file, without their CR LF.
-  static std::vector<std::string> linesOf(const std::string& hostPath) {
-    const std::string bytes = readHostFile(hostPath);
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-      result.push_back(bytes.substr(start, end - start));
-    if (start < bytes.size()) result.push_back("(no line end) " + bytes.substr(start));
-    return result;
-  }
+  static std::vector<std::string> linesOf(const std::string& hostPath) { return crlfLinesOf(readHostFile(hostPath)); }
   // A report file on the start drive B:.
   std::vector<std::string> lines(const std::string& name) const { return linesOf(driveB / name); }
 };

@@ -9,20 +9,13 @@
 #include "platform/host_errors.h"
 #include "platform/io_error.h"
 #include "platform/unprivileged.h"
+#include "support/failure_code.h"
 
 namespace catlabel {
 namespace {
 
+using testing::failureCode;
 using testing::TempDir;
-
-int failureCode(const std::function<void()>& operation) {
-  try {
-    operation();
-  } catch (const IoError& error) {
-    return error.code();
-  }
-  return 0;
-}
 
 class DiskErrorsTest : public ::testing::Test {
  protected:

@@ -8,20 +8,13 @@
 #include "platform/disk_services.h"
 #include "platform/io_error.h"
 #include "platform/unprivileged.h"
+#include "support/failure_code.h"
 
 namespace catlabel {
 namespace {
 
+using testing::failureCode;
 using testing::TempDir;
-
-int openCode(const std::function<void()>& open) {
-  try {
-    open();
-  } catch (const IoError& error) {
-    return error.code();
-  }
-  return 0;
-}
 
 bool contains(const std::vector<std::string>& names, const std::string& field) {
   return std::find(names.begin(), names.end(), field) != names.end();
@@ -47,9 +40,9 @@ TEST_F(DiskSafetyTest, LinkLoopsAndLinksToDirectoriesAreNeitherListedNorWalked) 
   std::filesystem::create_symlink(dir / "GAMES", dir / "LINKED");
   EXPECT_EQ(disk.readFileNames("*.*"), std::vector<std::string>{"PLAIN.TXT   "});
   EXPECT_EQ(disk.readSubdirNames("*.*"), std::vector<std::string>{"GAMES       "});
-  EXPECT_EQ(openCode([&] { disk.openRead("LOOP.TXT"); }), errorCode::fileNotFound);
-  EXPECT_EQ(openCode([&] { disk.changeDirectory("\\SELF"); }), errorCode::pathNotFound);
-  EXPECT_EQ(openCode([&] { disk.changeDirectory("\\LINKED"); }), errorCode::pathNotFound);
+  EXPECT_EQ(failureCode([&] { disk.openRead("LOOP.TXT"); }), errorCode::fileNotFound);
+  EXPECT_EQ(failureCode([&] { disk.changeDirectory("\\SELF"); }), errorCode::pathNotFound);
+  EXPECT_EQ(failureCode([&] { disk.changeDirectory("\\LINKED"); }), errorCode::pathNotFound);
   EXPECT_EQ(disk.countFiles("\\SELF\\*.*"), 0);
   EXPECT_EQ(disk.currentDir(), "\\");
 }
@@ -62,10 +55,10 @@ TEST_F(DiskSafetyTest, AFifoIsNeverListedNorOpened) {
   disk.fileInfo("DATA.ZIP", info);
   EXPECT_EQ(info.year, 0);
   // Each of these would block forever if the FIFO were opened.
-  EXPECT_EQ(openCode([&] { disk.openRead("DATA.ZIP"); }), errorCode::fileNotFound);
-  EXPECT_EQ(openCode([&] { disk.openWrite("DATA.ZIP"); }), errorCode::badFileName);
-  EXPECT_EQ(openCode([&] { disk.openAppend("DATA.ZIP"); }), errorCode::badFileName);
-  EXPECT_EQ(openCode([&] { disk.openReplace("DATA.ZIP"); }), errorCode::badFileName);
+  EXPECT_EQ(failureCode([&] { disk.openRead("DATA.ZIP"); }), errorCode::fileNotFound);
+  EXPECT_EQ(failureCode([&] { disk.openWrite("DATA.ZIP"); }), errorCode::badFileName);
+  EXPECT_EQ(failureCode([&] { disk.openAppend("DATA.ZIP"); }), errorCode::badFileName);
+  EXPECT_EQ(failureCode([&] { disk.openReplace("DATA.ZIP"); }), errorCode::badFileName);
 }
 
 TEST_F(DiskSafetyTest, AnUnreadableDirectoryCanBeEnteredButListsNothing) {
@@ -83,7 +76,7 @@ TEST_F(DiskSafetyTest, AnUnreadableDirectoryCanBeEnteredButListsNothing) {
     FileInfo info;
     nobody.fileInfo("SECRET.TXT", info);
     if (info.year != 0) return 4;
-    if (openCode([&] { nobody.openRead("SECRET.TXT"); }) != errorCode::permissionDenied) return 5;
+    if (failureCode([&] { nobody.openRead("SECRET.TXT"); }) != errorCode::permissionDenied) return 5;
     return 0;
   });
   EXPECT_EQ(result, 0);

@@ -9,6 +9,7 @@
 #include "platform/disk_services.h"
 #include "platform/io_error.h"
 #include "platform/unprivileged.h"
+#include "support/failure_code.h"
 
 namespace catlabel {
 namespace {
@@ -23,12 +24,7 @@ class DriveTableTest : public ::testing::Test {
     disk.mapDrive('T', dir.path());
   }
   int codeOf(std::string_view path) {
-    try {
-      disk.changeDirectory(path);
-    } catch (const IoError& error) {
-      return error.code();
-    }
-    return 0;
+    return testing::failureCode([&] { disk.changeDirectory(path); });
   }
   TempDir dir;
   DiskServices disk;

@@ -78,7 +78,7 @@ TEST(CommandLoop, QuitKeysSaveTheSettingsAndEndTheProgram) {
     f.settings.sortKey = 4;
     f.console.script(key);
     EXPECT_THROW(commandTurn(f.program), EndProgram);
-    const std::string prm = readHostFile(f.driveA.path() / "CATLABEL.PRM");
+    const std::string prm = readHostFile(f.driveA / "CATLABEL.PRM");
     EXPECT_EQ(prm.substr(0, 7), "\"*.*\"\r\n");
     EXPECT_EQ(prm.substr(7, 3), " 4 ") << "the sort key saved";
   }
@@ -100,7 +100,7 @@ TEST(CommandLoop, DSavesTheSettingsAndBeepsOnlyWhenTheSaveIsDone) {
     if (!c.saved) f.console.script(Key("k"));
     commandTurn(f.program);
     EXPECT_EQ(f.console.keysLeft(), 0u) << c.home;
-    EXPECT_EQ(std::filesystem::exists(f.driveA.path() / "CATLABEL.PRM"), c.saved) << c.home;
+    EXPECT_EQ(std::filesystem::exists(f.driveA / "CATLABEL.PRM"), c.saved) << c.home;
     EXPECT_EQ(f.console.sounds(), c.sounds) << c.home << " beep off " << c.beepOff;
   }
 }

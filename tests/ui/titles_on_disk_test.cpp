@@ -13,22 +13,22 @@ namespace {
 
 using namespace catlabel::uitest;
 
-std::string titleFile(const UiFixture& f) { return readHostFile(f.driveA.path() / "CATLABEL.TTL"); }
+std::string titleFile(const UiFixture& f) { return readHostFile(f.driveA / "CATLABEL.TTL"); }
 
 void writeTitleFile(const UiFixture& f, const std::string& bytes) {
-  std::ofstream(f.driveA.path() / "CATLABEL.TTL", std::ios::binary) << bytes;
+  writeHostFile(f.driveA / "CATLABEL.TTL", bytes);
 }
 
 TEST(TitlesOnDisk, SavedTitleIsOneQuotedLineInTheRootWhateverTheCurrentDirectory) {
   UiFixture f;
-  std::filesystem::create_directory(f.driveA.path() / "GAMES");
+  f.driveA.dir("GAMES");
   f.disk.setDrive("A:");
   f.disk.changeDir("\\GAMES");
   f.draw();
   f.screen.listTitle = "MY GAMES";
   saveTitle(f.program);
   EXPECT_EQ(titleFile(f), "\"MY GAMES\"\r\n");
-  EXPECT_FALSE(std::filesystem::exists(f.driveA.path() / "GAMES" / "CATLABEL.TTL"));
+  EXPECT_FALSE(std::filesystem::exists(f.driveA / "GAMES/CATLABEL.TTL"));
   EXPECT_EQ(f.row(20, 25, 47), "Title Saved On Drive A:");
   EXPECT_EQ(f.console.sounds(), std::vector<int>{3});
   EXPECT_GT(f.screen.messageTimer, 1.0);
@@ -101,7 +101,7 @@ TEST(TitlesOnDisk, SavingToADriveThatIsNotThereIsAbandonedWithTheDriveBox) {
   EXPECT_THROW(saveTitle(f.program), AbandonRoutine);
   EXPECT_EQ(f.row(20, 24, 44), "Problem with Drive B:");
   EXPECT_EQ(f.console.sounds(), std::vector<int>{3});
-  EXPECT_FALSE(std::filesystem::exists(f.driveA.path() / "CATLABEL.TTL"));
+  EXPECT_FALSE(std::filesystem::exists(f.driveA / "CATLABEL.TTL"));
 }
 
 }  // namespace

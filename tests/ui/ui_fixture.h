@@ -3,9 +3,6 @@
 // its state prepared as start-up leaves it for the main screen.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "core/builtin_tables.h"
@@ -15,31 +12,14 @@
 #include "platform/memory_console.h"
 #include "ui/command_loop.h"
 #include "ui/main_screen.h"
-#include "temp_dir_pattern.h"
+#include "support/host_files.h"
+#include "support/temp_dir.h"
 
 namespace catlabel::uitest {
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = tempDirPattern();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-inline std::string readHostFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::readHostFile;
+using testing::TempDir;
+using testing::writeHostFile;
 
 struct UiFixture {
   TempDir driveA;
@@ -50,7 +30,7 @@ struct UiFixture {
   MainScreenState& screen = program.screen;
 
   UiFixture() {
-    disk.mapDrive('A', driveA.path().string());
+    disk.mapDrive('A', driveA.path());
     builtin::fillBuiltinTables(program.state);
     loadFormatTable(program.formats, program.settings);
     settings.driveSpec = "A:";
