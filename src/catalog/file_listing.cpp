@@ -4,7 +4,6 @@
 
 #include "catalog/listing_texts.h"
 #include "core/program.h"
-#include "output/number_format.h"
 #include "output/progress_box.h"
 #include "output/text_columns.h"
 #include "platform/short_names.h"
@@ -27,7 +26,7 @@ void printHeader(Program& program, TextColumns& out, const DirectoryListing& lis
   } else {
     out.spaces(29 - static_cast<int>(length));
   }
-  out.text(formatUsing(static_cast<long long>(listing.dirBytes), pictures::directoryBytes) + " BYTES");
+  out.text(directoryBytesText(listing.dirBytes));
   out.lineEnd();
   ++program.run.lineCount;
 }
@@ -40,8 +39,7 @@ void printEntry(Program& program, TextColumns& out, const FileInfo& info, const 
   out.text(name);
   progressBox(program, ProgressMode::showName, 0, {}, listing.dirPath,
               entry.memberIndex != 0 ? lowerCase(entry.name) : entry.name);
-  out.text(formatUsing(info.size, pictures::entrySize) + "  " +
-           dateText(info, settings.dateOrder, settings.dateSeparator) + "  " + timeText(info));
+  out.text(sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator));
   out.lineEnd();
   ++program.run.lineCount;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The name, date and time texts of a listing entry.
+// The texts of a listing entry (name, size, date and time) and of a
+// directory's byte total.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,6 +17,10 @@ std::string nameText(const FileEntry& entry);
 std::string dateText(const FileInfo& info, int dateOrder, std::string_view separator);
 // hh:mm:ss
 std::string timeText(const FileInfo& info);
+// The size in the entry picture, then the date and the time, two blanks apart.
+std::string sizeDateTimeText(const FileInfo& info, int dateOrder, std::string_view separator);
+// A directory's byte total in its picture, then " BYTES".
+std::string directoryBytesText(std::uint64_t bytes);
 
 std::string lowerCase(std::string_view text);
 

@@ -2,7 +2,6 @@
 
 #include "catalog/listing_texts.h"
 #include "core/program.h"
-#include "output/number_format.h"
 #include "core/builtin_tables.h"
 #include "platform/short_names.h"
 
@@ -63,7 +62,7 @@ void printHeader(Program& program, ScreenBox& box, const DirectoryListing& listi
     box.begin();
   }
   box.tab(bytesColumn);
-  box.text(formatUsing(static_cast<long long>(listing.dirBytes), pictures::directoryBytes) + " BYTES");
+  box.text(directoryBytesText(listing.dirBytes));
   box.close();
   pauseCheck(program);
   ++run.lineCount;
@@ -73,8 +72,7 @@ void printEntry(Program& program, ScreenBox& box, const FileInfo& info, const Fi
   const CatalogSettings& settings = program.settings;
   box.begin();
   box.tab(nameColumn);
-  box.text(nameText(entry) + formatUsing(info.size, pictures::entrySize) + "  " +
-           dateText(info, settings.dateOrder, settings.dateSeparator) + "  " + timeText(info) + "  ");
+  box.text(nameText(entry) + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator) + "  ");
   box.close();
   ++program.run.lineCount;
   pauseCheck(program);
