@@ -9,7 +9,7 @@
 
 namespace catlabel::builtin {
 
-inline constexpr std::string_view versionText = "2.50   4/ 4/92";
+inline constexpr std::string_view versionText = catlabelVersionText;
 inline constexpr std::string_view createdByText = "Created by CATLABEL";
 inline constexpr std::string_view dirSpec = "*.*";
 // Both three characters, so that one overwrites the other on the screen.

@@ -21,10 +21,8 @@ constexpr std::string_view deviceUnavailableOn = "Device Unavailable on ";
 constexpr std::string_view problemWithPrinter = "There is a problem with printer ";
 constexpr std::string_view turnPrinterOn = "Turn your printer on and press any key";
 constexpr std::string_view resumeOrQuit = "to resume, or Q, X, or ESC to Quit? ";
-constexpr std::string_view problemWithDrive = "Problem with Drive ";
 constexpr std::string_view diskInDrive = "Disk in Drive ";
 constexpr std::string_view isWriteProtected = " is Write Protected";
-constexpr std::string_view pressAnyKey = "Press Any Key to Continue";
 constexpr std::string_view errorWord = "ERROR ";
 constexpr std::string_view inLine = "IN LINE ";
 
@@ -80,8 +78,8 @@ void showDriveProblemBox(Program& program) {
   ColourKeeper colours(console);
   console.setColour(white, red);
   messageBox(console, 19, 22, 22, 53);
-  printAt(console, 20, 24, std::string(problemWithDrive) + program.settings.driveSpec, white, red);
-  printAt(console, 21, 24, pressAnyKey, white, red);
+  printAt(console, 20, 24, std::string(problemWithDriveText) + program.settings.driveSpec, white, red);
+  printAt(console, 21, 24, pressAnyKeyText, white, red);
   waitForAcknowledgement(program);
 }
 
@@ -92,7 +90,7 @@ void showWriteProtectBox(Program& program, std::string_view drive) {
   console.setColour(white, red);
   messageBox(console, 19, 22, 22, 60);
   printAt(console, 20, 24, std::string(diskInDrive) + std::string(drive) + std::string(isWriteProtected), white, red);
-  printAt(console, 21, 24, pressAnyKey, white, red);
+  printAt(console, 21, 24, pressAnyKeyText, white, red);
   waitForAcknowledgement(program);
   console.restoreRect(beneath);
 }

@@ -7,6 +7,9 @@ namespace catlabel {
 
 struct Program;
 
+// The first words of the drive problem box; the title commands say it too.
+inline constexpr std::string_view problemWithDriveText = "Problem with Drive ";
+
 // The printer error box for codes 25, 27 and 68. True when the user quits
 // (Q, X or Esc); any other key resumes. The screen beneath is put back.
 bool showPrinterErrorBox(Program& program, int code);

@@ -3,6 +3,8 @@
 // chosen output device, from the drive checks to the end of the device.
 #include <string_view>
 
+#include "ui/message_box.h"
+
 namespace catlabel {
 
 struct Program;
@@ -10,7 +12,7 @@ struct Program;
 inline constexpr std::string_view driveNotFoundText = ": Not Found";
 inline constexpr std::string_view restartText = "Press Any Key to Restart";
 inline constexpr std::string_view driveWasNotFoundText = " was not found";
-inline constexpr std::string_view continueText = "Press Any Key to Continue";
+inline constexpr std::string_view continueText = pressAnyKeyText;
 
 namespace runStep {
 inline constexpr int preparation = 4000;

@@ -1,7 +1,12 @@
 #pragma once
+#include <string_view>
+
 #include "platform/console.h"
 
 namespace catlabel {
+
+// The prompt wherever the program waits for any key before it goes on.
+inline constexpr std::string_view pressAnyKeyText = "Press Any Key to Continue";
 
 // The red pop-up panel with its shadow. The caller writes the text afterwards.
 void messageBox(Console& console, int top, int left, int bottom, int right);

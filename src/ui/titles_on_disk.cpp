@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program.h"
+#include "errors/error_boxes.h"
 #include "errors/error_handler.h"
 #include "platform/io_error.h"
 #include "ui/main_screen.h"
@@ -22,6 +23,12 @@ constexpr int missingStep = 2100;
 void printAt(Console& console, int row, int column, std::string_view text) {
   console.locate(row, column);
   console.printText(text);
+}
+
+// A message from column 24 up to the box's right side, covering what stood there.
+std::string boxLine(std::string text) {
+  text.resize(53 - 24 + 1, ' ');
+  return text;
 }
 
 // The root of the catalogued drive becomes current; the file is named with
@@ -45,10 +52,8 @@ void showDriveNotThere(Program& program) {
   Console& console = program.console;
   const std::string& drive = program.settings.driveSpec;
   console.playSound(driveProblemSound);
-  std::string problem = "Problem with Drive " + drive;
-  problem.resize(53 - 24 + 1, ' ');
-  printAt(console, 20, 24, problem);
-  printAt(console, 21, 24, "Press Any Key to Continue");
+  printAt(console, 20, 24, boxLine(std::string(problemWithDriveText) + drive));
+  printAt(console, 21, 24, pressAnyKeyText);
   console.waitKey();
   program.screen.messageTimer = 1.0;
 }
@@ -57,7 +62,7 @@ void showTitleNotFound(Program& program) {
   Console& console = program.console;
   console.setColour(white, red);
   messageBox(console, 19, 22, 22, 53);
-  printAt(console, 20, 24, "File CATLABEL.TTL Not Found   ");
+  printAt(console, 20, 24, boxLine("File " + std::string(titleFileName) + " Not Found"));
   printAt(console, 21, 24, "On Drive " + program.settings.driveSpec);
   console.playSound(messageSound);
   program.screen.messageTimer = console.timeOfDay();
