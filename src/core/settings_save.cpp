@@ -37,7 +37,7 @@ std::string optionsLine(const CatalogSettings& s) {
 class BufferedSink : public SettingsSink {
  public:
   explicit BufferedSink(std::unique_ptr<FileWriter> writer) : writer_(std::move(writer)) {}
-  void writeLine(std::string_view line) override { (buffer_ += line) += "\r\n"; }
+  void writeLine(std::string_view line) override { (buffer_ += line) += lineEndBytes; }
   void close() override {
     writer_->write(buffer_);
     writer_->close();

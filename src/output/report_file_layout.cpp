@@ -58,7 +58,7 @@ void printFileCount(Program& program, TextColumns& out) {
   out.number(program.run.totalFiles);
   out.text(reportFilesText);
   out.tab(bottomDateColumn);
-  out.text(now.date + "   " + now.time);
+  out.text(now.text());
   out.lineEnd();
 }
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "output/number_format.h"
+#include "platform/file_access.h"
 
 namespace catlabel {
 
 namespace {
 constexpr unsigned char carriageReturn = 13;
 constexpr unsigned char backspace = 8;
-constexpr std::string_view crlf = "\r\n";
 }  // namespace
 
 void TextColumns::advance(unsigned char byte) {
@@ -28,7 +28,7 @@ void TextColumns::text(std::string_view bytes) {
   for (char character : bytes) {
     const auto byte = static_cast<unsigned char>(character);
     if (limited && byte >= 32 && column_ >= width_) {
-      out += crlf;
+      out += lineEndBytes;
       column_ = 0;
     }
     out += character;
@@ -52,7 +52,7 @@ void TextColumns::spaces(int count) {
 void TextColumns::number(long long value) { text(numberStyle(value)); }
 
 void TextColumns::lineEnd() {
-  sink_.write(crlf);
+  sink_.write(lineEndBytes);
   column_ = 0;
 }
 

@@ -10,6 +10,9 @@
 
 namespace catlabel {
 
+// The line end of everything the program writes to a file or a printer.
+inline constexpr std::string_view lineEndBytes = "\r\n";
+
 class FileReader : public ByteSource {
  public:
   ~FileReader() override;

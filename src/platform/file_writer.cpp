@@ -44,7 +44,7 @@ void FileWriter::write(std::string_view bytes) {
 
 void FileWriter::writeLine(std::string_view bytes) {
   std::string line(bytes);
-  line += "\r\n";
+  line += lineEndBytes;
   write(line);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/program.h"
+#include "core/settings_save.h"
 #include "errors/error_boxes.h"
 #include "errors/error_handler.h"
 #include "platform/io_error.h"
@@ -44,7 +45,7 @@ std::string selectRootAndName(Program& program) {
 void writeTitleFile(Program& program) {
   const std::string path = selectRootAndName(program);
   std::unique_ptr<FileWriter> file = program.disk.openWrite(path);
-  file->writeLine("\"" + program.screen.listTitle + "\"");
+  file->writeLine(quotedStyle(program.screen.listTitle));
   file->close();
 }
 
