@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   try {
     commandLineText = configureDrives(disk, commandLine);
   } catch (const std::invalid_argument& error) {
-    std::cerr << "catlabel: " << error.what() << '\n';
+    std::cerr << diagnosticPrefix << error.what() << '\n';
     return 2;
   }
   if (!onATerminal()) return 1;
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     if (commandLine.action != CommandAction::echoKeys) return runProgram(console, disk, commandLineText);
     runKeyEcho(console);
   } catch (const std::exception& error) {
-    std::cerr << "catlabel: " << error.what() << '\n';
+    std::cerr << diagnosticPrefix << error.what() << '\n';
     return 1;
   }
   return 0;

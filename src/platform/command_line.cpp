@@ -17,7 +17,7 @@ struct Parser {
   std::string error;
 
   bool fail(std::string message) {
-    error = "catlabel: " + std::move(message);
+    error = diagnosticPrefix + std::move(message);
     return false;
   }
 

@@ -9,6 +9,8 @@
 namespace catlabel {
 
 inline constexpr const char* programName = "CATLABEL";
+// What starts every message the program writes to standard error.
+inline constexpr const char* diagnosticPrefix = "catlabel: ";
 
 struct DriveMapping {
   char letter = 'A';  // upper case

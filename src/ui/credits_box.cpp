@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/command_line.h"
+
 namespace catlabel {
 
 namespace {
@@ -11,7 +13,7 @@ constexpr int top = 6, left = 17, bottom = 12, right = 63;
 constexpr int width = right - left + 1;
 
 const std::array<std::string_view, 3> creditsLines = {
-    "CATLABEL",
+    programName,
     "Disk catalogues and labels",
     "made for the diskettes they describe",
 };
