@@ -66,7 +66,7 @@ std::optional<int> answerWithoutScreen(const ParsedCommandLine& parsed) {
 
 bool onATerminal() {
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return true;
-  std::cerr << "catlabel: standard input and output must be a terminal\n";
+  std::cerr << diagnosticPrefix << "standard input and output must be a terminal\n";
   return false;
 }
 

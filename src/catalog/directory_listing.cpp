@@ -1,36 +1,28 @@
 #include "catalog/directory_listing.h"
 
-#include <array>
+#include <optional>
 
 #include "catalog/file_listing.h"
 #include "catalog/screen_listing.h"
 #include "core/program.h"
+#include "output/format_table.h"
 
 namespace catlabel {
-
-namespace {
-
-struct GroupCodes {
-  ListingGroup group;
-  std::array<std::string_view, 14> codes;
-};
-
-const std::array<GroupCodes, 3> printerGroupCodes = {{
-    {ListingGroup::list,
-     {"P5C", "P3C", "P5", "P2S", "P2D", "P3S", "P3D", "P4S", "P4D", "P3X3", "P3X5", "P4X", "P5X", "P6X"}},
-    {ListingGroup::label,
-     {"L5C", "L3C", "L5", "L2S", "L2D", "L3S", "L3D", "L4S", "L4D", "L3X3", "L3X5", "L4X", "L5X", "L6X"}},
-    {ListingGroup::page, {"P8", "L8C", "L83D", "L84D", "L84X", "L85X", "L86X"}},
-}};
-
-}  // namespace
 
 ListingGroup listingGroup(std::string_view modeText) {
   if (modeText == screenModeText) return ListingGroup::screen;
   if (modeText == fileModeText) return ListingGroup::file;
-  for (const GroupCodes& group : printerGroupCodes)
-    for (std::string_view code : group.codes)
-      if (!code.empty() && code == modeText) return group.group;
+  // A printer format's group is its layout family; an unknown code prints nothing.
+  const std::optional<LayoutFamily> family = listedFamily(modeText);
+  if (!family) return ListingGroup::none;
+  switch (*family) {
+    case LayoutFamily::borderedList:
+      return ListingGroup::list;
+    case LayoutFamily::label:
+      return ListingGroup::label;
+    case LayoutFamily::page:
+      return ListingGroup::page;
+  }
   return ListingGroup::none;
 }
 

@@ -135,6 +135,8 @@ FormatSpec toFormatSpec(const FormatRow& row) {
 constexpr std::string_view borderedListCodes[] = {"P3C", "P5",  "P5C",  "P2S",  "P2D", "P3S", "P3D",
                                                   "P4S", "P4D", "P3X3", "P3X5", "P4X", "P5X", "P6X"};
 constexpr std::string_view pageCodes[] = {"P8", "L8C", "L83D", "L84D", "L84X", "L85X", "L86X"};
+constexpr std::string_view labelCodes[] = {"L3C", "L5",  "L5C",  "L2S",  "L2D", "L3S", "L3D",
+                                           "L4S", "L4D", "L3X3", "L3X5", "L4X", "L5X", "L6X"};
 
 template <std::size_t N>
 bool listed(const std::string_view (&codes)[N], std::string_view code) {
@@ -181,10 +183,13 @@ int entryColumnCount(const FormatSpec& format) {
   return count;
 }
 
-LayoutFamily layoutFamily(std::string_view code) {
+LayoutFamily layoutFamily(std::string_view code) { return listedFamily(code).value_or(LayoutFamily::label); }
+
+std::optional<LayoutFamily> listedFamily(std::string_view code) {
   if (listed(borderedListCodes, code)) return LayoutFamily::borderedList;
   if (listed(pageCodes, code)) return LayoutFamily::page;
-  return LayoutFamily::label;
+  if (listed(labelCodes, code)) return LayoutFamily::label;
+  return std::nullopt;
 }
 
 }  // namespace catlabel

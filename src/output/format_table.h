@@ -1,6 +1,7 @@
 #pragma once
 // The 39 built-in output formats and the label position table.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,5 +58,7 @@ int entryColumnCount(const FormatSpec& format);
 enum class LayoutFamily { borderedList, page, label };
 // The layout of a printer listing, chosen by the format code.
 LayoutFamily layoutFamily(std::string_view code);
+// The family that lists the code; nothing for a code that no family lists.
+std::optional<LayoutFamily> listedFamily(std::string_view code);
 
 }  // namespace catlabel

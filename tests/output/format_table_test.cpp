@@ -51,7 +51,10 @@ TEST_F(FormatTableTest, EveryRowKeepsTheRelationsOfItsKind) {
     EXPECT_EQ(format.reserved, 0);
     EXPECT_EQ(settings.linesPerList[row], format.defaultLines);
     EXPECT_EQ(settings.formatHidden[row], 0);
-    switch (layoutFamily(format.code)) {
+    const std::optional<LayoutFamily> family = listedFamily(format.code);
+    ASSERT_TRUE(family.has_value()) << format.code;
+    EXPECT_EQ(layoutFamily(format.code), *family);
+    switch (*family) {
       case LayoutFamily::borderedList:
         EXPECT_EQ(format.kind, 1);
         EXPECT_EQ(format.boxed, 1);
