@@ -62,22 +62,6 @@ void prepareDeviceValues(Program& program) {
   refreshDeviceValues(program);
 }
 
-void prepareParameterValues(Program& program) {
-  const CatalogSettings& settings = program.settings;
-  auto& values = program.screen.parameterValues;
-  values[1] = settings.driveSpec;
-  values[2] = settings.fileSpec;
-  values[3] = builtin::sortKeyNames[settings.sortKey];
-  values[4] = builtin::directionNames[settings.sortDirection];
-  values[5] = builtin::deviceNames[settings.outputDevice];
-  values[6] = program.formats.rows[settings.formatNumber].name;
-  program.screen.currentParameter = 1;
-  values[7] = builtin::borderTypeNames[settings.borderStyle];
-  values[8] = std::to_string(settings.linesPerList[settings.formatNumber]);
-  prepareDeviceValues(program);
-  values[9].clear();
-}
-
 // The main screen, then the command loop until the user quits.
 void runMainScreen(Program& program) {
   program.screen.messageTimer = 0;
@@ -99,6 +83,22 @@ void changeBackToStart(Program& program) {
 }
 
 }  // namespace
+
+void prepareParameterValues(Program& program) {
+  const CatalogSettings& settings = program.settings;
+  auto& values = program.screen.parameterValues;
+  values[1] = settings.driveSpec;
+  values[2] = settings.fileSpec;
+  values[3] = builtin::sortKeyNames[settings.sortKey];
+  values[4] = builtin::directionNames[settings.sortDirection];
+  values[5] = builtin::deviceNames[settings.outputDevice];
+  values[6] = program.formats.rows[settings.formatNumber].name;
+  program.screen.currentParameter = 1;
+  values[7] = builtin::borderTypeNames[settings.borderStyle];
+  values[8] = std::to_string(settings.linesPerList[settings.formatNumber]);
+  prepareDeviceValues(program);
+  values[9].clear();
+}
 
 std::string homeDirFromProgramPath(std::string_view programPath, int startDrive, std::string_view startDir) {
   const auto lastBackslash = programPath.rfind('\\');

@@ -23,6 +23,10 @@ struct Program;
 // Every setting's default, the format table loaded (before the settings files).
 void setDefaultSettings(Program& program);
 
+// The parameter values shown on the main screen, from the settings; the
+// first parameter selected and no title yet.
+void prepareParameterValues(Program& program);
+
 // The parts of start-up that tests look at one by one.
 std::string homeDirFromProgramPath(std::string_view programPath, int startDrive, std::string_view startDir);
 std::string normalizedCommandLine(std::string_view commandLine);

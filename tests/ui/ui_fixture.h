@@ -7,6 +7,7 @@
 
 #include "core/builtin_tables.h"
 #include "core/program.h"
+#include "core/start_program.h"
 #include "output/format_table.h"
 #include "platform/cp437.h"
 #include "platform/memory_console.h"
@@ -42,19 +43,10 @@ struct UiFixture {
     prepareValues();
   }
 
-  // The parameter values as start-up prepares them.
+  // The parameter values as start-up prepares them, with the current title.
   void prepareValues() {
-    auto& values = screen.parameterValues;
-    values[1] = settings.driveSpec;
-    values[2] = settings.fileSpec;
-    values[3] = builtin::sortKeyNames[settings.sortKey];
-    values[4] = builtin::directionNames[settings.sortDirection];
-    values[5] = builtin::deviceNames[settings.outputDevice];
-    values[6] = program.formats.rows[settings.formatNumber].name;
-    borderTypeText(program);
-    values[8] = std::to_string(settings.linesPerList[settings.formatNumber]);
-    refreshDeviceValues(program);
-    values[9] = screen.listTitle;
+    prepareParameterValues(program);
+    screen.parameterValues[9] = screen.listTitle;
   }
 
   void draw() { drawMainScreen(program); }
