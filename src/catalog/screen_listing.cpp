@@ -87,10 +87,10 @@ void pausePrompt(Program& program) {
   Console& console = program.console;
   RunValues& run = program.run;
   const int row = console.cursorRow();
-  console.setColour(14);
+  console.setColour(colour::yellow);
   console.locate(promptRow, promptColumn);
   console.printText(pausePromptText);
-  console.setColour(7);
+  console.setColour(colour::grey);
   run.quitFlag = keyText(console.waitKey());
   run.screenLines = 0;
   if (isQuitKey(run.quitFlag)) run.quitFlag = quitText;

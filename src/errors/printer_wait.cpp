@@ -24,7 +24,7 @@ long wholeSecondsNow(Console& console) { return std::lround(console.timeOfDay())
 
 void showCountdown(Console& console, double remaining) {
   ColourKeeper colours(console);
-  console.setColour(15, 1);
+  console.setColour(colour::white, colour::blue);
   console.locate(18, 24);
   console.printText(std::string(deviceUnavailable) + countdownText(remaining));
 }

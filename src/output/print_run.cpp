@@ -18,7 +18,7 @@ namespace {
 constexpr int refusedSound = 2;
 constexpr int driveProblemSound = 7;
 constexpr int screenListWidth = 50;
-constexpr int white = 15, red = 4;
+using namespace colour;
 
 bool isScreenRun(const RunValues& run) { return run.modeText == screenModeText; }
 

@@ -21,7 +21,7 @@ void writeAt(Console& console, int row, int column, std::string_view text, int a
 
 void openBox(Program& program, int driveLetter, std::string_view driveText, std::string_view path) {
   Console& console = program.console;
-  const int text = Console::makeAttribute(15, 4);
+  const int text = Console::makeAttribute(colour::white, colour::red);
   messageBox(console, 19, 5, 22, 75);
   writeAt(console, 21, 29, progressStopText, text);
   std::string where = upperAscii(driveText);
@@ -38,7 +38,7 @@ void showName(Program& program, std::string_view name) {
   std::string shown(name);
   const int end = run.progressNameColumn + static_cast<int>(shown.size());
   if (end < run.progressNameEnd) shown.append(static_cast<std::size_t>(run.progressNameEnd - end), ' ');
-  writeAt(program.console, boxRow, run.progressNameColumn, shown, Console::makeAttribute(15, 4));
+  writeAt(program.console, boxRow, run.progressNameColumn, shown, Console::makeAttribute(colour::white, colour::red));
   run.progressNameEnd = end;
 }
 
@@ -54,7 +54,7 @@ void progressBox(Program& program, ProgressMode mode, int driveLetter, std::stri
       showName(program, name);
       break;
     case ProgressMode::remove:
-      program.console.fillRect(17, 5, 23, 77, Console::makeAttribute(7, 1), ' ');
+      program.console.fillRect(17, 5, 23, 77, Console::makeAttribute(colour::grey, colour::blue), ' ');
       break;
   }
 }

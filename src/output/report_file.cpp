@@ -9,7 +9,7 @@ namespace catlabel {
 
 namespace {
 
-constexpr int white = 15, grey = 7, red = 4, blue = 1;
+using namespace colour;
 constexpr int fieldRightEnd = 75;
 // Callers outside the main screen pass 2: the field starts with the text.
 constexpr int keepTextSelector = 2;

@@ -127,7 +127,7 @@ void printFoot(Program& program, Box& box) {
 void printScreenListing(Program& program) {
   Console& console = program.console;
   const SavedRect saved = console.saveRect(1, 1, Console::rows, Console::columns);
-  console.setColour(7, 1);
+  console.setColour(colour::grey, colour::blue);
   console.clearScreen();
   Box box(program);
   printHead(program, box);

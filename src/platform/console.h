@@ -60,6 +60,16 @@ struct CalendarDate {
   bool operator==(const CalendarDate&) const = default;
 };
 
+// The colours of the palette that the screens use, by their numbers.
+namespace colour {
+inline constexpr int black = 0;
+inline constexpr int blue = 1;
+inline constexpr int red = 4;
+inline constexpr int grey = 7;
+inline constexpr int yellow = 14;
+inline constexpr int white = 15;
+}  // namespace colour
+
 class Console {
  public:
   static constexpr int rows = 25;

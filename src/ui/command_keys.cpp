@@ -42,7 +42,7 @@ void flipFormatLine(Program& program) {
   int& hide = program.settings.hideFormatInfo;
   hide ^= 1;
   if (hide == 1)
-    program.console.clearRect(23, 1, 24, 78, Console::makeAttribute(7, 1));
+    program.console.clearRect(23, 1, 24, 78, Console::makeAttribute(colour::grey, colour::blue));
   else
     showFormatHeading(program);
 }

@@ -12,7 +12,7 @@ namespace catlabel {
 
 namespace {
 
-constexpr int white = 15, grey = 7, blue = 1;
+using namespace colour;
 constexpr int refusedKeySound = 2;
 constexpr int commandDoneSound = 5;
 constexpr double messageSeconds = 3.0;

@@ -38,7 +38,7 @@ void drawFrame(Console& console, int attribute) {
 void showCreditsBox(Console& console, std::string_view versionText) {
   const CursorState cursor = console.cursor();
   const SavedRect saved = console.saveRect(top, left, bottom, right);
-  const int attribute = Console::makeAttribute(14, 0);
+  const int attribute = Console::makeAttribute(colour::yellow, colour::black);
   console.clearRect(top, left, bottom, right, attribute);
   drawFrame(console, attribute);
   for (std::size_t i = 0; i < creditsLines.size(); ++i) {

@@ -67,7 +67,7 @@ class FieldEditor {
   void showInsertIndicator() {
     const int row = console_.cursorRow(), column = console_.cursorColumn();
     console_.locate(25, 71);
-    console_.writeAttr(console_.insertState() ? "Insert" : "      ", Console::makeAttribute(15, 1));
+    console_.writeAttr(console_.insertState() ? "Insert" : "      ", Console::makeAttribute(colour::white, colour::blue));
     console_.locate(row, column);
   }
 
@@ -136,7 +136,7 @@ class FieldEditor {
         return display();
       case scan::insert:
         showInsertIndicator();
-        if (!laserMode()) console_.setColour(std::nullopt, 4);
+        if (!laserMode()) console_.setColour(std::nullopt, colour::red);
         return;
       default:
         return;

@@ -10,7 +10,7 @@ namespace catlabel {
 
 namespace {
 
-constexpr int white = 15, yellow = 14, grey = 7, red = 4, blue = 1, black = 0;
+using namespace colour;
 constexpr char lowerHalfBlock = '\xDC';
 constexpr char doubleLine = '\xCD';
 constexpr char rightArrow = 26;

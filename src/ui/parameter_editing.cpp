@@ -15,7 +15,7 @@ namespace catlabel {
 
 namespace {
 
-constexpr int white = 15, grey = 7, red = 4, blue = 1;
+using namespace colour;
 constexpr int refusedSpecSound = 1;
 constexpr int refusedKeySound = 2;
 constexpr int minLines = 1, maxLines = 999;

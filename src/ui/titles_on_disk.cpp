@@ -14,7 +14,7 @@ namespace catlabel {
 
 namespace {
 
-constexpr int white = 15, red = 4;
+using namespace colour;
 constexpr int messageSound = 3;
 constexpr int driveProblemSound = 7;
 constexpr int checkAndWriteStep = 3100;
