@@ -7,7 +7,6 @@ namespace catlabel {
 
 struct Program;
 
-inline constexpr std::string_view screenContinueText = "Press Any Key to Continue";
 inline constexpr std::string_view screenFilesText = "Files   ";
 
 void printScreenListing(Program& program);
