@@ -23,8 +23,9 @@ class CatalogDisk {
   virtual std::vector<std::string> readSubdirNames(std::string_view spec) = 0;
   // Sets the year to 0 when the file is not there.
   virtual void fileInfo(std::string_view name, FileInfo& info) = 0;
-  // Makes a full path of the current drive the current directory.
-  virtual void enterDirectory(std::string_view path) = 0;
+  // Makes a full path of the current drive the current directory; false when
+  // that one directory cannot be entered, so that the walk leaves it out.
+  virtual bool enterDirectory(std::string_view path) = 0;
   // Hands over each member of the named file of the current directory, in
   // the archive's order; nothing when the file is no readable archive.
   virtual void readArchiveMembers(std::string_view name, const MemberSink& member) = 0;

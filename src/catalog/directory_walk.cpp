@@ -94,7 +94,7 @@ void scanDirectory(Program& program, CatalogDisk& disk) {
   std::vector<std::string> subdirs = disk.readSubdirNames(program.state.dirSpec);
   sortStrings(subdirs, subdirs.size(), 0);
   for (const std::string& name : subdirs) {
-    disk.enterDirectory(subdirectoryPath(dirPath, name));
+    if (!disk.enterDirectory(subdirectoryPath(dirPath, name))) continue;
     scanDirectory(program, disk);
     if (program.run.quitFlag == quitText) return;
   }

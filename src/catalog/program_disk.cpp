@@ -30,10 +30,22 @@ std::vector<std::string> ProgramDisk::readSubdirNames(std::string_view spec) {
 
 void ProgramDisk::fileInfo(std::string_view name, FileInfo& info) { program_.disk.fileInfo(name, info); }
 
-void ProgramDisk::enterDirectory(std::string_view path) {
+bool ProgramDisk::enterDirectory(std::string_view path) {
   const int step = listingGroup(program_.run.modeText) == ListingGroup::file ? reportFileStep : listingStep;
-  if (const std::optional<int> next = runAtStep(program_, step, [&] { program_.disk.changeDirectory(path); }))
-    throw ContinueAtStep{*next};
+  bool entered = true;
+  const std::optional<int> next = runAtStep(program_, step, [&] {
+    try {
+      program_.disk.changeDirectory(path);
+    } catch (const IoError& error) {
+      // A host directory nested deeper than a drive path reaches, or one
+      // removed since its parent was read, is no fault of the run: the
+      // handler would end the program or restart the report file.
+      if (error.code() != errorCode::badFileName && error.code() != errorCode::pathNotFound) throw;
+      entered = false;
+    }
+  });
+  if (next) throw ContinueAtStep{*next};
+  return entered;
 }
 
 void ProgramDisk::readArchiveMembers(std::string_view name, const MemberSink& member) {

@@ -17,7 +17,7 @@ class ProgramDisk : public CatalogDisk {
   std::vector<std::string> readFileNames(std::string_view spec) override;
   std::vector<std::string> readSubdirNames(std::string_view spec) override;
   void fileInfo(std::string_view name, FileInfo& info) override;
-  void enterDirectory(std::string_view path) override;
+  bool enterDirectory(std::string_view path) override;
   void readArchiveMembers(std::string_view name, const MemberSink& member) override;
 
  private:
@@ -26,7 +26,8 @@ class ProgramDisk : public CatalogDisk {
 };
 
 // The print run's call: the walk from the current directory of the current
-// drive. Failures to enter a directory go to the error handler.
+// drive. Failures to enter a directory go to the error handler, except those
+// of that directory alone.
 void scanDirectory(Program& program);
 
 }  // namespace catlabel

@@ -2,15 +2,13 @@
 
 #include "catalog/listing_texts.h"
 #include "core/program.h"
-#include "core/builtin_tables.h"
+#include "output/screen_box.h"
 #include "platform/short_names.h"
 
 namespace catlabel {
 
 namespace {
 
-constexpr int boxLeft = 15;
-constexpr int boxRight = 64;
 constexpr int bytesColumn = 44;
 constexpr std::size_t longPathLength = 30;
 constexpr int nameColumn = 19;
@@ -21,37 +19,9 @@ constexpr int stopSound = 9;
 
 bool isQuitKey(const std::string& key) { return key == "Q" || key == keys::escape; }
 
-// TAB on the screen: blanks up to the column, or a new line when past it.
-void tabTo(Console& console, int column) {
-  if (console.cursorColumn() > column) console.printText("", true);
-  if (console.cursorColumn() < column)
-    console.printText(std::string(static_cast<std::size_t>(column - console.cursorColumn()), ' '));
-}
-
-class ScreenBox {
- public:
-  explicit ScreenBox(Program& program)
-      : program_(program), side_(std::string(1, builtin::borderChar(builtin::borderRow::side, program.settings.borderStyle))) {}
-
-  void begin() {
-    tabTo(program_.console, boxLeft);
-    program_.console.printText(side_);
-  }
-  void close() {
-    tabTo(program_.console, boxRight);
-    program_.console.printText(side_, true);
-  }
-  void text(std::string_view text) { program_.console.printText(text); }
-  void tab(int column) { tabTo(program_.console, column); }
-
- private:
-  Program& program_;
-  std::string side_;
-};
-
 void printHeader(Program& program, ScreenBox& box, const DirectoryListing& listing) {
   RunValues& run = program.run;
-  box.begin();
+  box.open();
   box.text(" " + upperAscii(run.driveText) + listing.dirPath);
   // A long path takes a line of its own, and so does one that would reach the
   // byte total's column, so that the box keeps both its sides. A path that ran
@@ -59,7 +29,7 @@ void printHeader(Program& program, ScreenBox& box, const DirectoryListing& listi
   if (listing.dirPath.size() > longPathLength || program.console.cursorColumn() > bytesColumn) {
     box.close();
     ++run.lineCount;
-    box.begin();
+    box.open();
   }
   box.tab(bytesColumn);
   box.text(directoryBytesText(listing.dirBytes));
@@ -70,7 +40,7 @@ void printHeader(Program& program, ScreenBox& box, const DirectoryListing& listi
 
 void printEntry(Program& program, ScreenBox& box, const FileInfo& info, const FileEntry& entry) {
   const CatalogSettings& settings = program.settings;
-  box.begin();
+  box.open();
   box.tab(nameColumn);
   box.text(nameText(entry) + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator) + "  ");
   box.close();
@@ -122,7 +92,7 @@ bool printScreenDirectory(Program& program, CatalogDisk& disk, const DirectoryLi
   RunValues& run = program.run;
   ScreenBox box(program);
   if (listing.dirPath != "\\" && program.settings.directorySpacing == 0) {
-    box.begin();
+    box.open();
     box.close();
     ++run.lineCount;
   }

@@ -27,20 +27,20 @@ void writeAt(Console& console, int row, int column, std::string_view text) {
   console.printText(text);
 }
 
-// Step 3: without its drive the run cannot start.
+// Without its drive the run cannot start.
 bool driveUsable(Program& program) {
   RunValues& run = program.run;
   run.driveText = program.settings.driveSpec;
   if (program.disk.driveValid(run.driveText)) return true;
   Console& console = program.console;
   console.playSound(driveProblemSound);
-  console.printText("Drive " + run.driveText + std::string(driveNotFoundText), true);
+  console.printText(std::string(driveWordText) + run.driveText + std::string(driveNotFoundText), true);
   console.printText(restartText);
   console.waitKey();
   return false;
 }
 
-// Step 4: the output variant and the format's values.
+// The output variant, the report file name and the format's values.
 void prepareRun(Program& program) {
   RunValues& run = program.run;
   const CatalogSettings& settings = program.settings;
@@ -55,7 +55,7 @@ void prepareRun(Program& program) {
   run.lineCount = 0;
 }
 
-// Step 5: the drive may have gone since step 3; the run goes on regardless.
+// The drive may have gone since it was checked; the run goes on regardless.
 void selectDrive(Program& program) {
   const std::string& drive = program.run.driveText;
   if (!drive.empty()) runAtStep(program, runStep::selectDrive, [&] { program.disk.setDrive(drive); });
@@ -63,12 +63,12 @@ void selectDrive(Program& program) {
   Console& console = program.console;
   console.playSound(driveProblemSound);
   console.setColour(white, red);
-  writeAt(console, 20, 24, "Drive " + drive + std::string(driveWasNotFoundText));
+  writeAt(console, 20, 24, std::string(driveWordText) + drive + std::string(driveWasNotFoundText));
   writeAt(console, 21, 24, continueText);
   console.waitKey();
 }
 
-// Step 6: the root of the drive, its space and its label.
+// The root of the drive, its space and its label.
 void readDrive(Program& program) {
   RunValues& run = program.run;
   DiskServices& disk = program.disk;
@@ -84,7 +84,7 @@ void readDrive(Program& program) {
   run.driveLetter = disk.currentDrive();
 }
 
-// Step 8.
+// The centred title and the list length.
 void prepareHead(Program& program) {
   setTitleValues(program.run, program.screen.listTitle);
   program.run.pageLines = program.settings.linesPerList[program.settings.formatNumber];
@@ -99,7 +99,7 @@ std::optional<int> tryReportFile(Program& program) {
   }
 }
 
-// Step 9. A bad report file name is replaced by the default one and the
+// A bad report file name is replaced by the default one and the
 // listing written again from its start.
 void printListing(Program& program) {
   if (isScreenRun(program.run)) {
@@ -110,7 +110,7 @@ void printListing(Program& program) {
   }
 }
 
-// End of run, step 2; the report file is already closed.
+// The report file is closed by now; only the progress box is left.
 void endOfRun(Program& program) {
   if (!isScreenRun(program.run)) progressBox(program, ProgressMode::remove, 0, {}, {}, {});
 }

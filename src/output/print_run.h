@@ -9,6 +9,7 @@ namespace catlabel {
 
 struct Program;
 
+inline constexpr std::string_view driveWordText = "Drive ";
 inline constexpr std::string_view driveNotFoundText = ": Not Found";
 inline constexpr std::string_view restartText = "Press Any Key to Restart";
 inline constexpr std::string_view driveWasNotFoundText = " was not found";

@@ -7,69 +7,28 @@
 #include "output/listing_date_time.h"
 #include "output/listing_head.h"
 #include "output/number_format.h"
+#include "output/print_run.h"
+#include "output/screen_box.h"
 
 namespace catlabel {
 
 namespace {
 
-constexpr int boxLeft = 15;
-constexpr int boxRight = 64;
+constexpr int boxLeft = ScreenBox::leftColumn;
+constexpr int boxRight = ScreenBox::rightColumn;
 constexpr int boxWidth = 50;
-constexpr int innerWidth = boxRight - boxLeft - 1;
 constexpr int topDateTimeColumn = 30;
 constexpr int filesColumn = 23;
 constexpr int createdByColumn = 42;
 constexpr int screenPageLines = 20;
 
-// Lines of the box, printed at the cursor the way the listing prints its own.
-class Box {
- public:
-  explicit Box(Program& program) : console_(program.console), style_(program.settings.borderStyle) {}
-
-  void tab(int column) {
-    if (console_.cursorColumn() > column) console_.printText("", true);
-    if (console_.cursorColumn() < column)
-      console_.printText(std::string(static_cast<std::size_t>(column - console_.cursorColumn()), ' '));
-  }
-  void text(std::string_view text) { console_.printText(text); }
-  void endLine() { console_.printText("", true); }
-
-  // A line across the box: its two ends and the character between them.
-  void rule(int left, int middle, int right) {
-    tab(boxLeft);
-    text(std::string(1, border(left)) + std::string(innerWidth, border(middle)) + border(right));
-    endLine();
-  }
-  // A line inside the sides, with the text at a column.
-  void sideLine(int column, std::string_view content) {
-    open();
-    tab(column);
-    text(content);
-    close();
-  }
-  void open() {
-    tab(boxLeft);
-    text(std::string(1, border(builtin::borderRow::side)));
-  }
-  void close() {
-    tab(boxRight);
-    text(std::string(1, border(builtin::borderRow::side)));
-    endLine();
-  }
-
- private:
-  char border(int row) const { return builtin::borderChar(row, style_); }
-  Console& console_;
-  int style_;
-};
-
-void separator(Box& box) {
+void separator(ScreenBox& box) {
   using namespace builtin::borderRow;
   box.rule(separatorLeft, separatorLine, separatorRight);
 }
 
-// The title, the volume, free space and the date: steps 2 to 9.
-void printHead(Program& program, Box& box) {
+// The top of the box down to the separator above the first directory.
+void printHead(Program& program, ScreenBox& box) {
   using namespace builtin::borderRow;
   RunValues& run = program.run;
   const CatalogSettings& settings = program.settings;
@@ -107,7 +66,7 @@ void printHead(Program& program, Box& box) {
   run.pageLines = screenPageLines;
 }
 
-void printWalk(Program& program, Box& box) {
+void printWalk(Program& program, ScreenBox& box) {
   RunValues& run = program.run;
   scanDirectory(program);
   if (run.quitFlag == quitText) return;
@@ -116,7 +75,7 @@ void printWalk(Program& program, Box& box) {
     box.sideLine(filesColumn, numberStyle(run.totalFiles) + std::string(screenFilesText) + listingDateTime(program.console).text());
 }
 
-void printFoot(Program& program, Box& box) {
+void printFoot(Program& program, ScreenBox& box) {
   using namespace builtin::borderRow;
   box.sideLine(createdByColumn, program.state.createdByText + "   ");
   box.rule(bottomLeft, horizontal, bottomRight);
@@ -129,11 +88,11 @@ void printScreenListing(Program& program) {
   const SavedRect saved = console.saveRect(1, 1, Console::rows, Console::columns);
   console.setColour(colour::grey, colour::blue);
   console.clearScreen();
-  Box box(program);
+  ScreenBox box(program);
   printHead(program, box);
   if (program.settings.printFileNames == 0) printWalk(program, box);
   printFoot(program, box);
-  console.printText(screenContinueText);
+  console.printText(continueText);
   console.waitKey();
   console.clearScreen();
   console.restoreRect(saved);

@@ -3,13 +3,10 @@
 // to column 64 on a cleared screen, which is put back when the user is done.
 #include <string_view>
 
-#include "ui/message_box.h"
-
 namespace catlabel {
 
 struct Program;
 
-inline constexpr std::string_view screenContinueText = pressAnyKeyText;
 inline constexpr std::string_view screenFilesText = "Files   ";
 
 void printScreenListing(Program& program);

@@ -45,6 +45,26 @@ TEST_F(DriveWalkTest, DepthFirstInNameOrderSkippingHiddenDirectories) {
   EXPECT_EQ(disk.currentDir(), "\\ZED");
 }
 
+// A drive path holds at most 64 characters, so a host directory nested
+// deeper cannot be entered: the walk goes on without it.
+TEST_F(DriveWalkTest, ADirectoryBeyondTheLongestDrivePathIsLeftOut) {
+  const std::string deep = "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF/GGGGGGGG";  // 63 characters as a drive path
+  root.file(deep + "/IN.TXT", "1");
+  root.file(deep + "/HHHHHHHH/LOST.TXT", "2");
+  root.file("ZED/Z.TXT", "z");
+  const Lines found = headers(walk());
+  EXPECT_EQ(found.size(), 9u);  // the root, A to G, ZED
+  EXPECT_EQ(found.back(), "A:\\ZED");
+  EXPECT_EQ(program.run.totalFiles, 2);  // IN.TXT and Z.TXT
+
+  screenRun();
+  program.run.quitFlag = "N";  // nonstop
+  program.run.totalFiles = 0;
+  walk();
+  EXPECT_EQ(program.run.totalFiles, 2);
+  EXPECT_EQ(disk.currentDir(), "\\ZED");
+}
+
 TEST_F(DriveWalkTest, ZipMembersFollowTheirArchive) {
   if (std::system("command -v zip >/dev/null 2>&1") != 0) GTEST_SKIP() << "zip is not installed";
   root.file("zeta.txt", "zzzz");

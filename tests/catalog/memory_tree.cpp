@@ -88,10 +88,11 @@ void MemoryTree::fileInfo(std::string_view name, FileInfo& info) {
     info.year = 0;
 }
 
-void MemoryTree::enterDirectory(std::string_view path) {
+bool MemoryTree::enterDirectory(std::string_view path) {
   if (!directories_.count(std::string(path))) throw IoError(errorCode::pathNotFound, std::string(path));
   current_ = path;
   entered.push_back(current_);
+  return true;
 }
 
 void MemoryTree::readArchiveMembers(std::string_view name, const MemberSink& member) {

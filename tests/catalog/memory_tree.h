@@ -32,7 +32,7 @@ class MemoryTree : public CatalogDisk {
   std::vector<std::string> readFileNames(std::string_view spec) override;
   std::vector<std::string> readSubdirNames(std::string_view spec) override;
   void fileInfo(std::string_view name, FileInfo& info) override;
-  void enterDirectory(std::string_view path) override;
+  bool enterDirectory(std::string_view path) override;
   void readArchiveMembers(std::string_view name, const MemberSink& member) override;
 
   std::vector<std::string> entered;  // every path entered, in order

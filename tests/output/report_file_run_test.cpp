@@ -13,6 +13,8 @@ namespace {
 
 const std::string noTitleLine(23, ' ');  // titleTab 24 of a 46-column list
 const std::string noVolumeLine(24, ' ');
+// A listing without file names, as printed when the walk is switched off.
+const std::vector<std::string> emptyListing = {noTitleLine, noVolumeLine, "Created by CATLABEL", ""};
 
 std::string header(const std::string& path, const std::string& bytes) {
   return path + std::string(29 - (path.size() - 2), ' ') + std::string(12 - bytes.size(), ' ') + bytes + " BYTES";
@@ -64,9 +66,8 @@ TEST_F(ReportFileRun, ASecondRunAppendsASecondListing) {
   settings.printFileNames = 1;
   diskRun();
   diskRun();
-  const std::vector<std::string> one = {noTitleLine, noVolumeLine, "Created by CATLABEL", ""};
-  std::vector<std::string> two = one;
-  two.insert(two.end(), one.begin(), one.end());
+  std::vector<std::string> two = emptyListing;
+  two.insert(two.end(), emptyListing.begin(), emptyListing.end());
   EXPECT_EQ(lines("CATLABEL.TXT"), two);
 }
 
@@ -95,9 +96,7 @@ TEST_F(ReportFileRun, TypedNamesAreCompletedWithTheStartDrive) {
   for (const Case& c : cases) {
     settings.printFileNames = 1;
     diskRun(c.typed);
-    EXPECT_EQ(linesOf(c.drive / c.hostFile),
-              (std::vector<std::string>{noTitleLine, noVolumeLine, "Created by CATLABEL", ""}))
-        << c.typed;
+    EXPECT_EQ(linesOf(c.drive / c.hostFile), emptyListing) << c.typed;
     std::filesystem::remove(c.drive / c.hostFile);
   }
 }
@@ -112,19 +111,22 @@ TEST_F(ReportFileRun, TheOfferedNameIsShownInTheBoxAndTheBoxGoesAfterwards) {
   for (int row = 19; row <= 22; ++row) EXPECT_EQ(console.rowText(row, 4, 77), std::string(74, ' ')) << row;
 }
 
-TEST_F(ReportFileRun, APathThatIsNotThereFallsBackToTheOfferedName) {
+TEST_F(ReportFileRun, ANameThatCannotBeOpenedFallsBackToTheOfferedName) {
   settings.printFileNames = 1;
-  diskRun("B:\\NOPE\\LIST.TXT");
-  EXPECT_EQ(lines("CATLABEL.TXT"), (std::vector<std::string>{noTitleLine, noVolumeLine, "Created by CATLABEL", ""}));
-  EXPECT_EQ(program.errors.reportFileName, "B:\\CATLABEL.TXT");
-  EXPECT_TRUE(console.sounds().empty());
-}
-
-TEST_F(ReportFileRun, ADriveThatIsNotThereFallsBackToTheOfferedName) {
-  settings.printFileNames = 1;
-  diskRun("Q:LIST.TXT");
-  EXPECT_EQ(lines("CATLABEL.TXT"), (std::vector<std::string>{noTitleLine, noVolumeLine, "Created by CATLABEL", ""}));
-  EXPECT_EQ(program.errors.reportFileName, "B:\\CATLABEL.TXT");
+  const char* const typedNames[] = {
+      "B:\\NOPE\\LIST.TXT",  // a directory that is not there
+      "Q:LIST.TXT",          // a drive that is not there
+      "B:\\LIST?.TXT",       // a bad name
+      "B:\\",                // the root itself
+  };
+  for (const char* typed : typedNames) {
+    console.clearSounds();
+    diskRun(typed);
+    EXPECT_EQ(lines("CATLABEL.TXT"), emptyListing) << typed;
+    EXPECT_EQ(program.errors.reportFileName, "B:\\CATLABEL.TXT") << typed;
+    EXPECT_TRUE(console.sounds().empty()) << typed;
+    std::filesystem::remove(driveB / "CATLABEL.TXT");
+  }
 }
 
 TEST_F(ReportFileRun, WhenTheOfferedNameFailsTooTheDriveProblemBoxEndsTheRun) {
