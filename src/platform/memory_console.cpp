@@ -19,16 +19,16 @@ std::optional<Key> MemoryConsole::readKey() {
     return key;
   }
   while (!script_.empty() && !pauseRunning()) {
-    auto item = script_.front();
+    ScriptItem item = script_.front();
     script_.pop_front();
-    if (const double* pause = std::get_if<double>(&item)) {
-      pauseUntil_ = clock_ + *pause;
+    if (item.key.empty()) {
+      pauseUntil_ = clock_ + item.pause;
       continue;
     }
     pauseUntil_ = -1;
     waitsWithoutKeys_ = 0;
     pollsWithoutKeys_ = 0;
-    return std::get<Key>(item);
+    return item.key;
   }
   return std::nullopt;
 }

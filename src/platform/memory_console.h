@@ -3,7 +3,6 @@
 // waits and polls, and a log of the sound effects played. Nothing ever sleeps.
 #include <deque>
 #include <stdexcept>
-#include <variant>
 #include <vector>
 
 #include "platform/console.h"
@@ -22,7 +21,7 @@ class MemoryConsole : public Console {
   explicit MemoryConsole(double startSeconds = 12 * 3600.0) : clock_(startSeconds) {}
 
   // Keys that arrive one at a time, when the program polls or waits.
-  void script(const Key& key) { script_.push_back(key); }
+  void script(const Key& key) { script_.push_back(ScriptItem{key, 0}); }
   void script(std::initializer_list<Key> keys) {
     for (const Key& key : keys) script(key);
   }
@@ -31,7 +30,7 @@ class MemoryConsole : public Console {
     for (char character : text) script(Key(1, character));
   }
   // A pause in the script: polls return nothing until the clock has run on.
-  void scriptPause(double seconds) { script_.push_back(seconds); }
+  void scriptPause(double seconds) { script_.push_back(ScriptItem{{}, seconds}); }
   // Keys already typed ahead: waitKey discards them.
   void typeAhead(const Key& key) { typedAhead_.push_back(key); }
 
@@ -54,7 +53,12 @@ class MemoryConsole : public Console {
  private:
   bool pauseRunning() const;
 
-  std::deque<std::variant<Key, double>> script_;
+  // A key, or (with no key) a pause of that many seconds.
+  struct ScriptItem {
+    Key key;
+    double pause = 0;
+  };
+  std::deque<ScriptItem> script_;
   std::deque<Key> typedAhead_;
   std::vector<int> sounds_;
   double clock_;
