@@ -2,6 +2,7 @@
 
 #include "catalog/sorting.h"
 #include "core/program.h"
+#include "platform/cp437.h"
 #include "platform/drive_path.h"
 
 namespace catlabel {
@@ -36,14 +37,10 @@ std::vector<std::string> sortedNames(Program& program, CatalogDisk& disk, std::v
   return ordered;
 }
 
-// A member name is whatever bytes the archive holds. Control bytes would reach
-// the report file and the printer as commands, so they become "_", as they
-// do in the short names of disk files.
+// A member name is whatever bytes the archive holds; its control bytes become
+// "_", as they do in the short names of disk files.
 std::string listedMemberName(const std::string& stored) {
-  std::string name = stored.substr(0, entryNameLength);
-  for (char& byte : name)
-    if (static_cast<unsigned char>(byte) < 32 || byte == 127) byte = '_';
-  return name;
+  return controlBytesReplaced(stored.substr(0, entryNameLength));
 }
 
 void addMembers(Program& program, CatalogDisk& disk, const std::string& archive, DirectoryListing& listing) {

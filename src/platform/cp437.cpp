@@ -84,6 +84,12 @@ std::string cp437ToUtf8(std::string_view text) {
   return out;
 }
 
+std::string controlBytesReplaced(std::string text) {
+  for (char& byte : text)
+    if (static_cast<unsigned char>(byte) < 32 || byte == 127) byte = '_';
+  return text;
+}
+
 std::optional<std::uint8_t> unicodeToCp437(char32_t code) {
   if (code >= 0x20 && code < 0x7F) return static_cast<std::uint8_t>(code);
   for (int index = 0; index < 128; ++index)

@@ -20,4 +20,8 @@ std::string cp437ToUtf8(std::string_view text);
 // taken, so typing an arrow never becomes a Ctrl key.
 std::optional<std::uint8_t> unicodeToCp437(char32_t code);
 
+// Text from a disk with its control bytes (below 32, and 127) as "_": in the
+// report file or at the printer they would act as commands.
+std::string controlBytesReplaced(std::string text);
+
 }  // namespace catlabel

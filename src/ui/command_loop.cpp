@@ -61,6 +61,7 @@ void startTurn(Program& program) {
     screen.previousParameter = 1;
   }
   program.console.locate(std::nullopt, std::nullopt, false);
+  program.run.screenLinesTotal = 0;
   screen.titleRedisplay = 0;
   screen.fileSpecRedisplay = 0;
   screen.linesRedisplay = 0;

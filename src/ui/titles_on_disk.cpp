@@ -1,11 +1,13 @@
 #include "ui/titles_on_disk.h"
 
 #include <string>
+#include <utility>
 
 #include "core/program.h"
 #include "core/settings_save.h"
 #include "errors/error_boxes.h"
 #include "errors/error_handler.h"
+#include "platform/cp437.h"
 #include "platform/io_error.h"
 #include "ui/main_screen.h"
 #include "ui/message_box.h"
@@ -115,8 +117,8 @@ void readTitle(Program& program) {
   if (next == missingStep || !found) return showTitleNotFound(program);
 
   MainScreenState& screen = program.screen;
-  screen.listTitle = title;
-  screen.parameterValues[9] = title;
+  screen.listTitle = controlBytesReplaced(std::move(title));
+  screen.parameterValues[9] = screen.listTitle;
   console.setColour(white, red);
   printAt(console, 20, 24, "Title Retrieved From Drive " + drive);
   showTitleValue(program);

@@ -134,11 +134,17 @@ TEST_F(SettingsLoadTest, AFileEndingAfterLineTwoKeepsWhatWasRead) {
   EXPECT_EQ(settings.driveSpec, "C:");
 }
 
+// A code list count of two thousand million is refused before any storage
+// is grown for it.
 TEST_F(SettingsLoadTest, ANumberBeyondSixteenBitsEndsTheProgramWithTheGeneralErrorBox) {
-  writeSettings({{1, " 40000  0  0  8  2  0 "}});
-  console.script("k");
-  EXPECT_THROW(loadSettings(program), EndProgram);
-  EXPECT_EQ(console.rowText(20, 25, 47), "ERROR  6 IN LINE  1010 ");
+  const std::pair<int, std::string> cases[] = {{1, " 40000  0  0  8  2  0 "}, {2, " 2000000000  15 "}};
+  for (const auto& [line, text] : cases) {
+    writeSettings({{line, text}});
+    console.script("k");
+    EXPECT_THROW(loadSettings(program), EndProgram) << text;
+    EXPECT_EQ(console.rowText(20, 25, 47), "ERROR  6 IN LINE  1010 ") << text;
+    EXPECT_LE(settings.codes.codeLists[0].capacity(), 30u) << text;
+  }
 }
 
 TEST_F(SettingsLoadTest, TitleEmphasisSequences) {

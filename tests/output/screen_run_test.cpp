@@ -3,10 +3,12 @@
 // the drive checks.
 #include <gtest/gtest.h>
 
+#include "catalog/screen_listing.h"
 #include "errors/error_handler.h"
 #include "output/listing_head.h"
 #include "output/number_format.h"
 #include "output/print_run_fixture.h"
+#include "ui/command_loop.h"
 
 namespace catlabel::testing {
 namespace {
@@ -159,6 +161,25 @@ TEST_F(ScreenRun, AFullScreenPausesWithThePromptOnRow25) {
   EXPECT_EQ(paused->text[22], entryLine("U       .TXT", "1"));
   EXPECT_EQ(paused->attributesAt(25, 10, 54), attributeRun(14, 1, 54));
   EXPECT_EQ(console.keysLeft(), 0u);
+}
+
+// The pause waits until the box is full: below a head of five lines the
+// listing fits without a prompt, in the session's second run as in its first.
+TEST_F(ScreenRun, EveryRunOfTheSessionFillsTheBoxBeforeItsFirstPause) {
+  for (char letter = 'D'; letter <= 'M'; ++letter) file(std::string(1, letter) + ".TXT", "x");
+  settings.outputDevice = screenDevice;
+  settings.totalSpaceAtTop = 0;
+  settings.dateTimeAtTop = 1;
+  drawMainScreen(program);
+  for (int run = 1; run <= 2; ++run) {
+    console.snapshots.clear();
+    console.script("p");
+    console.scriptPause(30);
+    console.script("x");
+    EXPECT_NO_THROW(commandTurn(program)) << "run " << run;
+    EXPECT_FALSE(console.wasShown(25, 10, std::string(pausePromptText))) << "run " << run;
+    EXPECT_EQ(console.keysLeft(), 0u) << "run " << run;
+  }
 }
 
 TEST_F(ScreenRun, AnUnknownDriveEndsTheRunBeforeAnythingIsDrawn) {

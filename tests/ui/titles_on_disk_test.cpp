@@ -63,6 +63,17 @@ TEST(TitlesOnDisk, ReadTitleIsCutAtADoubleQuoteAndReplacesALongerOneOnScreen) {
   EXPECT_EQ(f.row(20, 24, 52), "Title Retrieved From Drive A:");
 }
 
+// A typed title holds no control bytes; one read from a disk would carry
+// them into the report file and the printer as commands.
+TEST(TitlesOnDisk, ControlBytesOfATitleReadFromDiskBecomeUnderscores) {
+  UiFixture f;
+  f.draw();
+  writeTitleFile(f, "\"\x1B" "E\x0C" "DISK\x7F\x82\"\r\n");
+  readTitle(f.program);
+  EXPECT_EQ(f.screen.listTitle, "_E_DISK_\x82");
+  EXPECT_EQ(f.screen.parameterValues[9], f.screen.listTitle);
+}
+
 TEST(TitlesOnDisk, MissingOrEmptyTitleFileIsReportedAndChangesNothing) {
   for (bool emptyFile : {false, true}) {
     UiFixture f;
