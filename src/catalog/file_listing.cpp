@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::size_t shortPathLength = 30;
 constexpr int nameColumn = 5;
-constexpr int stopSound = 9;
 
 void printHeader(Program& program, TextColumns& out, const DirectoryListing& listing) {
   const std::size_t length = listing.dirPath.size();
@@ -60,7 +59,7 @@ bool printFileDirectory(Program& program, CatalogDisk& disk, const DirectoryList
     printEntry(program, out, entryInfo(disk, listing, entry), entry, listing);
     if (!program.console.pollKey().empty()) {
       run.quitFlag = quitText;
-      program.console.playSound(stopSound);
+      program.console.playSound(soundEffect::listingStopped);
       return true;
     }
   }

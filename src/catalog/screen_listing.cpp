@@ -15,7 +15,6 @@ constexpr int nameColumn = 19;
 constexpr int promptRow = 25;
 constexpr int promptColumn = 10;
 constexpr int promptBlankWidth = 60;
-constexpr int stopSound = 9;
 
 bool isQuitKey(const std::string& key) { return key == "Q" || key == keys::escape; }
 
@@ -98,7 +97,7 @@ bool printScreenDirectory(Program& program, CatalogDisk& disk, const DirectoryLi
   }
   printHeader(program, box, listing);
   if (run.quitFlag == quitText) {
-    program.console.playSound(stopSound);
+    program.console.playSound(soundEffect::listingStopped);
     return true;
   }
   for (const FileEntry& entry : listing.entries) printEntry(program, box, entryInfo(disk, listing, entry), entry);

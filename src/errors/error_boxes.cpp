@@ -54,7 +54,7 @@ bool isQuitKey(int key) {
 }
 
 void waitForAcknowledgement(Program& program) {
-  program.console.playSound(3);
+  program.console.playSound(soundEffect::message);
   program.console.waitKey();
   program.screen.messageTimer = 1.0;
 }
@@ -66,7 +66,7 @@ bool showPrinterErrorBox(Program& program, int code) {
   ColourKeeper colours(console);
   const SavedRect beneath = console.saveRect(17, 18, 23, 62);
   drawPrinterErrorBox(program, code);
-  console.playSound(6);
+  console.playSound(soundEffect::printerError);
   const bool quit = isQuitKey(console.waitKey());
   console.fillRect(16, 17, 23, 62, Console::makeAttribute(grey, blue), ' ');
   console.restoreRect(beneath);

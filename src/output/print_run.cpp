@@ -15,8 +15,6 @@ namespace catlabel {
 
 namespace {
 
-constexpr int refusedSound = 2;
-constexpr int driveProblemSound = 7;
 constexpr int screenListWidth = 50;
 using namespace colour;
 
@@ -33,7 +31,7 @@ bool driveUsable(Program& program) {
   run.driveText = program.settings.driveSpec;
   if (program.disk.driveValid(run.driveText)) return true;
   Console& console = program.console;
-  console.playSound(driveProblemSound);
+  console.playSound(soundEffect::driveProblem);
   console.printText(std::string(driveWordText) + run.driveText + std::string(driveNotFoundText), true);
   console.printText(restartText);
   console.waitKey();
@@ -61,7 +59,7 @@ void selectDrive(Program& program) {
   if (!drive.empty()) runAtStep(program, runStep::selectDrive, [&] { program.disk.setDrive(drive); });
   if (program.disk.driveValid(drive)) return;
   Console& console = program.console;
-  console.playSound(driveProblemSound);
+  console.playSound(soundEffect::driveProblem);
   console.setColour(white, red);
   writeAt(console, 20, 24, std::string(driveWordText) + drive + std::string(driveWasNotFoundText));
   writeAt(console, 21, 24, continueText);
@@ -117,7 +115,7 @@ void endOfRun(Program& program) {
 
 }  // namespace
 
-void printerDevicesNotAvailable(Program& program) { program.console.playSound(refusedSound); }
+void printerDevicesNotAvailable(Program& program) { program.console.playSound(soundEffect::refusedKey); }
 
 void printRun(Program& program) {
   if (isPrinterDevice(program.settings.outputDevice)) {

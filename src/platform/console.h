@@ -70,6 +70,17 @@ inline constexpr int yellow = 14;
 inline constexpr int white = 15;
 }  // namespace colour
 
+// The sound effects, named by what the program plays them for.
+namespace soundEffect {
+inline constexpr int refusedFileSpec = 1;
+inline constexpr int refusedKey = 2;
+inline constexpr int message = 3;
+inline constexpr int commandDone = 5;
+inline constexpr int printerError = 6;
+inline constexpr int driveProblem = 7;
+inline constexpr int listingStopped = 9;
+}  // namespace soundEffect
+
 class Console {
  public:
   static constexpr int rows = 25;

@@ -13,7 +13,6 @@ namespace catlabel {
 
 namespace {
 
-constexpr int refusedKeySound = 2;
 
 Key alt(int scanCode) { return keys::extended(scanCode); }
 const Key f3 = keys::extended(61), f5 = keys::extended(63), f6 = keys::extended(64), f7 = keys::extended(65);
@@ -22,7 +21,7 @@ const Key f3 = keys::extended(61), f5 = keys::extended(63), f6 = keys::extended(
 // refused and nothing changes (the routine is abandoned, so its Afterwards
 // does not run).
 void notYetAvailable(Program& program) {
-  program.console.playSound(refusedKeySound);
+  program.console.playSound(soundEffect::refusedKey);
   throw AbandonRoutine{};
 }
 

@@ -13,8 +13,6 @@ namespace catlabel {
 namespace {
 
 using namespace colour;
-constexpr int refusedKeySound = 2;
-constexpr int commandDoneSound = 5;
 constexpr double messageSeconds = 3.0;
 constexpr int loopStep = 1500;
 
@@ -110,7 +108,7 @@ void finishCommand(Program& program, Afterwards afterwards) {
   switch (afterwards) {
     case Afterwards::nextTurn: return;
     case Afterwards::commandDone:
-      if (program.settings.commandBeepOff == 0) program.console.playSound(commandDoneSound);
+      if (program.settings.commandBeepOff == 0) program.console.playSound(soundEffect::commandDone);
       return;
     case Afterwards::formatRefresh:
       formatRefresh(program);
@@ -162,7 +160,7 @@ bool handleSelection(Program& program, Turn& turn) {
   const Key key = turn.key == " " ? keys::right : turn.key;
   if (turn.keyDigit >= 1 && turn.keyDigit <= parameterCount) {
     if (refusedOnDevice(device, turn.keyDigit))
-      program.console.playSound(refusedKeySound);
+      program.console.playSound(soundEffect::refusedKey);
     else
       current = turn.keyDigit;
   } else if (key == keys::up) {

@@ -10,7 +10,6 @@ namespace catlabel {
 namespace {
 
 constexpr int defaultRightEdge = 75;
-constexpr int refusedKeySound = 2;
 constexpr int laserDone = 999;
 constexpr char escapeCharacter = 27;
 
@@ -118,7 +117,7 @@ class FieldEditor {
         }
         return;
       case scan::left:
-        if (pos_ == 1) return console_.playSound(refusedKeySound);
+        if (pos_ == 1) return console_.playSound(soundEffect::refusedKey);
         --pos_;
         return display();
       case scan::right:
@@ -165,7 +164,7 @@ class FieldEditor {
   }
 
   void backspace() {
-    if (pos_ == 1) return console_.playSound(refusedKeySound);
+    if (pos_ == 1) return console_.playSound(soundEffect::refusedKey);
     text_.erase(index(pos_ - 1), 1);
     --pos_;
     display();
@@ -188,7 +187,7 @@ class FieldEditor {
   }
 
   void type(char c) {
-    if (c == '"' && settings_.refuseDoubleQuote) return console_.playSound(refusedKeySound);
+    if (c == '"' && settings_.refuseDoubleQuote) return console_.playSound(soundEffect::refusedKey);
     if (pos_ > length())
       text_ += c;
     else if (console_.insertState())

@@ -16,8 +16,6 @@ namespace catlabel {
 namespace {
 
 using namespace colour;
-constexpr int refusedSpecSound = 1;
-constexpr int refusedKeySound = 2;
 constexpr int minLines = 1, maxLines = 999;
 
 const std::string_view directoryRefused = "Do not specify a directory.  This program searches ALL directories.";
@@ -115,7 +113,7 @@ void showSpecRefusal(Program& program, FileSpecCheck::Refusal refusal) {
   Console& console = program.console;
   messageBox(console, 21, 5, 23, 75);
   console.locate(21, 6);
-  console.playSound(refusedSpecSound);
+  console.playSound(soundEffect::refusedFileSpec);
   console.printText(refusal == FileSpecCheck::Refusal::directory ? directoryRefused : driveRefused);
   console.locate(22, 6);
   console.printText("Press any key to continue ");
@@ -151,7 +149,7 @@ bool enterLinesPerList(Program& program, std::string& typed) {
   std::optional<long> lines = roundedNumber(typed);
   if (lines && *lines == 0) lines = format.defaultLines;
   if (!lines || *lines < minLines || *lines > maxLines) {
-    program.console.playSound(refusedKeySound);
+    program.console.playSound(soundEffect::refusedKey);
     program.screen.currentParameter = 8;
     return false;
   }

@@ -17,8 +17,6 @@ namespace catlabel {
 namespace {
 
 using namespace colour;
-constexpr int messageSound = 3;
-constexpr int driveProblemSound = 7;
 constexpr int checkAndWriteStep = 3100;
 constexpr int readStep = 2000;
 constexpr int missingStep = 2100;
@@ -54,7 +52,7 @@ void writeTitleFile(Program& program) {
 void showDriveNotThere(Program& program) {
   Console& console = program.console;
   const std::string& drive = program.settings.driveSpec;
-  console.playSound(driveProblemSound);
+  console.playSound(soundEffect::driveProblem);
   printAt(console, 20, 24, boxLine(std::string(problemWithDriveText) + drive));
   printAt(console, 21, 24, pressAnyKeyText);
   console.waitKey();
@@ -67,7 +65,7 @@ void showTitleNotFound(Program& program) {
   messageBox(console, 19, 22, 22, 53);
   printAt(console, 20, 24, boxLine("File " + std::string(titleFileName) + " Not Found"));
   printAt(console, 21, 24, "On Drive " + program.settings.driveSpec);
-  console.playSound(messageSound);
+  console.playSound(soundEffect::message);
   program.screen.messageTimer = console.timeOfDay();
 }
 
@@ -94,7 +92,7 @@ void saveTitle(Program& program) {
     printAt(console, 20, 25, "Saving Title");
     writeTitleFile(program);
     printAt(console, 20, 25, "Title Saved On Drive " + drive);
-    console.playSound(messageSound);
+    console.playSound(soundEffect::message);
     program.screen.messageTimer = console.timeOfDay();
   });
 }
