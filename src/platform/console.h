@@ -13,18 +13,26 @@ namespace catlabel {
 // A key text: one CP437 character, or a zero character and a PC scan code.
 using Key = std::string;
 
+// The PC scan codes of the extended keys that the program reads.
+namespace scanCode {
+inline constexpr int altE = 18, altR = 19, altU = 22, altL = 38, altB = 48;
+inline constexpr int f1 = 59, f3 = 61, f5 = 63, f6 = 64, f7 = 65, f10 = 68, f11 = 133, f12 = 134;
+inline constexpr int home = 71, up = 72, left = 75, right = 77, end = 79, down = 80, insert = 82, del = 83;
+inline constexpr int ctrlLeft = 115, ctrlRight = 116, altLeft = 155, altRight = 157;
+}  // namespace scanCode
+
 namespace keys {
 inline Key extended(int scanCode) { return Key{'\0', static_cast<char>(scanCode)}; }
-inline const Key f1 = extended(59);
-inline const Key f10 = extended(68);
-inline const Key home = extended(71);
-inline const Key up = extended(72);
-inline const Key left = extended(75);
-inline const Key right = extended(77);
-inline const Key end = extended(79);
-inline const Key down = extended(80);
-inline const Key insert = extended(82);
-inline const Key del = extended(83);
+inline const Key f1 = extended(scanCode::f1);
+inline const Key f10 = extended(scanCode::f10);
+inline const Key home = extended(scanCode::home);
+inline const Key up = extended(scanCode::up);
+inline const Key left = extended(scanCode::left);
+inline const Key right = extended(scanCode::right);
+inline const Key end = extended(scanCode::end);
+inline const Key down = extended(scanCode::down);
+inline const Key insert = extended(scanCode::insert);
+inline const Key del = extended(scanCode::del);
 inline const Key backspace = "\x08";
 inline const Key enter = "\x0D";
 inline const Key escape = "\x1B";

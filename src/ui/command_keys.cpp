@@ -14,8 +14,9 @@ namespace catlabel {
 namespace {
 
 
-Key alt(int scanCode) { return keys::extended(scanCode); }
-const Key f3 = keys::extended(61), f5 = keys::extended(63), f6 = keys::extended(64), f7 = keys::extended(65);
+Key alt(int code) { return keys::extended(code); }
+const Key f3 = keys::extended(scanCode::f3), f5 = keys::extended(scanCode::f5), f6 = keys::extended(scanCode::f6),
+          f7 = keys::extended(scanCode::f7);
 
 // The commands whose screens are not part of the program yet: the key is
 // refused and nothing changes (the routine is abandoned, so its Afterwards
@@ -72,9 +73,11 @@ const std::vector<CommandEntry>& commandTable() {
       {{Key("C")}, notYetAvailable, Afterwards::formatRefresh},  // the configuration menu
       {{Key("D")}, saveSettingsCommand, Afterwards::commandDone},
       {{Key("E")}, notYetAvailable, Afterwards::commandDone},  // eject page, sheet release
-      {{keys::ctrl('R'), alt(19), keys::ctrl('E'), alt(18)}, notYetAvailable, Afterwards::commandDone},  // reset
-      {{keys::ctrl('L'), alt(38)}, flipFormatLine, Afterwards::nextTurn},
-      {{keys::ctrl('B'), alt(48)}, flipCommandBeep, Afterwards::commandDone},
+      {{keys::ctrl('R'), alt(scanCode::altR), keys::ctrl('E'), alt(scanCode::altE)},  // printer reset
+       notYetAvailable,
+       Afterwards::commandDone},
+      {{keys::ctrl('L'), alt(scanCode::altL)}, flipFormatLine, Afterwards::nextTurn},
+      {{keys::ctrl('B'), alt(scanCode::altB)}, flipCommandBeep, Afterwards::commandDone},
       {{Key("H"), keys::f1}, help, Afterwards::nextTurn},
       {{Key("L")}, notYetAvailable, Afterwards::commandDone},          // line feed
       {{Key("M")}, flipMarker, Afterwards::nextTurn},

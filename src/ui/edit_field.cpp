@@ -13,11 +13,6 @@ constexpr int defaultRightEdge = 75;
 constexpr int laserDone = 999;
 constexpr char escapeCharacter = 27;
 
-namespace scan {
-constexpr int f1 = 59, f10 = 68, home = 71, up = 72, left = 75, right = 77, end = 79, down = 80, insert = 82,
-              del = 83, ctrlLeft = 115, ctrlRight = 116, f11 = 133, f12 = 134, altLeft = 155, altRight = 157,
-              altU = 22;
-}  // namespace scan
 
 // The string index of a text position counted from 1.
 std::size_t index(int position) { return static_cast<std::size_t>(position > 1 ? position - 1 : 0); }
@@ -25,9 +20,9 @@ std::size_t index(int position) { return static_cast<std::size_t>(position > 1 ?
 bool startsWithText(int selector) { return selector == 2 || selector == 8 || selector == 9; }
 
 bool isLaserKey(int code) {
-  return (code >= scan::f1 && code <= scan::f10) || code == scan::up || code == scan::down || code == scan::f11 ||
-         code == scan::f12 || code == scan::ctrlLeft || code == scan::ctrlRight || code == scan::altLeft ||
-         code == scan::altRight;
+  using namespace scanCode;
+  return (code >= f1 && code <= f10) || code == up || code == down || code == f11 || code == f12 || code == ctrlLeft ||
+         code == ctrlRight || code == altLeft || code == altRight;
 }
 
 class FieldEditor {
@@ -91,7 +86,7 @@ class FieldEditor {
   void handleOrdinary(unsigned char code) {
     if (code == '\r') {
       if (laserMode())
-        laserKey(scan::down);
+        laserKey(scanCode::down);
       else
         done_ = true;
     } else if (code == '\b') {
@@ -106,34 +101,34 @@ class FieldEditor {
   void handleExtended(int code) {
     if (laserMode() && isLaserKey(code)) return laserKey(code);
     switch (code) {
-      case scan::altU:
+      case scanCode::altU:
         for (char& c : text_)
           if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
         return display();
-      case scan::del:
+      case scanCode::del:
         if (pos_ <= length()) {
           text_.erase(index(pos_), 1);
           display();
         }
         return;
-      case scan::left:
+      case scanCode::left:
         if (pos_ == 1) return console_.playSound(soundEffect::refusedKey);
         --pos_;
         return display();
-      case scan::right:
+      case scanCode::right:
         if (pos_ > length()) return type(' ');
         ++pos_;
         return display();
-      case scan::up:
-      case scan::down:
-        return endWithSelection(code == scan::up);
-      case scan::home:
+      case scanCode::up:
+      case scanCode::down:
+        return endWithSelection(code == scanCode::up);
+      case scanCode::home:
         pos_ = 1;
         return display();
-      case scan::end:
+      case scanCode::end:
         pos_ = length() + 1;
         return display();
-      case scan::insert:
+      case scanCode::insert:
         showInsertIndicator();
         if (!laserMode()) console_.setColour(std::nullopt, colour::red);
         return;
