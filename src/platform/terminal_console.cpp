@@ -61,15 +61,16 @@ struct NamedKey {
 };
 // Modified cursor keys, known to the library only by their terminfo names.
 constexpr NamedKey modifiedKeys[] = {
-    {"kLFT5", 115}, {"kRIT5", 116}, {"kLFT3", 155}, {"kRIT3", 157}, {"kUP5", 141},  {"kDN5", 145},
-    {"kUP3", 152},  {"kDN3", 160},  {"kHOM5", 119}, {"kEND5", 117}, {"kHOM3", 151}, {"kEND3", 159},
+    {"kLFT5", scanCode::ctrlLeft}, {"kRIT5", scanCode::ctrlRight}, {"kLFT3", scanCode::altLeft},
+    {"kRIT3", scanCode::altRight}, {"kUP5", 141},  {"kDN5", 145},  {"kUP3", 152},  {"kDN3", 160},
+    {"kHOM5", 119},  {"kEND5", 117},  {"kHOM3", 151},  {"kEND3", 159},
 };
 
 std::map<int, Key> terminalKeyTable() {
   std::map<int, Key> table;
-  for (int number = 1; number <= 10; ++number) table[KEY_F(number)] = keys::extended(58 + number);
-  table[KEY_F(11)] = keys::extended(133);
-  table[KEY_F(12)] = keys::extended(134);
+  for (int number = 1; number <= 10; ++number) table[KEY_F(number)] = keys::extended(scanCode::f1 - 1 + number);
+  table[KEY_F(11)] = keys::extended(scanCode::f11);
+  table[KEY_F(12)] = keys::extended(scanCode::f12);
   const std::pair<int, Key> plain[] = {
       {KEY_HOME, keys::home},     {KEY_END, keys::end},       {KEY_UP, keys::up},
       {KEY_DOWN, keys::down},     {KEY_LEFT, keys::left},     {KEY_RIGHT, keys::right},
