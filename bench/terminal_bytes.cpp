@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/terminal_console.h"
-#include "ui/message_box.h"
+#include "screen/message_box.h"
 
 namespace catlabel {
 namespace {

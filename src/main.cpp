@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/program.h"
-#include "core/start_program.h"
 #include "errors/error_handler.h"
+#include "ui/interactive_program.h"
 #include "platform/command_line.h"
 #include "platform/disk_services.h"
 #include "platform/key_echo.h"
@@ -42,9 +42,9 @@ std::string configureDrives(DiskServices& disk, const CommandLine& commandLine) 
 
 // The exit status: 1 when the general error box ended the program.
 int runProgram(Console& console, DiskServices& disk, const std::string& commandLineText) {
-  Program program(console, disk);
+  Program program(console, disk, handleError);
   try {
-    startProgram(program, commandLineText);
+    runInteractiveProgram(program, commandLineText);
   } catch (const EndProgram& end) {
     return end.afterError ? 1 : 0;
   }

@@ -60,13 +60,18 @@ std::string subdirectoryPath(const std::string& dirPath, const std::string& name
 
 // Prints the current directory; true when the run was stopped. Its entries
 // are gone when this returns, before the walk descends.
-bool listCurrentDirectory(Program& program, CatalogDisk& disk, std::string& dirPath) {
+bool listCurrentDirectory(Program& program, CatalogDisk& disk, ListingOutput& output, std::string& dirPath) {
   const DirectoryListing listing = readDirectory(program, disk);
   dirPath = listing.dirPath;
-  return printDirectory(program, disk, listing);
+  return printDirectory(output, disk, listing);
 }
 
 }  // namespace
+
+bool printDirectory(ListingOutput& output, CatalogDisk& disk, const DirectoryListing& listing) {
+  const EntryInfo info = [&](const FileEntry& entry) { return entryInfo(disk, listing, entry); };
+  return output.directoryHead(listing) || output.directoryEntries(listing, info) || output.directoryEnd(listing);
+}
 
 DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   DirectoryListing listing;
@@ -85,14 +90,14 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   return listing;
 }
 
-void scanDirectory(Program& program, CatalogDisk& disk) {
+void scanDirectory(Program& program, CatalogDisk& disk, ListingOutput& output) {
   std::string dirPath;
-  if (listCurrentDirectory(program, disk, dirPath)) return;
+  if (listCurrentDirectory(program, disk, output, dirPath)) return;
   std::vector<std::string> subdirs = disk.readSubdirNames(program.state.dirSpec);
   sortStrings(subdirs, subdirs.size(), 0);
   for (const std::string& name : subdirs) {
     if (!disk.enterDirectory(subdirectoryPath(dirPath, name))) continue;
-    scanDirectory(program, disk);
+    scanDirectory(program, disk, output);
     if (program.run.quitFlag == quitText) return;
   }
 }

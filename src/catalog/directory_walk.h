@@ -3,14 +3,20 @@
 // sorted and printed before its sub-directories are visited in name order.
 #include "catalog/catalog_disk.h"
 #include "catalog/directory_listing.h"
+#include "catalog/listing_output.h"
 
 namespace catlabel {
 
 struct Program;
 
-// The current directory and every plain sub-directory below it. Returns when
-// the sub-tree is done or the run was stopped (quitFlag "QUIT").
-void scanDirectory(Program& program, CatalogDisk& disk);
+// The current directory and every plain sub-directory below it, each printed
+// through the output. Returns when the sub-tree is done or the run was
+// stopped (quitFlag "QUIT").
+void scanDirectory(Program& program, CatalogDisk& disk, ListingOutput& output);
+
+// Prints one directory through the output: its head, its entries and its
+// end. True when the run was stopped.
+bool printDirectory(ListingOutput& output, CatalogDisk& disk, const DirectoryListing& listing);
 
 // The listing of the current directory: its matching files in sort order,
 // each archive followed by its members. Adds the files to totalFiles.

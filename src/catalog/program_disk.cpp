@@ -1,19 +1,14 @@
 #include "catalog/program_disk.h"
 
-#include "catalog/directory_listing.h"
 #include "catalog/directory_walk.h"
 #include "core/program.h"
-#include "errors/error_handler.h"
+#include "core/step_runner.h"
 
 namespace catlabel {
 
-namespace {
-constexpr int listingStep = 4500;
-constexpr int reportFileStep = 4600;
-}  // namespace
-
-ProgramDisk::ProgramDisk(Program& program)
+ProgramDisk::ProgramDisk(Program& program, Step listingStep)
     : program_(program),
+      listingStep_(listingStep),
       reader_([&disk = program.disk](std::string_view name) -> std::unique_ptr<ByteSource> {
         return disk.openRead(name);
       }) {}
@@ -31,9 +26,8 @@ std::vector<std::string> ProgramDisk::readSubdirNames(std::string_view spec) {
 void ProgramDisk::fileInfo(std::string_view name, FileInfo& info) { program_.disk.fileInfo(name, info); }
 
 bool ProgramDisk::enterDirectory(std::string_view path) {
-  const int step = listingGroup(program_.run.modeText) == ListingGroup::file ? reportFileStep : listingStep;
   bool entered = true;
-  const std::optional<int> next = runAtStep(program_, step, [&] {
+  runAtStep(program_, listingStep_, [&] {
     try {
       program_.disk.changeDirectory(path);
     } catch (const IoError& error) {
@@ -44,7 +38,6 @@ bool ProgramDisk::enterDirectory(std::string_view path) {
       entered = false;
     }
   });
-  if (next) throw ContinueAtStep{*next};
   return entered;
 }
 
@@ -55,9 +48,9 @@ void ProgramDisk::readArchiveMembers(std::string_view name, const MemberSink& me
   while (reader_.nextMember(memberName, info) == ArchiveStatus::ok) member(memberName, info);
 }
 
-void scanDirectory(Program& program) {
-  ProgramDisk disk(program);
-  scanDirectory(program, disk);
+void scanDirectory(Program& program, ListingOutput& output, Step listingStep) {
+  ProgramDisk disk(program, listingStep);
+  scanDirectory(program, disk, output);
 }
 
 }  // namespace catlabel

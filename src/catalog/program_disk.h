@@ -3,7 +3,8 @@
 // under the error handler at the step of the run.
 #include "catalog/archive_reader.h"
 #include "catalog/catalog_disk.h"
-#include "output/guarded_sink.h"
+#include "catalog/listing_output.h"
+#include "core/steps.h"
 
 namespace catlabel {
 
@@ -11,7 +12,9 @@ struct Program;
 
 class ProgramDisk : public CatalogDisk {
  public:
-  explicit ProgramDisk(Program& program);
+  // The failures of entering a directory reach the handler at the step of
+  // the listing that the walk prints.
+  ProgramDisk(Program& program, Step listingStep);
 
   std::string currentDir() override;
   std::vector<std::string> readFileNames(std::string_view spec) override;
@@ -22,12 +25,13 @@ class ProgramDisk : public CatalogDisk {
 
  private:
   Program& program_;
+  Step listingStep_;
   ArchiveReader reader_;
 };
 
 // The print run's call: the walk from the current directory of the current
-// drive. Failures to enter a directory go to the error handler, except those
-// of that directory alone.
-void scanDirectory(Program& program);
+// drive, printed through the output. Failures to enter a directory go to the
+// error handler at the listing's step, except those of that directory alone.
+void scanDirectory(Program& program, ListingOutput& output, Step listingStep);
 
 }  // namespace catlabel

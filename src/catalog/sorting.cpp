@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "output/number_format.h"
+#include "core/number_format.h"
 
 namespace catlabel {
 

@@ -1,5 +1,7 @@
 #include "core/builtin_tables.h"
 
+#include "core/output_device.h"
+
 namespace catlabel::builtin {
 
 namespace {
@@ -40,7 +42,7 @@ void fillBuiltinTables(ProgramState& state) {
   for (std::size_t i = 1; i < commandMenu.size(); ++i) state.commandMenu[i] = commandMenu[i];
   for (std::size_t i = 0; i < keyMarks.size(); ++i)
     state.keyMarks[i] = KeyMark{std::string(1, keyMarks[i].letter), keyMarks[i].rowOffset, keyMarks[i].columnOffset};
-  state.lastDeviceIndex = lastDeviceIndex;
+  state.lastDeviceIndex = outputDeviceCount - 1;
 }
 
 }  // namespace catlabel::builtin

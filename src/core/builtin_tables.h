@@ -52,12 +52,10 @@ inline constexpr std::array<KeyMarkRow, 11> keyMarks = {{{'H', 1, 10},
                                                           {'Z', 2, 20},
                                                           {'Q', 9, 13}}};
 
-// Value texts of the parameters. sortKeyNames index 1..5; the others from 0.
+// Value texts of the parameters (the devices name themselves in their
+// table). sortKeyNames index 1..5; directionNames from 0.
 inline constexpr std::array<std::string_view, 6> sortKeyNames = {"", "Name", ".Ext", "Date", "Size", "No Sort"};
 inline constexpr std::array<std::string_view, 2> directionNames = {"Ascending", "Descending"};
-inline constexpr std::array<std::string_view, 6> deviceNames = {
-    "NonLaser Printer", "Screen", "Disk", "Laser Printer", "Avery-Laser", "Sleeve on LJ 3"};
-inline constexpr int lastDeviceIndex = 5;
 
 // Border line characters: rows are roles, columns the styles 1..5.
 namespace borderRow {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/output_device.h"
+
 namespace catlabel {
 
 inline constexpr int maxFormatRows = 40;  // rows 1..39 and the end marker
@@ -20,13 +22,18 @@ struct NonLaserCodes {
 // Eight laser commands per format row; row 0 holds nothing.
 using LaserCommandSet = std::array<std::array<std::string, laserCommandCount>, maxFormatRows>;
 
+// The fields kept in CATLABEL.PRM get their defaults, ranges and places in
+// the file from the one field table (core/settings_fields.h).
 struct CatalogSettings {
-  std::string fileSpec = "*.*";
-  int sortKey = 1;        // 1 Name, 2 .Ext, 3 Date, 4 Size, 5 No Sort
+  // Every field of the table at its default.
+  CatalogSettings();
+
+  std::string fileSpec;
+  int sortKey = 0;        // 1 Name, 2 .Ext, 3 Date, 4 Size, 5 No Sort
   int sortDirection = 0;  // 0 Ascending, 1 Descending
-  int outputDevice = 0;   // 0 NonLaser Printer .. 5 Sleeve on LJ 3
-  int formatNumber = 8;
-  int borderStyle = 2;
+  OutputDevice outputDevice = OutputDevice::nonLaserPrinter;
+  int formatNumber = 0;
+  int borderStyle = 0;
   long reservedLong = 0;
 
   NonLaserCodes codes;
@@ -34,7 +41,7 @@ struct CatalogSettings {
   std::array<int, maxFormatRows> formatHidden{};
 
   int directorySpacing = 0;  // A: 0 = Yes
-  int listArchives = 1;      // Z: 0 = Yes
+  int listArchives = 0;      // Z: 0 = Yes
   int dateFormat = 0;        // 0..8
   int commandBeepOff = 0;
   int hideFormatInfo = 0;

@@ -1,7 +1,7 @@
 #include "core/code_strings.h"
 
 #include "core/builtin_tables.h"
-#include "output/number_format.h"
+#include "core/number_format.h"
 
 namespace catlabel {
 

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "core/program.h"
+#include "core/settings_fields.h"
 #include "core/settings_file_names.h"
 #include "core/settings_repair.h"
-#include "core/step_sequence.h"
+#include "core/step_runner.h"
 
 namespace catlabel {
 
@@ -39,23 +40,22 @@ class SettingsLoader {
   explicit SettingsLoader(Program& program) : program_(program), settings_(program.settings) {}
 
   void run() {
-    runStepSequence(program_,
+    runStepSequence(program_, stepSequence::settingsLoad,
                     {
-                        {910, [&] { setLaserTitleStrings(); }},
-                        {1000, [&] { file_ = program_.disk.openRead(homeFile(settingsFileName)); }},
-                        {1010, [&] { readParametersAndCodes(); }},
-                        {1020, [&] { readFormatsOptionsAndDrive(); }},
-                        {1040, [&] { file_.reset(); }},
-                        {1100, [&] { repairAndOpenPrinter(); }},
-                        {1200, [&] { file_ = program_.disk.openRead(program_.state.lsrFileName); }},
-                        {1220, [&] { readLaserCommands(); }},
-                        {1250, [&] { file_.reset(); }},
-                        {1300, [&] { readPageMargins(); }},
-                        {1320, [&] { file_.reset(); }},
-                        {1400, [&] { readTitleEmphasis(); }},
-                        {1420, [&] { finishLoad(); }},
-                    },
-                    910);
+                        {Step::titleEmphasisStrings, [&] { setLaserTitleStrings(); }},
+                        {Step::openSettingsFile, [&] { file_ = program_.disk.openRead(homeFile(settingsFileName)); }},
+                        {Step::readParametersAndCodes, [&] { readParametersAndCodes(); }},
+                        {Step::readFormatsOptionsAndDrive, [&] { readFormatsOptionsAndDrive(); }},
+                        {Step::closeSettingsFile, [&] { file_.reset(); }},
+                        {Step::repairSettings, [&] { repairAndOpenPrinter(); }},
+                        {Step::openLaserCommandFile, [&] { file_ = program_.disk.openRead(program_.state.lsrFileName); }},
+                        {Step::readLaserCommandFile, [&] { readLaserCommands(); }},
+                        {Step::closeLaserCommandFile, [&] { file_.reset(); }},
+                        {Step::readPageMarginFile, [&] { readPageMargins(); }},
+                        {Step::closePageMarginFile, [&] { file_.reset(); }},
+                        {Step::readTitleEmphasisFile, [&] { readTitleEmphasis(); }},
+                        {Step::finishLoading, [&] { finishLoad(); }},
+                    });
   }
 
  private:
@@ -69,15 +69,23 @@ class SettingsLoader {
 
   // Each value goes straight into the record, so that a file ending early
   // keeps what was read before the end.
-  void readParametersAndCodes() {
+  void readLine(SettingsLine line) {
     FileReader& in = *file_;
-    settings_.fileSpec = in.readItem();
-    settings_.sortKey = readInt(in);
-    settings_.sortDirection = readInt(in);
-    settings_.outputDevice = readInt(in);
-    settings_.formatNumber = readInt(in);
-    settings_.borderStyle = readInt(in);
-    settings_.reservedLong = readLong(in);
+    for (const SettingsField& field : settingsFields()) {
+      if (field.line != line) continue;
+      if (field.line == SettingsLine::driveSpec)
+        savedDriveSpec_ = in.readItem();  // the drive is chosen when loading ends
+      else if (isTextField(field))
+        setFieldText(settings_, field, in.readItem());
+      else
+        setFieldNumber(settings_, field, isLongField(field) ? readLong(in) : readInt(in));
+    }
+  }
+
+  void readParametersAndCodes() {
+    readLine(SettingsLine::fileSpec);
+    readLine(SettingsLine::parameters);
+    FileReader& in = *file_;
     for (std::vector<int>& list : settings_.codes.codeLists) {
       const int count = readInt(in);
       list.resize(count > 0 ? count : 0);  // a longer list grows the storage
@@ -91,18 +99,8 @@ class SettingsLoader {
       settings_.linesPerList[row] = readInt(in);
       settings_.formatHidden[row] = readInt(in);
     }
-    int* const options[] = {&settings_.directorySpacing, &settings_.listArchives,     &settings_.dateFormat,
-                            &settings_.commandBeepOff,   &settings_.hideFormatInfo,   &settings_.reserved6,
-                            &settings_.reserved7,        &settings_.arrowMarker,      &settings_.reserved9,
-                            &settings_.totalSpaceAtTop,  &settings_.dateTimeAtBottom, &settings_.dateTimeAtTop,
-                            &settings_.labelGapSkipLines};
-    for (int* option : options) *option = readInt(in);
-    settings_.reserved14 = readLong(in);
-    int* const laterOptions[] = {&settings_.printerPort, &settings_.titleUnderline, &settings_.blankLineAtTop,
-                                 &settings_.printFileNames};
-    for (int* option : laterOptions) *option = readInt(in);
-    readInt(in);  // item 19, not kept
-    savedDriveSpec_ = in.readItem();
+    readLine(SettingsLine::options);
+    readLine(SettingsLine::driveSpec);
   }
 
   void repairAndOpenPrinter() {

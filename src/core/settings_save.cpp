@@ -2,8 +2,9 @@
 
 #include "core/program.h"
 #include "core/settings_file_names.h"
-#include "core/step_sequence.h"
-#include "output/number_format.h"
+#include "core/settings_fields.h"
+#include "core/step_runner.h"
+#include "core/number_format.h"
 
 namespace catlabel {
 
@@ -11,27 +12,29 @@ namespace {
 
 constexpr std::size_t printZoneWidth = 14;
 
-std::string numbersLine(std::initializer_list<long long> numbers) {
-  std::string line;
-  for (long long number : numbers) line += numberStyle(number);
-  return line;
-}
-
 std::string codeListLine(const std::vector<int>& codes) {
   std::string line = numberStyle(static_cast<long long>(codes.size()));
   for (int code : codes) line += numberStyle(code);
   return line;
 }
 
-std::string optionsLine(const CatalogSettings& s) {
-  const long long items[] = {s.directorySpacing, s.listArchives,    s.dateFormat,       s.commandBeepOff,
-                             s.hideFormatInfo,   s.reserved6,       s.reserved7,        s.arrowMarker,
-                             s.reserved9,        s.totalSpaceAtTop, s.dateTimeAtBottom, s.dateTimeAtTop,
-                             s.labelGapSkipLines, s.reserved14,     s.printerPort,      s.titleUnderline,
-                             s.blankLineAtTop,   s.printFileNames,  0};
-  std::string line;
-  for (std::size_t i = 0; i + 1 < std::size(items); ++i) appendZoneStyle(line, items[i]);
-  return line + numberStyle(items[std::size(items) - 1]);  // the last item is not padded
+// The fields of one line: numbers in number style, or zone style on the
+// options line (whose last item is not padded), texts in quoted style.
+std::string fieldsLine(const CatalogSettings& settings, SettingsLine line) {
+  std::vector<const SettingsField*> onLine;
+  for (const SettingsField& field : settingsFields())
+    if (field.line == line) onLine.push_back(&field);
+  std::string text;
+  for (std::size_t index = 0; index < onLine.size(); ++index) {
+    const SettingsField& field = *onLine[index];
+    if (isTextField(field))
+      text += quotedStyle(fieldText(settings, field));
+    else if (line == SettingsLine::options && index + 1 < onLine.size())
+      appendZoneStyle(text, fieldNumber(settings, field));
+    else
+      text += numberStyle(fieldNumber(settings, field));
+  }
+  return text;
 }
 
 class BufferedSink : public SettingsSink {
@@ -53,14 +56,13 @@ class SettingsSaver {
   SettingsSaver(Program& program, const OpenSettingsSink& open) : program_(program), open_(open) {}
 
   void run() {
-    runStepSequence(program_,
+    runStepSequence(program_, stepSequence::settingsSave,
                     {
-                        {3000, [&] { returnToStart(); }},
-                        {3010, [&] { createAndWriteFirstLines(); }},
-                        {3020, [&] { writeRemainingLines(); }},
-                        {3030, [&] { sink_.reset(); }},
-                    },
-                    3000);
+                        {Step::startSaving, [&] { returnToStart(); }},
+                        {Step::createSettingsFile, [&] { createAndWriteFirstLines(); }},
+                        {Step::writeSettingsLines, [&] { writeRemainingLines(); }},
+                        {Step::closeSavedSettings, [&] { sink_.reset(); }},
+                    });
   }
 
  private:
@@ -105,13 +107,13 @@ std::string quotedStyle(std::string_view text) { return "\"" + std::string(text)
 std::vector<std::string> settingsFileLines(const Program& program) {
   const CatalogSettings& s = program.settings;
   std::vector<std::string> lines;
-  lines.push_back(quotedStyle(s.fileSpec));
-  lines.push_back(numbersLine({s.sortKey, s.sortDirection, s.outputDevice, s.formatNumber, s.borderStyle, s.reservedLong}));
+  lines.push_back(fieldsLine(s, SettingsLine::fileSpec));
+  lines.push_back(fieldsLine(s, SettingsLine::parameters));
   for (const std::vector<int>& codes : s.codes.codeLists) lines.push_back(codeListLine(codes));
   for (int row = 1; row <= program.formats.formatCount; ++row)
-    lines.push_back(numbersLine({s.linesPerList[row], s.formatHidden[row]}));
-  lines.push_back(optionsLine(s));
-  lines.push_back(quotedStyle(s.driveSpec));
+    lines.push_back(numberStyle(s.linesPerList[row]) + numberStyle(s.formatHidden[row]));
+  lines.push_back(fieldsLine(s, SettingsLine::options));
+  lines.push_back(fieldsLine(s, SettingsLine::driveSpec));
   return lines;
 }
 

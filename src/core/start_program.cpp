@@ -9,10 +9,9 @@
 #include "core/settings_file_names.h"
 #include "core/settings_load.h"
 #include "core/settings_save.h"
-#include "core/step_sequence.h"
+#include "core/step_runner.h"
 #include "platform/drive_path.h"
-#include "ui/command_loop.h"
-#include "ui/main_screen.h"
+#include "core/settings_fields.h"
 
 namespace catlabel {
 
@@ -37,36 +36,18 @@ void findHomeDir(Program& program) {
 
 }  // namespace
 
-// Every default in its order; whatever is not named here starts at 0.
+// Every default: the field table's, the code lists, the format table's lines
+// per list and the date format.
 void setDefaultSettings(Program& program) {
   CatalogSettings& settings = program.settings;
   settings = CatalogSettings{};
-  settings.listArchives = 1;
-  settings.fileSpec = builtin::dirSpec;
   program.screen.parameterValues[2] = settings.fileSpec;
-  settings.sortKey = 1;
   setDefaultCodeLists(settings.codes);
-  settings.sortDirection = 0;
   loadFormatTable(program.formats, settings);
-  settings.laserCommands = LaserCommandSet{};
-  settings.formatNumber = 8;
-  settings.borderStyle = 2;
   setDateFormat(settings, 0);
 }
 
 namespace {
-
-// Values 6 to 8 depend on the output device; nothing is drawn yet.
-void prepareDeviceValues(Program& program) {
-  borderTypeText(program);
-  refreshDeviceValues(program);
-}
-
-// The main screen, then the command loop until the user quits.
-void runMainScreen(Program& program) {
-  program.screen.messageTimer = 0;
-  enterMainScreen(program);
-}
 
 // The host working directory can be deeper than a change-directory path may
 // be long; such a start directory is gone back to one level at a time.
@@ -83,22 +64,6 @@ void changeBackToStart(Program& program) {
 }
 
 }  // namespace
-
-void prepareParameterValues(Program& program) {
-  const CatalogSettings& settings = program.settings;
-  auto& values = program.screen.parameterValues;
-  values[1] = settings.driveSpec;
-  values[2] = settings.fileSpec;
-  values[3] = builtin::sortKeyNames[settings.sortKey];
-  values[4] = builtin::directionNames[settings.sortDirection];
-  values[5] = builtin::deviceNames[settings.outputDevice];
-  values[6] = program.formats.rows[settings.formatNumber].name;
-  program.screen.currentParameter = 1;
-  values[7] = builtin::borderTypeNames[settings.borderStyle];
-  values[8] = std::to_string(settings.linesPerList[settings.formatNumber]);
-  prepareDeviceValues(program);
-  values[9].clear();
-}
 
 std::string homeDirFromProgramPath(std::string_view programPath, int startDrive, std::string_view startDir) {
   const auto lastBackslash = programPath.rfind('\\');
@@ -126,8 +91,7 @@ void applyCommandLineDrive(Program& program) {
 
 void startProgram(Program& program, std::string_view commandLine) {
   ProgramState& state = program.state;
-  Console& console = program.console;
-  runAtStep(program, 0, [&] {
+  runAtStep(program, Step::startUp, [&] {
     builtin::fillBuiltinTables(state);  // the version, created-by and yes/no texts, menus and names
     recordStartPosition(program);
     findHomeDir(program);
@@ -136,23 +100,16 @@ void startProgram(Program& program, std::string_view commandLine) {
     setDefaultSettings(program);
   });
   loadSettings(program);
-  runAtStep(program, 1420, [&] {
+  runAtStep(program, Step::finishLoading, [&] {
     state.lastDriveCode = program.disk.lastDrive();
     applyCommandLineDrive(program);
   });
-  runAtStep(program, 1500, [&] {
-    console.setColour(7, 1, 0);
-    console.clearScreen();
-    prepareParameterValues(program);
-    runMainScreen(program);
-  });
-  quitProgram(program);
 }
 
 void quitProgram(Program& program) {
-  runStepSequence(program,
+  runStepSequence(program, stepSequence::programEnd,
                   {
-                      {1600,
+                      {Step::quitSaving,
                        [&] {
                          try {
                            saveSettings(program);
@@ -160,10 +117,9 @@ void quitProgram(Program& program) {
                            // A save the handler gave up on does not stop the end.
                          }
                        }},
-                      {1700, [&] { changeBackToStart(program); }},
-                      {1800, [&] { endProgram(program); }},
-                  },
-                  1600);
+                      {Step::quitChangingBack, [&] { changeBackToStart(program); }},
+                      {Step::quitEnding, [&] { endProgram(program); }},
+                  });
   endProgram(program);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
-// The start of the program and its end.
+// The start of the program and its end. Start-up builds the program state,
+// loads the format table and the settings and chooses the drive; a front end
+// (the main screen) takes over from there.
 #include <string>
 #include <string_view>
 
@@ -7,10 +9,9 @@ namespace catlabel {
 
 struct Program;
 
-// The program's entry point: builds the program state, loads the format table
-// and the settings, chooses the drive and hands over to the main screen. It
-// ends only by throwing EndProgram.
-[[noreturn]] void startProgram(Program& program, std::string_view commandLine);
+// Steps 0 to 1420: the program state, the home directory, every default, the
+// settings files and the drive named on the command line.
+void startProgram(Program& program, std::string_view commandLine);
 
 // The quit command: save the settings (step 1600), change back to the start
 // drive and directory (1700), then endProgram.
@@ -22,10 +23,6 @@ struct Program;
 
 // Every setting's default, the format table loaded (before the settings files).
 void setDefaultSettings(Program& program);
-
-// The parameter values shown on the main screen, from the settings; the
-// first parameter selected and no title yet.
-void prepareParameterValues(Program& program);
 
 // The parts of start-up that tests look at one by one.
 std::string homeDirFromProgramPath(std::string_view programPath, int startDrive, std::string_view startDir);

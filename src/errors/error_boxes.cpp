@@ -4,9 +4,10 @@
 
 #include "core/program.h"
 #include "errors/colour_keeper.h"
-#include "output/number_format.h"
+#include "core/number_format.h"
 #include "platform/io_error.h"
-#include "ui/message_box.h"
+#include "screen/message_box.h"
+#include "screen/prompt_regions.h"
 
 namespace catlabel {
 
@@ -77,7 +78,7 @@ void showDriveProblemBox(Program& program) {
   Console& console = program.console;
   ColourKeeper colours(console);
   console.setColour(white, red);
-  messageBox(console, 19, 22, 22, 53);
+  drawBox(console, messageRegion::threeLines);
   printAt(console, 20, 24, std::string(problemWithDriveText) + program.settings.driveSpec, white, red);
   printAt(console, 21, 24, pressAnyKeyText, white, red);
   waitForAcknowledgement(program);
@@ -88,7 +89,7 @@ void showWriteProtectBox(Program& program, std::string_view drive) {
   ColourKeeper colours(console);
   const SavedRect beneath = console.saveRect(19, 22, 24, 62);
   console.setColour(white, red);
-  messageBox(console, 19, 22, 22, 60);
+  drawBox(console, messageRegion::writeProtect);
   printAt(console, 20, 24, std::string(diskInDrive) + std::string(drive) + std::string(isWriteProtected), white, red);
   printAt(console, 21, 24, pressAnyKeyText, white, red);
   waitForAcknowledgement(program);
@@ -98,7 +99,7 @@ void showWriteProtectBox(Program& program, std::string_view drive) {
 void showGeneralErrorBox(Program& program, int code, int step) {
   Console& console = program.console;
   console.setColour(white, red);
-  messageBox(console, 19, 22, 21, 53);
+  drawBox(console, messageRegion::twoLines);
   printAt(console, 20, 25, std::string(errorWord) + numberStyle(code) + std::string(inLine) + numberStyle(step), white,
           red);
   console.locate(23, 1);

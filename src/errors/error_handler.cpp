@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/program.h"
-#include "errors/default_report_name.h"
+#include "core/default_report_name.h"
 #include "errors/error_boxes.h"
 #include "errors/printer_wait.h"
 
@@ -26,59 +27,60 @@ enum class Action {
 };
 
 struct HandlerCase {
-  std::vector<int> codes;  // empty: any code
-  std::vector<int> steps;  // empty: any step
+  std::vector<int> codes;   // empty: any code
+  std::vector<Step> steps;  // empty: any step
   Action action;
-  int continueStep = 0;
+  Step continueStep = Step::startUp;
 };
 
 const std::vector<int> driveProblems = {53, 57, 64, 71};
 
 // The cases in the order they are tested; the first that applies decides.
 const HandlerCase handlerCases[] = {
-    {{6}, {12000, 12010}, Action::clearCodeText},
+    {{6}, {Step::convertCode, Step::convertLastCode}, Action::clearCodeText},
     {{68}, {}, Action::printerWait},
     {{25, 27, 68}, {}, Action::printerErrorBox},
-    {driveProblems, {1000}, Action::continueAt, 1100},  // a settings file missing or not ready is skipped
-    {driveProblems, {1200}, Action::continueAt, 1250},
-    {driveProblems, {1300}, Action::continueAt, 1320},
-    {driveProblems, {1400}, Action::continueAt, 1420},
-    {driveProblems, {2000}, Action::continueAt, 2100},  // the title file is reported missing
-    {driveProblems, {4300, 3010, 3100, 3020}, Action::driveProblemBox},
-    {{70}, {4600, 3100, 3010, 3020}, Action::writeProtectBox},
-    {{61}, {3020}, Action::continueAt, 3030},  // a full disk ends the settings save silently
+    {driveProblems, {Step::openSettingsFile}, Action::continueAt, Step::repairSettings},  // a settings file missing or not ready is skipped
+    {driveProblems, {Step::openLaserCommandFile}, Action::continueAt, Step::closeLaserCommandFile},
+    {driveProblems, {Step::readPageMarginFile}, Action::continueAt, Step::closePageMarginFile},
+    {driveProblems, {Step::readTitleEmphasisFile}, Action::continueAt, Step::finishLoading},
+    {driveProblems, {Step::readTitleFile}, Action::continueAt, Step::titleFileMissing},  // the title file is reported missing
+    {driveProblems, {Step::runRootDirectory, Step::createSettingsFile, Step::writeTitleFile, Step::writeSettingsLines}, Action::driveProblemBox},
+    {{70}, {Step::runReportFile, Step::writeTitleFile, Step::createSettingsFile, Step::writeSettingsLines}, Action::writeProtectBox},
+    {{61}, {Step::writeSettingsLines}, Action::continueAt, Step::closeSavedSettings},  // a full disk ends the settings save silently
     // A title or a report that cannot be written or read whole is a problem
     // with that drive: the routine ends and the program goes on, instead of
     // ending in the general error box with the settings unsaved.
-    {{61, 57}, {3100, 4600}, Action::driveProblemBox},
-    {{70}, {2000}, Action::continueAt, 2100},
-    {{76, 64}, {4600}, Action::defaultReportName, 4600},
-    {{71}, {4600}, Action::defaultReportName, 4600},  // a typed drive that is not there
-    {{76, 71}, {1700}, Action::continueAt, 1800},  // the end goes on without changing back
-    {{62}, {1010, 1020}, Action::continueAt, 1040},  // a settings file that ends early
-    {{62}, {1220}, Action::continueAt, 1250},
-    {{62}, {1300}, Action::continueAt, 1320},
-    {{62}, {1400}, Action::continueAt, 1420},
+    {{61, 57}, {Step::writeTitleFile, Step::runReportFile}, Action::driveProblemBox},
+    {{70}, {Step::readTitleFile}, Action::continueAt, Step::titleFileMissing},
+    {{76, 64}, {Step::runReportFile}, Action::defaultReportName, Step::runReportFile},
+    {{71}, {Step::runReportFile}, Action::defaultReportName, Step::runReportFile},  // a typed drive that is not there
+    {{76, 71}, {Step::quitChangingBack}, Action::continueAt, Step::quitEnding},  // the end goes on without changing back
+    {{62}, {Step::readParametersAndCodes, Step::readFormatsOptionsAndDrive}, Action::continueAt, Step::closeSettingsFile},  // a settings file that ends early
+    {{62}, {Step::readLaserCommandFile}, Action::continueAt, Step::closeLaserCommandFile},
+    {{62}, {Step::readPageMarginFile}, Action::continueAt, Step::closePageMarginFile},
+    {{62}, {Step::readTitleEmphasisFile}, Action::continueAt, Step::finishLoading},
     {{}, {}, Action::generalErrorBox},
 };
 
-bool matches(const std::vector<int>& values, int value) {
+template <typename Value>
+bool matches(const std::vector<Value>& values, Value value) {
   return values.empty() || std::find(values.begin(), values.end(), value) != values.end();
 }
 
 ErrorDecision retry() { return {Outcome::retry}; }
 ErrorDecision abandon() { return {Outcome::abandon}; }
 
-std::string writeProtectedDrive(const Program& program, int step) {
+std::string writeProtectedDrive(const Program& program, Step step) {
   const std::string& reportName = program.errors.reportFileName;
-  if (step == 4600 && reportName.size() >= 2 && reportName[1] == ':') return reportName.substr(0, 2);
-  if (step == 3020) return program.state.homeDir.substr(0, 2);
+  if (step == Step::runReportFile && reportName.size() >= 2 && reportName[1] == ':') return reportName.substr(0, 2);
+  if (step == Step::writeSettingsLines) return program.state.homeDir.substr(0, 2);
   return program.settings.driveSpec;
 }
 
 // The default name failing the same way would retry for ever: the second
 // failure is reported as a drive problem instead.
-ErrorDecision useDefaultReportName(Program& program, int step) {
+ErrorDecision useDefaultReportName(Program& program, Step step) {
   const std::string defaultName = defaultReportFileName(program.state);
   if (program.errors.reportFileName == defaultName) {
     showDriveProblemBox(program);
@@ -88,7 +90,7 @@ ErrorDecision useDefaultReportName(Program& program, int step) {
   return {Outcome::continueAtStep, step};
 }
 
-std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCase, int code, int step) {
+std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCase, int code, Step step) {
   switch (handlerCase.action) {
     case Action::clearCodeText:
       if (program.errors.codeTextBeingConverted) program.errors.codeTextBeingConverted->clear();
@@ -111,7 +113,7 @@ std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCas
     case Action::defaultReportName:
       return useDefaultReportName(program, handlerCase.continueStep);
     case Action::generalErrorBox:
-      showGeneralErrorBox(program, code, step);
+      showGeneralErrorBox(program, code, stepNumber(step));
       return ErrorDecision{Outcome::terminate};
   }
   return ErrorDecision{Outcome::terminate};
@@ -119,7 +121,7 @@ std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCas
 
 }  // namespace
 
-ErrorDecision handleError(Program& program, int code, int step) {
+ErrorDecision handleError(Program& program, int code, Step step) {
   for (const HandlerCase& handlerCase : handlerCases) {
     if (!matches(handlerCase.codes, code) || !matches(handlerCase.steps, step)) continue;
     if (std::optional<ErrorDecision> decision = act(program, handlerCase, code, step)) return *decision;
@@ -127,19 +129,16 @@ ErrorDecision handleError(Program& program, int code, int step) {
   return ErrorDecision{Outcome::terminate};
 }
 
-int applyDecision(const ErrorDecision& decision) {
-  switch (decision.outcome) {
-    case Outcome::abandon:
-      throw AbandonRoutine{};
-    case Outcome::mainScreen:
-      throw BackToMainScreen{};
-    case Outcome::terminate:
-      throw EndProgram{true};
-    case Outcome::continueAtStep:
-    case Outcome::retry:
-      break;
-  }
-  return decision.step;
+std::span<const ContinueRow> continueRows() {
+  static const std::vector<ContinueRow> rows = [] {
+    std::vector<ContinueRow> found;
+    for (const HandlerCase& handlerCase : handlerCases) {
+      if (handlerCase.action != Action::continueAt && handlerCase.action != Action::defaultReportName) continue;
+      for (Step from : handlerCase.steps) found.push_back({from, handlerCase.continueStep});
+    }
+    return found;
+  }();
+  return rows;
 }
 
 }  // namespace catlabel

@@ -1,12 +1,15 @@
 #include "output/guarded_sink.h"
 
-#include "errors/error_handler.h"
+#include "core/step_runner.h"
 
 namespace catlabel {
 
-void GuardedSink::write(std::string_view bytes) {
-  if (const std::optional<int> next = runAtStep(program_, step_, [&] { inner_.write(bytes); }))
-    throw ContinueAtStep{*next};
+std::size_t GuardedSink::writeSome(std::string_view bytes) {
+  std::string_view rest = bytes;
+  runAtStep(program_, step_, [&] {
+    while (!rest.empty()) rest.remove_prefix(inner_.writeSome(rest));
+  });
+  return bytes.size();
 }
 
 }  // namespace catlabel

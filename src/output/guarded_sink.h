@@ -1,37 +1,23 @@
 #pragma once
-// Byte sinks of the report file and the printer: a file writer, and a sink
-// whose writes run at a step of the print run under the error handler.
-#include "output/byte_sink.h"
-#include "platform/file_access.h"
+// A sink whose writes run at a step under the error handler: a write that
+// fails part-way is retried from the first byte that did not get out.
+#include "core/steps.h"
+#include "platform/byte_sink.h"
 
 namespace catlabel {
 
 struct Program;
 
-// The error handler chose to go on at a later step of the print run.
-struct ContinueAtStep {
-  int step = 0;
-};
-
-class FileSink : public ByteSink {
- public:
-  explicit FileSink(FileWriter& file) : file_(file) {}
-  void write(std::string_view bytes) override { file_.write(bytes); }
-
- private:
-  FileWriter& file_;
-};
-
-// A retry writes the same bytes again; Abandon and Main screen unwind.
 class GuardedSink : public ByteSink {
  public:
-  GuardedSink(Program& program, ByteSink& inner, int step) : program_(program), inner_(inner), step_(step) {}
-  void write(std::string_view bytes) override;
+  GuardedSink(Program& program, ByteSink& inner, Step step) : program_(program), inner_(inner), step_(step) {}
+  // Takes every byte, or unwinds as the handler decides.
+  std::size_t writeSome(std::string_view bytes) override;
 
  private:
   Program& program_;
   ByteSink& inner_;
-  int step_;
+  Step step_;
 };
 
 }  // namespace catlabel

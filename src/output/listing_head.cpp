@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "output/number_format.h"
+#include "core/number_format.h"
 
 namespace catlabel {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "output/run_values.h"
+#include "core/run_values.h"
 #include "platform/file_info.h"
 
 namespace catlabel {

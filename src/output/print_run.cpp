@@ -1,15 +1,12 @@
 #include "output/print_run.h"
 
-#include "catalog/directory_listing.h"
 #include "core/program.h"
-#include "errors/error_handler.h"
+#include "core/step_runner.h"
 #include "output/listing_head.h"
 #include "output/progress_box.h"
 #include "output/report_file.h"
 #include "output/report_file_layout.h"
 #include "output/screen_layout.h"
-#include "output/guarded_sink.h"
-#include "ui/main_screen.h"
 
 namespace catlabel {
 
@@ -18,7 +15,16 @@ namespace {
 constexpr int screenListWidth = 50;
 using namespace colour;
 
-bool isScreenRun(const RunValues& run) { return run.modeText == screenModeText; }
+Destination destinationOf(const Program& program) { return deviceSpec(program.settings.outputDevice).destination; }
+
+std::string modeTextFor(Destination destination, const FormatSpec& format) {
+  switch (destination) {
+    case Destination::screen: return std::string(screenModeText);
+    case Destination::reportFile: return std::string(fileModeText);
+    case Destination::printerChannel: break;
+  }
+  return format.code;
+}
 
 void writeAt(Console& console, int row, int column, std::string_view text) {
   console.locate(row, column);
@@ -43,11 +49,11 @@ void prepareRun(Program& program) {
   RunValues& run = program.run;
   const CatalogSettings& settings = program.settings;
   const FormatSpec& format = program.formats.rows[settings.formatNumber];
-  run.modeText = settings.outputDevice == screenDevice ? std::string(screenModeText) : std::string(fileModeText);
-  if (settings.outputDevice == diskDevice)
-    runAtStep(program, runStep::preparation, [&] { program.errors.reportFileName = askReportFileName(program); });
+  const Destination destination = destinationOf(program);
+  run.modeText = modeTextFor(destination, format);
+  if (destination == Destination::reportFile) program.errors.reportFileName = askReportFileName(program);
   run.leftMargin = format.leftMargin;
-  run.listWidth = isScreenRun(run) ? screenListWidth : format.listWidth;
+  run.listWidth = destination == Destination::screen ? screenListWidth : format.listWidth;
   run.boxed = format.boxed;
   run.compressed = format.compressed;
   run.lineCount = 0;
@@ -56,7 +62,7 @@ void prepareRun(Program& program) {
 // The drive may have gone since it was checked; the run goes on regardless.
 void selectDrive(Program& program) {
   const std::string& drive = program.run.driveText;
-  if (!drive.empty()) runAtStep(program, runStep::selectDrive, [&] { program.disk.setDrive(drive); });
+  if (!drive.empty()) program.disk.setDrive(drive);
   if (program.disk.driveValid(drive)) return;
   Console& console = program.console;
   console.playSound(soundEffect::driveProblem);
@@ -66,51 +72,24 @@ void selectDrive(Program& program) {
   console.waitKey();
 }
 
-// The root of the drive, its space and its label.
-void readDrive(Program& program) {
+// The drive's space and its label, then the centred title and the list length.
+void readDriveAndPrepareHead(Program& program) {
   RunValues& run = program.run;
   DiskServices& disk = program.disk;
-  runAtStep(program, runStep::rootDirectory, [&] { disk.changeDirectory("\\"); });
-  runAtStep(program, runStep::freeSpace, [&] {
-    const DiskTotals totals = diskTotals(disk.freeSpace());
-    run.totalBytes = totals.totalBytes;
-    run.freeBytes = totals.freeBytes;
-    run.totalFiles = 0;
-    run.volumeText = volumeTextFor(disk.volumeLabel());
-    run.quitFlag.clear();
-  });
+  const DiskTotals totals = diskTotals(disk.freeSpace());
+  run.totalBytes = totals.totalBytes;
+  run.freeBytes = totals.freeBytes;
+  run.totalFiles = 0;
+  run.volumeText = volumeTextFor(disk.volumeLabel());
+  run.quitFlag.clear();
   run.driveLetter = disk.currentDrive();
-}
-
-// The centred title and the list length.
-void prepareHead(Program& program) {
-  setTitleValues(program.run, program.screen.listTitle);
-  program.run.pageLines = program.settings.linesPerList[program.settings.formatNumber];
-}
-
-// One attempt at the report file; the step to go on at, if any.
-std::optional<int> tryReportFile(Program& program) {
-  try {
-    return runAtStep(program, runStep::reportFile, [&] { printReportFile(program); });
-  } catch (const ContinueAtStep& next) {
-    return next.step;
-  }
-}
-
-// A bad report file name is replaced by the default one and the
-// listing written again from its start.
-void printListing(Program& program) {
-  if (isScreenRun(program.run)) {
-    runAtStep(program, runStep::listing, [&] { printScreenListing(program); });
-    return;
-  }
-  while (tryReportFile(program) == runStep::reportFile) {
-  }
+  setTitleValues(run, program.screen.listTitle);
+  run.pageLines = program.settings.linesPerList[program.settings.formatNumber];
 }
 
 // The report file is closed by now; only the progress box is left.
 void endOfRun(Program& program) {
-  if (!isScreenRun(program.run)) progressBox(program, ProgressMode::remove, 0, {}, {}, {});
+  if (destinationOf(program) != Destination::screen) progressBox(program, ProgressMode::remove, 0, {}, {}, {});
 }
 
 }  // namespace
@@ -124,12 +103,23 @@ void printRun(Program& program) {
   }
   if (program.settings.fileSpec.empty()) program.settings.fileSpec = program.state.dirSpec;
   if (!driveUsable(program)) throw BackToMainScreen{};
+  const Destination destination = destinationOf(program);
   try {
-    prepareRun(program);
-    selectDrive(program);
-    readDrive(program);
-    prepareHead(program);
-    printListing(program);
+    // A bad report file name goes on at the report file step with the
+    // default name, and the listing is written again from its start.
+    runStepSequence(program, stepSequence::printRun,
+                    {
+                        {Step::runPreparation, [&] { prepareRun(program); }},
+                        {Step::selectRunDrive, [&] { selectDrive(program); }},
+                        {Step::runRootDirectory, [&] { program.disk.changeDirectory("\\"); }},
+                        {Step::runFreeSpace, [&] { readDriveAndPrepareHead(program); }},
+                        {Step::runListing, [&] {
+                           if (destination == Destination::screen) printScreenListing(program);
+                         }},
+                        {Step::runReportFile, [&] {
+                           if (destination == Destination::reportFile) printReportFile(program);
+                         }},
+                    });
   } catch (const AbandonRoutine&) {
   }
   endOfRun(program);

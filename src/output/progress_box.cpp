@@ -4,7 +4,7 @@
 
 #include "core/program.h"
 #include "platform/short_names.h"
-#include "ui/message_box.h"
+#include "screen/prompt_regions.h"
 
 namespace catlabel {
 
@@ -22,7 +22,7 @@ void writeAt(Console& console, int row, int column, std::string_view text, int a
 void openBox(Program& program, int driveLetter, std::string_view driveText, std::string_view path) {
   Console& console = program.console;
   const int text = Console::makeAttribute(colour::white, colour::red);
-  messageBox(console, 19, 5, 22, 75);
+  drawBox(console, promptRegion::progress.box);
   writeAt(console, 21, 29, progressStopText, text);
   std::string where = upperAscii(driveText);
   if (where.empty() && driveLetter > 0) where = std::string(1, static_cast<char>(driveLetter));
@@ -54,7 +54,7 @@ void progressBox(Program& program, ProgressMode mode, int driveLetter, std::stri
       showName(program, name);
       break;
     case ProgressMode::remove:
-      program.console.fillRect(17, 5, 23, 77, Console::makeAttribute(colour::grey, colour::blue), ' ');
+      closePrompt(program.console, promptRegion::progress);
       break;
   }
 }

@@ -1,18 +1,15 @@
 #include "output/report_file.h"
 
+#include "core/default_report_name.h"
 #include "core/program.h"
-#include "errors/default_report_name.h"
-#include "ui/edit_field.h"
-#include "ui/message_box.h"
+#include "screen/edit_field.h"
+#include "screen/prompt_regions.h"
 
 namespace catlabel {
 
 namespace {
 
 using namespace colour;
-constexpr int fieldRightEnd = 75;
-// Callers outside the main screen pass 2: the field starts with the text.
-constexpr int keepTextSelector = 2;
 
 }  // namespace
 
@@ -28,15 +25,14 @@ std::string normalisedReportFileName(std::string_view typed, int startDrive, std
 std::string askReportFileName(Program& program) {
   Console& console = program.console;
   console.setColour(white, red);
-  messageBox(console, 19, 5, 21, 75);
+  openPrompt(console, promptRegion::reportFileName);
   const std::string defaultName = defaultReportFileName(program.state);
-  console.locate(20, 6);
   console.printText(reportFilePrompt);
   std::string typed = defaultName;
-  int selector = keepTextSelector;
-  program.screen.field.fieldRightEdge = fieldRightEnd;
-  editField(program, typed, selector);
-  console.clearRect(19, 4, 22, 77, Console::makeAttribute(grey, blue));
+  FieldOptions options;
+  options.startWithText = true;  // Up and Down end the entry as Enter does
+  editField(console, typed, options);
+  closePrompt(console, promptRegion::reportFileName);
   return normalisedReportFileName(typed, program.state.startDrive, defaultName);
 }
 

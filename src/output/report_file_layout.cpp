@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "catalog/directory_listing.h"
 #include "catalog/program_disk.h"
+#include "core/number_format.h"
 #include "core/program.h"
 #include "output/guarded_sink.h"
 #include "output/listing_date_time.h"
 #include "output/listing_head.h"
-#include "output/number_format.h"
+#include "output/report_file_listing.h"
 #include "output/text_columns.h"
 #include "platform/file_access.h"
 
@@ -19,18 +19,6 @@ namespace {
 constexpr int volumeWidth = 50;
 constexpr int topDateTimeColumn = 15;
 constexpr int bottomDateColumn = 31;
-
-// The walk's file group writes through the run's column output while it runs.
-class ListingOutput {
- public:
-  ListingOutput(RunValues& run, TextColumns& out) : run_(run) { run_.listing = &out; }
-  ~ListingOutput() { run_.listing = nullptr; }
-  ListingOutput(const ListingOutput&) = delete;
-  ListingOutput& operator=(const ListingOutput&) = delete;
-
- private:
-  RunValues& run_;
-};
 
 void printHead(Program& program, TextColumns& out) {
   const RunValues& run = program.run;
@@ -73,13 +61,13 @@ void startWalk(Program& program) {
 
 bool printReportFile(Program& program) {
   std::unique_ptr<FileWriter> file = program.disk.openAppend(program.errors.reportFileName);
-  FileSink sink(*file);
+  GuardedSink sink(program, *file, Step::runReportFile);
   TextColumns out(sink);
-  ListingOutput listing(program.run, out);
   printHead(program, out);
   if (program.settings.printFileNames == 0) {
     startWalk(program);
-    scanDirectory(program);
+    ReportFileListing listing(program, out);
+    scanDirectory(program, listing, Step::runReportFile);
     if (program.run.quitFlag == quitText) {
       file->close();
       return false;

@@ -1,14 +1,14 @@
 #include "output/screen_layout.h"
 
-#include "catalog/directory_listing.h"
 #include "catalog/program_disk.h"
 #include "core/builtin_tables.h"
 #include "core/program.h"
 #include "output/listing_date_time.h"
 #include "output/listing_head.h"
-#include "output/number_format.h"
+#include "core/number_format.h"
 #include "output/print_run.h"
 #include "output/screen_box.h"
+#include "output/screen_listing.h"
 
 namespace catlabel {
 
@@ -68,7 +68,8 @@ void printHead(Program& program, ScreenBox& box) {
 
 void printWalk(Program& program, ScreenBox& box) {
   RunValues& run = program.run;
-  scanDirectory(program);
+  ScreenListing listing(program);
+  scanDirectory(program, listing, Step::runListing);
   if (run.quitFlag == quitText) return;
   separator(box);
   if (program.settings.dateTimeAtBottom == 0)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "output/number_format.h"
+#include "core/number_format.h"
 #include "platform/file_access.h"
 
 namespace catlabel {
@@ -34,7 +34,7 @@ void TextColumns::text(std::string_view bytes) {
     out += character;
     advance(byte);
   }
-  sink_.write(out);
+  writeAll(sink_, out);
 }
 
 void TextColumns::tab(int column) {
@@ -52,7 +52,7 @@ void TextColumns::spaces(int count) {
 void TextColumns::number(long long value) { text(numberStyle(value)); }
 
 void TextColumns::lineEnd() {
-  sink_.write(lineEndBytes);
+  writeAll(sink_, lineEndBytes);
   column_ = 0;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/byte_sink.h"
 #include "platform/byte_source.h"
 
 namespace catlabel {
@@ -43,12 +44,14 @@ class FileReader : public ByteSource {
   std::unique_ptr<Impl> impl_;
 };
 
-class FileWriter {
+class FileWriter : public ByteSink {
  public:
-  ~FileWriter();  // closes quietly; a replacing writer not committed keeps the old file
+  ~FileWriter() override;  // closes quietly; a replacing writer not committed keeps the old file
   FileWriter(const FileWriter&) = delete;
   FileWriter& operator=(const FileWriter&) = delete;
 
+  // As much as one write of the host takes.
+  std::size_t writeSome(std::string_view bytes) override;
   void write(std::string_view bytes);
   void writeLine(std::string_view bytes = {});  // the bytes, then CR LF
   // Flushes and closes. For a replacing writer, this is when the new file

@@ -29,18 +29,19 @@ void FileWriter::Impl::discard() {
   closed = true;
 }
 
-void FileWriter::write(std::string_view bytes) {
+std::size_t FileWriter::writeSome(std::string_view bytes) {
   if (impl_->closed) throw IoError(errorCode::badFileName, impl_->name + ": already closed");
-  while (!bytes.empty()) {
-    ssize_t done = ::write(impl_->fd, bytes.data(), bytes.size());
+  if (bytes.empty()) return 0;
+  for (;;) {
+    const ssize_t done = ::write(impl_->fd, bytes.data(), bytes.size());
+    if (done > 0) return static_cast<std::size_t>(done);
     if (done < 0 && errno == EINTR) continue;
-    if (done < 0) {
-      impl_->failed = true;
-      throwHostError(errno, impl_->name);
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(done));
+    impl_->failed = true;
+    throwHostError(done < 0 ? errno : EIO, impl_->name);
   }
 }
+
+void FileWriter::write(std::string_view bytes) { writeAll(*this, bytes); }
 
 void FileWriter::writeLine(std::string_view bytes) {
   std::string line(bytes);

@@ -3,7 +3,6 @@
 #include "core/program.h"
 #include "core/start_program.h"
 #include "core/settings_save.h"
-#include "errors/error_handler.h"
 #include "output/print_run.h"
 #include "ui/help_screen.h"
 #include "ui/main_screen.h"

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/program.h"
-#include "errors/error_handler.h"
+#include "core/step_runner.h"
+#include "screen/prompt_regions.h"
 #include "ui/command_keys.h"
 #include "ui/main_screen.h"
 #include "ui/parameter_editing.h"
@@ -14,7 +15,6 @@ namespace {
 
 using namespace colour;
 constexpr double messageSeconds = 3.0;
-constexpr int loopStep = 1500;
 
 enum class Selection { none = 0, selected = 1, stepped = 2 };
 
@@ -63,12 +63,11 @@ void startTurn(Program& program) {
   screen.titleRedisplay = 0;
   screen.fileSpecRedisplay = 0;
   screen.linesRedisplay = 0;
-  screen.field.fieldRightEdge = 0;
 }
 
 void clearMessage(Program& program) {
   MainScreenState& screen = program.screen;
-  program.console.clearRect(19, 20, 22, 58, Console::makeAttribute(grey, blue));
+  clearArea(program.console, messageRegion::area);
   if (screen.bottomSaved == 1) program.console.restoreRect(screen.bottomRowsBuffer);
   screen.messageTimer = -1;
 }
@@ -97,7 +96,7 @@ void saveBottomRows(Program& program) {
 
 void formatRefresh(Program& program) {
   const CatalogSettings& settings = program.settings;
-  if (isPrinterDevice(settings.outputDevice)) {
+  if (deviceSpec(settings.outputDevice).usesFormat) {
     program.screen.parameterValues[6] = currentFormat(program).name;
     program.screen.parameterValues[8] = linesPerListText(program);
   }
@@ -117,22 +116,17 @@ void finishCommand(Program& program, Afterwards afterwards) {
   }
 }
 
-bool refusedOnDevice(int device, int digit) {
-  if (device != screenDevice && device != diskDevice) return false;
-  if (digit < 6 || digit > 8) return false;
-  return !(device == screenDevice && digit == 7);
+// Up and Down pass over the parameters that do not apply to the device.
+int selectionUp(OutputDevice device, int current) {
+  do --current;
+  while (current > 0 && !parameterApplies(device, current));
+  return current;
 }
 
-int selectionUp(int device, int current) {
-  if (isPrinterDevice(device) || current < 6) return current - 1;
-  if (current == 9 || current == 8) return device == screenDevice ? 7 : 5;
-  return 5;
-}
-
-int selectionDown(int device, int current) {
-  if (isPrinterDevice(device) || current < 5 || current > 8) return current + 1;
-  if (device == screenDevice && current < 7) return 7;
-  return 9;
+int selectionDown(OutputDevice device, int current, int parameterCount) {
+  do ++current;
+  while (current <= parameterCount && !parameterApplies(device, current));
+  return current;
 }
 
 void flipPrinterPort(Program& program) {
@@ -145,7 +139,7 @@ void flipPrinterPort(Program& program) {
 // the turn ends here, without the tail.
 bool handleSelection(Program& program, Turn& turn) {
   MainScreenState& screen = program.screen;
-  const int device = program.settings.outputDevice;
+  const OutputDevice device = program.settings.outputDevice;
   int& current = screen.currentParameter;
   const int parameterCount = program.state.parameterCount;
   if (turn.key == "W") {
@@ -159,7 +153,7 @@ bool handleSelection(Program& program, Turn& turn) {
   turn.selectionAction = Selection::selected;
   const Key key = turn.key == " " ? keys::right : turn.key;
   if (turn.keyDigit >= 1 && turn.keyDigit <= parameterCount) {
-    if (refusedOnDevice(device, turn.keyDigit))
+    if (!parameterApplies(device, turn.keyDigit))
       program.console.playSound(soundEffect::refusedKey);
     else
       current = turn.keyDigit;
@@ -167,7 +161,7 @@ bool handleSelection(Program& program, Turn& turn) {
     current = selectionUp(device, current);
     if (current < 1) current = parameterCount;
   } else if (key == keys::down) {
-    current = selectionDown(device, current);
+    current = selectionDown(device, current, parameterCount);
     if (current > parameterCount) current = 1;
   } else if (key == keys::home) {
     current = 1;
@@ -230,7 +224,7 @@ void commandTurn(Program& program) {
     if (c >= 'a' && c <= 'z') turn.key[0] = static_cast<char>(c - 'a' + 'A');
   }
   try {
-    runAtStep(program, loopStep, [&] { handleKey(program, turn); });
+    runAtStep(program, Step::commandLoop, [&] { handleKey(program, turn); });
   } catch (const BackToMainScreen&) {
     drawMainScreen(program);
   } catch (const AbandonRoutine&) {

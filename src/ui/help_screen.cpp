@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/message_box.h"
+#include "screen/message_box.h"
 
 namespace catlabel {
 

@@ -4,7 +4,7 @@
 
 #include "core/builtin_tables.h"
 #include "core/program.h"
-#include "ui/message_box.h"
+#include "screen/message_box.h"
 
 namespace catlabel {
 
@@ -246,9 +246,10 @@ void showInsertState(Program& program) {
 
 void borderTypeText(Program& program) {
   const CatalogSettings& settings = program.settings;
+  const DeviceSpec& device = deviceSpec(settings.outputDevice);
   std::string& text = program.screen.parameterValues[7];
-  if (settings.outputDevice == diskDevice) return;
-  if (currentFormat(program).boxed == 0 && settings.outputDevice != screenDevice) {
+  if (!device.usesBorder) return;
+  if (device.usesFormat && currentFormat(program).boxed == 0) {
     text = std::string("Not with ") + upArrow + " Fmt";
     return;
   }
@@ -257,21 +258,14 @@ void borderTypeText(Program& program) {
 }
 
 void refreshDeviceValues(Program& program) {
-  const CatalogSettings& settings = program.settings;
+  const DeviceSpec& device = deviceSpec(program.settings.outputDevice);
   MainScreenState& screen = program.screen;
-  if (settings.outputDevice == screenDevice) {
-    screen.parameterValues[6].clear();
+  screen.parameterValues[6] = device.usesFormat ? currentFormat(program).name : std::string();
+  screen.parameterValues[8] = device.usesFormat ? linesPerListText(program) : std::string();
+  if (device.usesBorder)
     borderTypeText(program);
-    screen.parameterValues[8].clear();
-  } else if (settings.outputDevice == diskDevice) {
-    screen.parameterValues[6].clear();
+  else
     screen.parameterValues[7].clear();
-    screen.parameterValues[8].clear();
-  } else {
-    screen.parameterValues[6] = currentFormat(program).name;
-    screen.parameterValues[8] = linesPerListText(program);
-    borderTypeText(program);
-  }
   if (screen.firstDisplayState == 0) return;
   program.console.setColour(yellow, red);
   for (int p = 5; p <= 8; ++p) rewriteValue(program, p);
@@ -293,6 +287,24 @@ void showPrinterPort(Program& program) {
   program.console.setColour(white, red);
   program.console.locate(8, 52);
   program.console.printText(std::to_string(program.settings.printerPort + 1));
+}
+
+void prepareParameterValues(Program& program) {
+  const CatalogSettings& settings = program.settings;
+  auto& values = program.screen.parameterValues;
+  values[1] = settings.driveSpec;
+  values[2] = settings.fileSpec;
+  values[3] = builtin::sortKeyNames[settings.sortKey];
+  values[4] = builtin::directionNames[settings.sortDirection];
+  values[5] = deviceSpec(settings.outputDevice).name;
+  values[6] = program.formats.rows[settings.formatNumber].name;
+  program.screen.currentParameter = 1;
+  values[7] = builtin::borderTypeNames[settings.borderStyle];
+  values[8] = std::to_string(settings.linesPerList[settings.formatNumber]);
+  // Values 6 to 8 depend on the output device; nothing is drawn yet.
+  borderTypeText(program);
+  refreshDeviceValues(program);
+  values[9].clear();
 }
 
 }  // namespace catlabel

@@ -16,11 +16,6 @@ static_assert(programNotice.size() == 43);
 
 inline constexpr int mainScreenBackground = 1;
 
-// The two output devices without a format of their own; the others print.
-inline constexpr int screenDevice = 1;
-inline constexpr int diskDevice = 2;
-inline bool isPrinterDevice(int outputDevice) { return outputDevice != screenDevice && outputDevice != diskDevice; }
-
 // Draws the whole screen; it leaves the title shown and parameter 1 to be
 // selected by the command loop's next turn.
 void drawMainScreen(Program& program);
@@ -39,6 +34,9 @@ void borderTypeText(Program& program);
 // Sets parameters 6 to 8 for the output device; once the screen has been
 // drawn, also rewrites parameters 5 to 8.
 void refreshDeviceValues(Program& program);
+// The parameter values shown on the main screen, from the settings; the
+// first parameter selected and no title yet.
+void prepareParameterValues(Program& program);
 
 // The Lines Per List value of the current format, without blanks.
 std::string linesPerListText(const Program& program);

@@ -7,9 +7,9 @@
 
 #include "core/builtin_tables.h"
 #include "core/program.h"
-#include "ui/edit_field.h"
+#include "screen/edit_field.h"
+#include "screen/prompt_regions.h"
 #include "ui/main_screen.h"
-#include "ui/message_box.h"
 
 namespace catlabel {
 
@@ -51,9 +51,9 @@ void flipDirection(Program& program) {
 }
 
 void stepDevice(Program& program, int step) {
-  int& device = program.settings.outputDevice;
-  device = wrap(device + step, 0, builtin::lastDeviceIndex);
-  program.screen.parameterValues[5] = builtin::deviceNames[device];
+  OutputDevice& device = program.settings.outputDevice;
+  device = deviceFromNumber(wrap(deviceNumber(device) + step, 0, program.state.lastDeviceIndex));
+  program.screen.parameterValues[5] = deviceSpec(device).name;
   refreshDeviceValues(program);
 }
 
@@ -98,44 +98,47 @@ void stepValue(Program& program, int step) {
 void openPrompt(Program& program) {
   Console& console = program.console;
   console.setColour(white, red);
-  messageBox(console, 19, 5, 21, 75);
+  drawBox(console, promptRegion::parameterEntry.box);
   console.setColour(std::nullopt, blue);
   showInsertState(program);
   console.setColour(std::nullopt, red);
-  console.locate(20, 6);
-}
-
-void closePrompt(Program& program) {
-  program.console.clearRect(19, 5, 22, 77, Console::makeAttribute(grey, blue));
+  console.locate(promptRegion::parameterEntry.textRow, promptRegion::parameterEntry.textColumn);
 }
 
 void showSpecRefusal(Program& program, FileSpecCheck::Refusal refusal) {
   Console& console = program.console;
-  messageBox(console, 21, 5, 23, 75);
-  console.locate(21, 6);
+  const PromptRegion& region = promptRegion::specRefusal;
+  openPrompt(console, region);
   console.playSound(soundEffect::refusedFileSpec);
   console.printText(refusal == FileSpecCheck::Refusal::directory ? directoryRefused : driveRefused);
-  console.locate(22, 6);
+  console.locate(region.textRow + 1, region.textColumn);
   console.printText("Press any key to continue ");
   console.waitKey();
-  console.clearRect(21, 5, 23, 77, Console::makeAttribute(grey, blue));
+  closePrompt(console, region);
   console.restoreRect(program.screen.bottomRowsBuffer);
+}
+
+// The field of a text parameter starts with its text; its Up and Down keys
+// end the entry and move the selection.
+FieldOptions parameterFieldOptions(bool quotedText) {
+  FieldOptions options;
+  options.startWithText = true;
+  options.refuseDoubleQuote = quotedText;
+  return options;
 }
 
 // Returns false when the text was refused and the entry must open again.
 bool enterFileSpec(Program& program) {
   std::string& fileSpec = program.settings.fileSpec;
   program.console.printText("Enter Filespec  [*.*]");
-  program.screen.field.refuseDoubleQuote = true;
-  editField(program, fileSpec, program.screen.currentParameter);
-  program.screen.field.refuseDoubleQuote = false;
+  const FieldEnd end = editField(program.console, fileSpec, parameterFieldOptions(true));
   const FileSpecCheck check = normaliseFileSpec(fileSpec, program.state.dirSpec);
   fileSpec = check.fileSpec;
   if (check.refusal != FileSpecCheck::Refusal::none) {
     showSpecRefusal(program, check.refusal);
-    program.screen.currentParameter = 2;
     return false;
   }
+  program.screen.currentParameter = selectionAfterField(2, end);
   program.screen.parameterValues[2] = fileSpec;
   program.screen.fileSpecRedisplay = 1;
   return true;
@@ -145,16 +148,16 @@ bool enterLinesPerList(Program& program, std::string& typed) {
   const FormatSpec& format = currentFormat(program);
   program.console.printText("Enter " + program.state.parameterNames[8] + " (" +
                             std::to_string(format.defaultLines) + ") ");
-  editField(program, typed, program.screen.currentParameter);
+  const FieldEnd end = editField(program.console, typed, parameterFieldOptions(false));
   std::optional<long> lines = roundedNumber(typed);
   if (lines && *lines == 0) lines = format.defaultLines;
   if (!lines || *lines < minLines || *lines > maxLines) {
     program.console.playSound(soundEffect::refusedKey);
-    program.screen.currentParameter = 8;
     return false;
   }
   const int number = program.settings.formatNumber;
   if (number >= 1 && number < maxFormatRows) program.settings.linesPerList[number] = static_cast<int>(*lines);
+  program.screen.currentParameter = selectionAfterField(8, end);
   program.screen.parameterValues[8] = std::to_string(*lines);
   program.screen.linesRedisplay = 1;
   return true;
@@ -163,9 +166,8 @@ bool enterLinesPerList(Program& program, std::string& typed) {
 void enterTitle(Program& program) {
   MainScreenState& screen = program.screen;
   program.console.printText("Enter A Title");
-  screen.field.refuseDoubleQuote = true;
-  editField(program, screen.listTitle, screen.currentParameter);
-  screen.field.refuseDoubleQuote = false;
+  const FieldEnd end = editField(program.console, screen.listTitle, parameterFieldOptions(true));
+  screen.currentParameter = selectionAfterField(9, end);
   screen.parameterValues[9] = screen.listTitle;
   screen.titleRedisplay = 1;
 }
@@ -173,7 +175,6 @@ void enterTitle(Program& program) {
 // One opening of the prompt; false when it has to open again.
 bool promptOnce(Program& program, int parameter, std::string& typedLines) {
   openPrompt(program);
-  program.screen.field.fieldRightEdge = 75;
   switch (parameter) {
     case 2: return enterFileSpec(program);
     case 8: return enterLinesPerList(program, typedLines);
@@ -186,6 +187,12 @@ bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
+int selectionAfterField(int parameter, FieldEnd end) {
+  if (end == FieldEnd::up) return parameter == 9 ? 8 : parameter - 1;
+  if (end == FieldEnd::down) return parameter == 9 ? 1 : parameter + 1;
+  return parameter;
+}
+
 void previousValue(Program& program) { stepValue(program, -1); }
 
 void nextValue(Program& program) { stepValue(program, +1); }
@@ -196,11 +203,11 @@ void enterParameterText(Program& program) {
   std::string typedLines = screen.parameterValues[8];
   while (!promptOnce(program, paramAtEntry, typedLines)) {
   }
-  closePrompt(program);
+  closePrompt(program.console, promptRegion::parameterEntry);
   if (screen.currentParameter == paramAtEntry) return;
-  const int device = program.settings.outputDevice;
-  if (screen.currentParameter == 8 && device == screenDevice) screen.currentParameter = 7;
-  if (screen.currentParameter == 8 && device == diskDevice) screen.currentParameter = 5;
+  // Up from the title lands below the parameters that do not apply.
+  const OutputDevice device = program.settings.outputDevice;
+  while (!parameterApplies(device, screen.currentParameter)) --screen.currentParameter;
   highlightParameter(program);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "screen/field_options.h"
+
 namespace catlabel {
 
 struct Program;
@@ -15,6 +17,11 @@ void nextValue(Program& program);
 // The prompt and entry for the selected parameter when it is 2, 8 or 9. The
 // field's Up and Down keys may move the selection.
 void enterParameterText(Program& program);
+
+// Where the text field's Up or Down leaves the selection after the entry of
+// parameter 2, 8 or 9: the title goes up to Lines Per List and down to the
+// first parameter.
+int selectionAfterField(int parameter, FieldEnd end);
 
 // A typed file specification made fit for searching: blanks in front
 // removed, upper case, "*.*" when empty, name and extension cut to 8 and 3.

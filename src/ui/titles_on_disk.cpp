@@ -5,21 +5,19 @@
 
 #include "core/program.h"
 #include "core/settings_save.h"
+#include "core/step_runner.h"
 #include "errors/error_boxes.h"
-#include "errors/error_handler.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
+#include "screen/message_box.h"
+#include "screen/prompt_regions.h"
 #include "ui/main_screen.h"
-#include "ui/message_box.h"
 
 namespace catlabel {
 
 namespace {
 
 using namespace colour;
-constexpr int checkAndWriteStep = 3100;
-constexpr int readStep = 2000;
-constexpr int missingStep = 2100;
 
 void printAt(Console& console, int row, int column, std::string_view text) {
   console.locate(row, column);
@@ -62,7 +60,7 @@ void showDriveNotThere(Program& program) {
 void showTitleNotFound(Program& program) {
   Console& console = program.console;
   console.setColour(white, red);
-  messageBox(console, 19, 22, 22, 53);
+  drawBox(console, messageRegion::threeLines);
   printAt(console, 20, 24, boxLine("File " + std::string(titleFileName) + " Not Found"));
   printAt(console, 21, 24, "On Drive " + program.settings.driveSpec);
   console.playSound(soundEffect::message);
@@ -86,9 +84,9 @@ bool readTitleFile(Program& program, std::string& title) {
 void saveTitle(Program& program) {
   Console& console = program.console;
   const std::string& drive = program.settings.driveSpec;
-  runAtStep(program, checkAndWriteStep, [&] {
+  runAtStep(program, Step::writeTitleFile, [&] {
     console.setColour(white, red);
-    messageBox(console, 19, 22, 21, 53);
+    drawBox(console, messageRegion::twoLines);
     printAt(console, 20, 25, "Saving Title");
     writeTitleFile(program);
     printAt(console, 20, 25, "Title Saved On Drive " + drive);
@@ -101,18 +99,24 @@ void readTitle(Program& program) {
   Console& console = program.console;
   const std::string& drive = program.settings.driveSpec;
   bool driveThere = true;
-  runAtStep(program, checkAndWriteStep, [&] {
+  runAtStep(program, Step::writeTitleFile, [&] {
     console.setColour(white, red);
-    messageBox(console, 19, 22, 21, 53);
+    drawBox(console, messageRegion::twoLines);
     printAt(console, 20, 24, "Reading Title From Drive " + drive);
     driveThere = program.disk.driveValid(drive);
   });
   if (!driveThere) return showDriveNotThere(program);
 
   std::string title;
-  bool found = true;
-  const std::optional<int> next = runAtStep(program, readStep, [&] { found = readTitleFile(program, title); });
-  if (next == missingStep || !found) return showTitleNotFound(program);
+  bool found = false;
+  runStepSequence(program, stepSequence::titleRead,
+                  {
+                      {Step::readTitleFile, [&] { found = readTitleFile(program, title); }},
+                      {Step::titleFileMissing, [&] {
+                         if (!found) showTitleNotFound(program);
+                       }},
+                  });
+  if (!found) return;
 
   MainScreenState& screen = program.screen;
   screen.listTitle = controlBytesReplaced(std::move(title));

@@ -1,5 +1,8 @@
 #include "catalog_fixture.h"
 
+#include "output/report_file_listing.h"
+#include "output/screen_listing.h"
+
 namespace catlabel::testing {
 
 CatalogFixture::CatalogFixture() {
@@ -12,13 +15,14 @@ CatalogFixture::CatalogFixture() {
 
 void CatalogFixture::fileRun() {
   program.run.modeText = "FILE";
-  program.run.listing = &columns;
+  output = std::make_unique<ReportFileListing>(program, columns);
 }
 
 void CatalogFixture::screenRun(int screenLines) {
   program.run.modeText = "SCREEN";
   program.run.listWidth = 50;
   program.run.screenLines = screenLines;
+  output = std::make_unique<ScreenListing>(program);
 }
 
 void CatalogFixture::keyAtPoll(int poll, const Key& key) {

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "catalog/listing_output.h"
 #include "core/program.h"
-#include "output/byte_sink.h"
+#include "errors/error_handler.h"
+#include "platform/byte_sink.h"
 #include "output/text_columns.h"
 #include "platform/memory_console.h"
 
@@ -24,11 +26,15 @@ struct CatalogFixture {
   // find nothing).
   void keyAtPoll(int poll, const Key& key);
 
+  // The listing of the run: set by fileRun or screenRun.
+  ListingOutput& listing() const { return *output; }
+
   MemoryConsole console;
   DiskServices disk;
-  Program program{console, disk};
+  Program program{console, disk, handleError};
   StringSink report;
   TextColumns columns{report};
+  std::unique_ptr<ListingOutput> output;
 };
 
 // One entry line of the report file: name text, size, date and time.

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog_fixture.h"
-#include "memory_tree.h"
-#include "output/number_format.h"
+#include "catalog/catalog_fixture.h"
+#include "catalog/memory_tree.h"
+#include "core/number_format.h"
 #include "output/progress_box.h"
 
 namespace catlabel {
@@ -23,7 +23,7 @@ class WalkTest : public ::testing::Test, public CatalogFixture {
  protected:
   WalkTest() { fileRun(); }
   Lines walk() {
-    scanDirectory(program, tree);
+    scanDirectory(program, tree, listing());
     return fileLines();
   }
   MemoryTree tree;

@@ -17,7 +17,7 @@ class DriveWalkTest : public ::testing::Test, public testing::CatalogFixture {
     disk.mapDrive('A', root.path());
     disk.setDrive("A:");
     disk.changeDir("\\");
-    scanDirectory(program);
+    scanDirectory(program, listing(), Step::runReportFile);
     return fileLines();
   }
   static Lines headers(const Lines& lines) {

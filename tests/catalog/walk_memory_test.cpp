@@ -3,6 +3,7 @@
 #include "catalog/directory_walk.h"
 #include "catalog_fixture.h"
 #include "heap_peak.h"
+#include "output/report_file_listing.h"
 #include "memory_tree.h"
 
 namespace catlabel {
@@ -10,7 +11,10 @@ namespace {
 
 class DiscardSink : public ByteSink {
  public:
-  void write(std::string_view bytes) override { written += bytes.size(); }
+  std::size_t writeSome(std::string_view bytes) override {
+    written += bytes.size();
+    return bytes.size();
+  }
   std::size_t written = 0;
 };
 
@@ -20,8 +24,8 @@ std::size_t peakForTree(int fanOut) {
   testing::CatalogFixture fixture;
   DiscardSink sink;
   TextColumns columns(sink);
-  fixture.fileRun();
-  fixture.program.run.listing = &columns;
+  ReportFileListing listing(fixture.program, columns);
+  fixture.program.run.modeText = "FILE";
   testing::MemoryTree tree;
   auto fill = [&](const std::string& path) {
     tree.directory(path);
@@ -35,7 +39,7 @@ std::size_t peakForTree(int fanOut) {
   }
   tree.entered.reserve(static_cast<std::size_t>(fanOut * fanOut + fanOut));
   testing::resetHeapPeak();
-  scanDirectory(fixture.program, tree);
+  scanDirectory(fixture.program, tree, listing);
   EXPECT_EQ(fixture.program.run.totalFiles, 100 * (1 + fanOut + fanOut * fanOut));
   return testing::heapPeakSinceReset();
 }

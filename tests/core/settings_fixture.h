@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/program.h"
+#include "errors/error_handler.h"
 #include "core/start_program.h"
 #include "platform/disk_fixture.h"
 #include "support/crlf_lines.h"
@@ -30,7 +31,7 @@ struct SettingsFixture {
   TempDir home;
   SnapshotConsole console;  // keeps the boxes that are taken down again
   DiskServices disk;
-  Program program{console, disk};
+  Program program{console, disk, handleError};
 };
 
 }  // namespace catlabel::testing

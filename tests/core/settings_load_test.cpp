@@ -67,7 +67,7 @@ TEST_F(SettingsLoadTest, OutOfRangeParametersAreRepaired) {
     fresh.write("CATLABEL.PRM", settingsFileWith(fresh.program, {{1, c.line2}}));
     loadSettings(fresh.program);
     const CatalogSettings& s = fresh.program.settings;
-    EXPECT_EQ((std::array<int, 5>{s.sortKey, s.sortDirection, s.outputDevice, s.formatNumber, s.borderStyle}),
+    EXPECT_EQ((std::array<int, 5>{s.sortKey, s.sortDirection, deviceNumber(s.outputDevice), s.formatNumber, s.borderStyle}),
               (std::array<int, 5>{c.sortKey, c.sortDirection, c.outputDevice, c.formatNumber, c.borderStyle}))
         << c.line2;
   }

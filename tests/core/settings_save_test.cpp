@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "core/laser_command_file.h"
+#include "platform/io_error.h"
 #include "core/settings_fixture.h"
 #include "core/settings_load.h"
 #include "errors/error_handler.h"
@@ -20,7 +21,7 @@ class SettingsSaveTest : public ::testing::Test, protected SettingsFixture {};
 void changeEveryField(Program& program) {
   CatalogSettings& s = program.settings;
   s.fileSpec = "*.TXT";
-  s.sortKey = 4, s.sortDirection = 1, s.outputDevice = 3, s.formatNumber = 17, s.borderStyle = 5, s.reservedLong = 70000;
+  s.sortKey = 4, s.sortDirection = 1, s.outputDevice = OutputDevice::laserPrinter, s.formatNumber = 17, s.borderStyle = 5, s.reservedLong = 70000;
   s.codes.codeLists = {std::vector<int>{}, std::vector<int>{27, 40, 115}, std::vector<int>{255}, std::vector<int>{0, 1}};
   for (int row = 1; row <= 39; ++row) s.linesPerList[row] = 100 + row, s.formatHidden[row] = row % 2;
   int value = 1;

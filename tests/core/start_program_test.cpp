@@ -1,4 +1,5 @@
 #include "core/start_program.h"
+#include "ui/interactive_program.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(StartProgram, CommandLineDrive) {
   for (const Case& c : cases) {
     MemoryConsole console;
     DiskServices disk;
-    Program program(console, disk);
+    Program program(console, disk, handleError);
     program.settings.driveSpec = "D:";
     program.state.lastDriveCode = 'C';
     program.state.commandLine = normalizedCommandLine(c.commandLine);
@@ -56,7 +57,7 @@ class StartProgramTest : public ::testing::Test, protected SettingsFixture {
   StartProgramTest() { disk.setProgramHostPath(home.file("catlabel")); }
   void runToTheEnd(std::string_view commandLine = {}) {
     console.script(keys::f10);  // the quit key of the main screen
-    EXPECT_THROW(startProgram(program, commandLine), EndProgram);
+    EXPECT_THROW(runInteractiveProgram(program, commandLine), EndProgram);
   }
 };
 

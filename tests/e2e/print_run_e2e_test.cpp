@@ -13,7 +13,7 @@
 #include <thread>
 
 #include "e2e/tmux_session.h"
-#include "output/number_format.h"
+#include "core/number_format.h"
 #include "platform/cp437.h"
 #include "support/crlf_lines.h"
 #include "support/host_files.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program.h"
+#include "errors/error_handler.h"
 #include "errors/snapshot_console.h"
 
 namespace catlabel {
@@ -25,7 +26,7 @@ class ErrorBoxesTest : public ::testing::Test {
   }
   SnapshotConsole console;
   DiskServices disk;
-  Program program{console, disk};
+  Program program{console, disk, handleError};
 };
 
 TEST_F(ErrorBoxesTest, PrinterErrorBoxForAnUnavailablePrinterThenTheScreenIsPutBack) {

@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/program.h"
-#include "errors/default_report_name.h"
+#include "core/step_runner.h"
+#include "core/default_report_name.h"
 #include "errors/snapshot_console.h"
 
 namespace catlabel {
@@ -23,7 +24,7 @@ constexpr ErrorDecision retry{Outcome::retry};
 constexpr ErrorDecision abandon{Outcome::abandon};
 constexpr ErrorDecision mainScreen{Outcome::mainScreen};
 constexpr ErrorDecision terminate{Outcome::terminate};
-constexpr ErrorDecision continueAt(int step) { return {Outcome::continueAtStep, step}; }
+constexpr ErrorDecision continueAt(int step) { return {Outcome::continueAtStep, static_cast<Step>(step)}; }
 
 class ErrorHandlerTest : public ::testing::Test {
  protected:
@@ -36,7 +37,7 @@ class ErrorHandlerTest : public ::testing::Test {
   // The screen is kept in the in-memory console; the disk is never touched.
   MemoryConsole console;
   DiskServices disk;
-  Program program{console, disk};
+  Program program{console, disk, handleError};
 };
 
 TEST_F(ErrorHandlerTest, EveryCaseInTableOrder) {
@@ -99,14 +100,14 @@ TEST_F(ErrorHandlerTest, EveryCaseInTableOrder) {
   for (const HandlerCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << "code " << c.code << " at step " << c.step);
     catlabel::testing::SnapshotConsole screen;
-    Program fresh(screen, disk);
+    Program fresh(screen, disk, handleError);
     fresh.settings.driveSpec = "A:";
     fresh.state.homeDir = "C:\\TOOLS\\";
     if (!c.boxKey.empty()) {
       screen.scriptPause(0.5);  // the box is drawn and read before the key arrives
       screen.script(c.boxKey);
     }
-    const ErrorDecision decision = handleError(fresh, c.code, c.step);
+    const ErrorDecision decision = handleError(fresh, c.code, static_cast<Step>(c.step));
     EXPECT_EQ(decision, c.expected);
     EXPECT_EQ(screen.keysLeft(), 0u);
     if (c.sound)
@@ -122,16 +123,16 @@ TEST_F(ErrorHandlerTest, EveryCaseInTableOrder) {
 TEST_F(ErrorHandlerTest, OverflowEmptiesTheCodeTextBeingConverted) {
   std::string typed = "99999";
   program.errors.codeTextBeingConverted = &typed;
-  EXPECT_EQ(handleError(program, 6, 12000), retry);
+  EXPECT_EQ(handleError(program, 6, Step::convertCode), retry);
   EXPECT_EQ(typed, "");
 }
 
 TEST_F(ErrorHandlerTest, ReportFileFallsBackToTheDefaultNameOnceThenAbandons) {
   program.errors.reportFileName = "C:\\NOSUCH\\LIST.TXT";
-  EXPECT_EQ(handleError(program, 76, 4600), continueAt(4600));
+  EXPECT_EQ(handleError(program, 76, Step::runReportFile), continueAt(4600));
   EXPECT_EQ(program.errors.reportFileName, "C:\\WORK\\CATLABEL.TXT");
   console.script("k");
-  EXPECT_EQ(handleError(program, 76, 4600), abandon);
+  EXPECT_EQ(handleError(program, 76, Step::runReportFile), abandon);
   EXPECT_EQ(console.rowText(20, 24, 44), "Problem with Drive A:");
   EXPECT_EQ(program.screen.messageTimer, 1.0);
 }
@@ -140,11 +141,11 @@ TEST_F(ErrorHandlerTest, WriteProtectedReportFileNamesItsOwnDrive) {
   const std::pair<std::string, std::string> cases[] = {{"B:\\LIST.TXT", "B:"}, {"LIST.TXT", "A:"}};
   for (const auto& [reportName, drive] : cases) {
     catlabel::testing::SnapshotConsole screen;
-    Program fresh(screen, disk);
+    Program fresh(screen, disk, handleError);
     fresh.settings.driveSpec = "A:";
     fresh.errors.reportFileName = reportName;
     screen.script("k");
-    EXPECT_EQ(handleError(fresh, 70, 4600), abandon);
+    EXPECT_EQ(handleError(fresh, 70, Step::runReportFile), abandon);
     EXPECT_TRUE(screen.wasShown(20, 24, "Disk in Drive " + drive + " is Write Protected")) << reportName;
   }
 }
@@ -167,7 +168,12 @@ TEST(ApplyDecision, UnwindsOrGivesTheStep) {
   } catch (const EndProgram& end) {
     EXPECT_TRUE(end.afterError);
   }
-  EXPECT_EQ(applyDecision(continueAt(1250)), 1250);
+  try {
+    applyDecision(continueAt(1250));
+    ADD_FAILURE() << "continue went on";
+  } catch (const ContinueAtStep& next) {
+    EXPECT_EQ(stepNumber(next.step), 1250);
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/program.h"
+#include "core/step_runner.h"
 #include "errors/error_handler.h"
 #include "errors/snapshot_console.h"
 
@@ -19,7 +20,7 @@ struct Attempt {
 class PrinterWaitTest : public ::testing::Test {
  protected:
   void printUntil(double backOnAt = 1e9) {
-    runAtStep(program, 4500, [&] {
+    runAtStep(program, Step::runListing, [&] {
       attempts.push_back({console.clock(), console.rowText(18, 24, 49), console.sounds().size()});
       if (console.clock() < backOnAt) throw IoError(errorCode::deviceUnavailable);
     });
@@ -31,7 +32,7 @@ class PrinterWaitTest : public ::testing::Test {
   }
   catlabel::testing::SnapshotConsole console;
   DiskServices disk;
-  Program program{console, disk};
+  Program program{console, disk, handleError};
   std::vector<Attempt> attempts;
 };
 

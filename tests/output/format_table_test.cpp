@@ -1,4 +1,4 @@
-#include "output/format_table.h"
+#include "core/format_table.h"
 
 #include <gtest/gtest.h>
 

@@ -3,44 +3,59 @@
 #include <gtest/gtest.h>
 
 #include "catalog/catalog_fixture.h"
-#include "errors/error_handler.h"
+#include "core/error_outcome.h"
 #include "platform/io_error.h"
 
 namespace catlabel {
 namespace {
 
-// Fails its first writes with the given codes, then keeps the bytes.
-class FailingSink : public ByteSink {
+// Each write takes at most `part` bytes; the writes listed in failures (by
+// their number, from 1) take nothing and fail with the code.
+class FlakySink : public ByteSink {
  public:
-  explicit FailingSink(std::vector<int> codes) : codes_(std::move(codes)) {}
-  void write(std::string_view bytes) override {
-    if (!codes_.empty()) {
-      const int code = codes_.front();
-      codes_.erase(codes_.begin());
-      throw IoError(code);
-    }
-    bytes_ += bytes;
+  FlakySink(std::size_t part, std::vector<int> failures, int code)
+      : part_(part), failures_(std::move(failures)), code_(code) {}
+  std::size_t writeSome(std::string_view bytes) override {
+    ++writes_;
+    if (std::find(failures_.begin(), failures_.end(), writes_) != failures_.end()) throw IoError(code_);
+    const std::size_t taken = std::min(part_, bytes.size());
+    bytes_ += bytes.substr(0, taken);
+    return taken;
   }
   std::string bytes_;
 
  private:
-  std::vector<int> codes_;
+  std::size_t part_;
+  std::vector<int> failures_;
+  int code_;
+  int writes_ = 0;
 };
 
 TEST(GuardedSink, ARetriedWriteSendsItsBytesOnce) {
   testing::CatalogFixture fixture;
-  FailingSink printer({errorCode::deviceUnavailable});
-  GuardedSink sink(fixture.program, printer, 4500);
-  sink.write("LINE\r\n");
+  FlakySink printer(100, {1}, errorCode::deviceUnavailable);
+  GuardedSink sink(fixture.program, printer, Step::runListing);
+  writeAll(sink, "LINE\r\n");
   EXPECT_EQ(printer.bytes_, "LINE\r\n");
+}
+
+// Half of the write gets out before the printer fails: the retry sends only
+// the other half, so nothing is lost and nothing doubled.
+TEST(GuardedSink, AWriteThatFailsPartWayIsRetriedFromTheFirstByteNotSent) {
+  testing::CatalogFixture fixture;
+  FlakySink printer(4, {2, 3}, errorCode::deviceUnavailable);
+  GuardedSink sink(fixture.program, printer, Step::runListing);
+  writeAll(sink, "ABCDEFGH\r\n");
+  writeAll(sink, "IJ");
+  EXPECT_EQ(printer.bytes_, "ABCDEFGH\r\nIJ");
 }
 
 TEST(GuardedSink, AWriteProtectedReportFileAbandonsTheRun) {
   testing::CatalogFixture fixture;
   fixture.console.script("x");
-  FailingSink file({errorCode::permissionDenied});
-  GuardedSink sink(fixture.program, file, 4600);
-  EXPECT_THROW(sink.write("LINE"), AbandonRoutine);
+  FlakySink file(100, {1}, errorCode::permissionDenied);
+  GuardedSink sink(fixture.program, file, Step::runReportFile);
+  EXPECT_THROW(writeAll(sink, "LINE"), AbandonRoutine);
   EXPECT_EQ(file.bytes_, "");
 }
 

@@ -4,7 +4,7 @@
 
 #include "output/listing_date_time.h"
 #include "output/listing_head.h"
-#include "output/number_format.h"
+#include "core/number_format.h"
 
 namespace catlabel {
 namespace {

@@ -11,7 +11,7 @@ TEST(PrintCommand, PAndGListTheDriveAndGiveBackTheMainScreen) {
   for (const Key& key : {Key("p"), Key("G")}) {
     UiFixture f;
     f.driveA.file("README.TXT", "hello");
-    f.settings.outputDevice = screenDevice;
+    f.settings.outputDevice = OutputDevice::screen;
     f.prepareValues();
     f.draw();
     const SavedRect before = f.console.saveRect(1, 1, 25, 80);

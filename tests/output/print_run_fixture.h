@@ -8,7 +8,8 @@
 
 #include "core/builtin_tables.h"
 #include "core/program.h"
-#include "output/format_table.h"
+#include "errors/error_handler.h"
+#include "core/format_table.h"
 #include "output/print_run.h"
 #include "platform/disk_fixture.h"
 #include "support/crlf_lines.h"
@@ -23,7 +24,7 @@ struct PrintRunFixture {
   TempDir noLabels;
   SnapshotConsole console;
   DiskServices disk;
-  Program program{console, disk};
+  Program program{console, disk, handleError};
   CatalogSettings& settings = program.settings;
 
   PrintRunFixture() {
@@ -52,7 +53,7 @@ struct PrintRunFixture {
   // A Disk run; the name typed replaces the offered one (empty: keep it).
   // The keys after it are there for the listing or a box.
   void diskRun(const std::string& typed = {}, std::initializer_list<Key> after = {}) {
-    settings.outputDevice = diskDevice;
+    settings.outputDevice = OutputDevice::disk;
     if (!typed.empty()) {
       console.script(keys::escape);
       console.scriptText(typed);
@@ -64,7 +65,7 @@ struct PrintRunFixture {
 
   // A Screen run; the key that ends it arrives long after the listing.
   void screenRun() {
-    settings.outputDevice = screenDevice;
+    settings.outputDevice = OutputDevice::screen;
     console.scriptPause(30);
     console.script("x");
     printRun(program);

@@ -51,7 +51,6 @@ TEST_F(ReportFileRun, BlankTitleAndVolumeLinesThenTheDriveThenTheFoot) {
   expected.push_back("");
   expected.push_back(" 3 Files" + std::string(22, ' ') + "04-04-1992   12:00:00");
   EXPECT_EQ(lines("CATLABEL.TXT"), withFoot(expected));
-  EXPECT_EQ(program.screen.field.fieldRightEdge, 75);
 }
 
 TEST_F(ReportFileRun, ALongTitleIsCutToTheListWidthLessTwoAndCentred) {

@@ -3,10 +3,10 @@
 // the drive checks.
 #include <gtest/gtest.h>
 
-#include "catalog/screen_listing.h"
+#include "output/screen_listing.h"
 #include "errors/error_handler.h"
 #include "output/listing_head.h"
-#include "output/number_format.h"
+#include "core/number_format.h"
 #include "output/print_run_fixture.h"
 #include "ui/command_loop.h"
 
@@ -127,7 +127,7 @@ TEST_F(ScreenRun, TheFreeSpaceLineShowsTheDrivesFigures) {
 
 TEST_F(ScreenRun, AStopDuringTheWalkStillDrawsTheFootButNoTotals) {
   settings.dateTimeAtBottom = 0;
-  settings.outputDevice = screenDevice;
+  settings.outputDevice = OutputDevice::screen;
   console.script("q");  // found by the pause check after the root's header
   console.scriptPause(30);
   console.script("x");
@@ -148,7 +148,7 @@ TEST_F(ScreenRun, TheTotalsLineFollowsACompleteWalk) {
 
 TEST_F(ScreenRun, AFullScreenPausesWithThePromptOnRow25) {
   for (char letter = 'D'; letter <= 'Z'; ++letter) file(std::string(1, letter) + ".TXT", "x");
-  settings.outputDevice = screenDevice;
+  settings.outputDevice = OutputDevice::screen;
   console.scriptPause(5);  // the pause prompt waits for this key
   console.script("x");
   console.scriptPause(30);
@@ -167,7 +167,7 @@ TEST_F(ScreenRun, AFullScreenPausesWithThePromptOnRow25) {
 // listing fits without a prompt, in the session's second run as in its first.
 TEST_F(ScreenRun, EveryRunOfTheSessionFillsTheBoxBeforeItsFirstPause) {
   for (char letter = 'D'; letter <= 'M'; ++letter) file(std::string(1, letter) + ".TXT", "x");
-  settings.outputDevice = screenDevice;
+  settings.outputDevice = OutputDevice::screen;
   settings.totalSpaceAtTop = 0;
   settings.dateTimeAtTop = 1;
   drawMainScreen(program);
@@ -184,7 +184,7 @@ TEST_F(ScreenRun, EveryRunOfTheSessionFillsTheBoxBeforeItsFirstPause) {
 
 TEST_F(ScreenRun, AnUnknownDriveEndsTheRunBeforeAnythingIsDrawn) {
   settings.driveSpec = "Q:";
-  settings.outputDevice = screenDevice;
+  settings.outputDevice = OutputDevice::screen;
   console.locate(19, 26);
   console.script("k");
   EXPECT_THROW(printRun(program), BackToMainScreen);
@@ -197,7 +197,7 @@ TEST_F(ScreenRun, AnUnknownDriveEndsTheRunBeforeAnythingIsDrawn) {
 TEST_F(ScreenRun, APrinterDeviceIsRefusedForNow) {
   for (int device : {0, 3, 4, 5}) {
     console.clearSounds();
-    settings.outputDevice = device;
+    settings.outputDevice = deviceFromNumber(device);
     printRun(program);
     EXPECT_EQ(console.sounds(), std::vector<int>{2}) << device;
   }

@@ -123,7 +123,7 @@ TEST(CommandLoop, SelectionRulesOnScreenAndDisk) {
   };
   for (const Case& c : cases) {
     LoopRun f;
-    f.settings.outputDevice = c.device;
+    f.settings.outputDevice = deviceFromNumber(c.device);
     f.prepareValues();
     f.select(c.from);
     // Selecting the title opens its entry at once: end it with Enter.

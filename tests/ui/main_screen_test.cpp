@@ -113,11 +113,11 @@ TEST(MainScreen, DeviceDecidesTheFormatValues) {
   for (const Case& c : cases) {
     UiFixture f;
     f.draw();
-    f.settings.outputDevice = c.device;
+    f.settings.outputDevice = deviceFromNumber(c.device);
     f.settings.formatNumber = c.format;
-    f.screen.parameterValues[5] = builtin::deviceNames[c.device];
+    f.screen.parameterValues[5] = deviceSpec(deviceFromNumber(c.device)).name;
     refreshDeviceValues(f.program);
-    EXPECT_EQ(f.row(9, 28, 44), (std::string(builtin::deviceNames[c.device]) + std::string(17, ' ')).substr(0, 17));
+    EXPECT_EQ(f.row(9, 28, 44), (std::string(deviceSpec(deviceFromNumber(c.device)).name) + std::string(17, ' ')).substr(0, 17));
     auto trimmed = [&](int r) {
       std::string text = f.row(r, 28, 44);
       return text.substr(0, text.find_last_not_of(' ') + 1);

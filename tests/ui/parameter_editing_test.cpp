@@ -58,8 +58,8 @@ TEST(ParameterStepping, ValuesWrapAroundInBothDirections) {
       {3, previousValue, [](UiFixture& f) { f.settings.sortKey = 1; }, "No Sort"},
       {4, previousValue, [](UiFixture& f) { f.settings.sortDirection = 0; }, "Descending"},
       {4, nextValue, [](UiFixture& f) { f.settings.sortDirection = 1; }, "Ascending"},
-      {5, nextValue, [](UiFixture& f) { f.settings.outputDevice = 5; }, "NonLaser Printer"},
-      {5, previousValue, [](UiFixture& f) { f.settings.outputDevice = 0; }, "Sleeve on LJ 3"},
+      {5, nextValue, [](UiFixture& f) { f.settings.outputDevice = OutputDevice::sleeveOnLj3; }, "NonLaser Printer"},
+      {5, previousValue, [](UiFixture& f) { f.settings.outputDevice = OutputDevice::nonLaserPrinter; }, "Sleeve on LJ 3"},
       {6, nextValue, [](UiFixture& f) { f.settings.formatNumber = 39; }, "8\xAB x 11 Page"},
       {7, previousValue, [](UiFixture& f) { f.settings.borderStyle = 1; }, "IBM    \xCC\xCD\xCD\xCD\xB9"},
       {7, nextValue, [](UiFixture& f) { f.settings.borderStyle = 5; }, "IBM    \xC7\xC4\xC4\xC4\xB6"},
@@ -79,7 +79,7 @@ TEST(ParameterStepping, ScreenDeviceEmptiesFormatAndLinesAndShowsTheStyle) {
   f.draw();
   f.screen.currentParameter = 5;
   nextValue(f.program);
-  EXPECT_EQ(f.settings.outputDevice, 1);
+  EXPECT_EQ(f.settings.outputDevice, OutputDevice::screen);
   EXPECT_EQ(trimmed(f.row(9, 28, 44)), "Screen");
   EXPECT_EQ(trimmed(f.row(10, 28, 44)), "");
   EXPECT_EQ(trimmed(f.row(11, 28, 44)), "IBM    \u251C\u2500\u2500\u2500\u2524");
@@ -211,7 +211,7 @@ TEST(ParameterPrompt, UpFromTheTitleSkipsLinesPerListOnScreenAndDisk) {
   };
   for (const Case& c : {Case{0, 8}, Case{1, 7}, Case{2, 5}}) {
     PromptRun f;
-    f.settings.outputDevice = c.device;
+    f.settings.outputDevice = deviceFromNumber(c.device);
     f.prepareValues();
     f.console.script(keys::up);
     f.enter(9);

@@ -7,8 +7,9 @@
 
 #include "core/builtin_tables.h"
 #include "core/program.h"
+#include "errors/error_handler.h"
 #include "core/start_program.h"
-#include "output/format_table.h"
+#include "core/format_table.h"
 #include "platform/cp437.h"
 #include "platform/memory_console.h"
 #include "ui/command_loop.h"
@@ -26,7 +27,7 @@ struct UiFixture {
   TempDir driveA;
   MemoryConsole console;
   DiskServices disk;
-  Program program{console, disk};
+  Program program{console, disk, handleError};
   CatalogSettings& settings = program.settings;
   MainScreenState& screen = program.screen;
 

@@ -1,17 +1,19 @@
-#include "ui/edit_field.h"
+#include "screen/edit_field.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/memory_console.h"
+#include "ui/parameter_editing.h"
 
 namespace catlabel {
 namespace {
 
 // A field on row 20 whose "? " starts in column 27, so that the text starts
 // in column 29 and the window reaches column 74 (right edge 75).
+// The selector is the main screen's parameter: 2, 8 and 9 start with the text.
 struct FieldRun {
   MemoryConsole console;
-  FieldSettings settings;
+  FieldOptions options;
   std::string text;
   int selector = 0;
 
@@ -19,7 +21,12 @@ struct FieldRun {
     console.setColour(15, 4);
     console.locate(20, 27);
   }
-  void run() { editField(console, settings, text, selector, "2.50   4/ 4/92"); }
+  FieldEnd run() {
+    options.startWithText = selector == 2 || selector == 8 || selector == 9;
+    const FieldEnd end = editField(console, text, options);
+    selector = selectionAfterField(selector, end);
+    return end;
+  }
   std::string window() const { return console.rowText(20, 29, 74); }
   int cursorColumn() const { return console.cursorColumn(); }
 };
@@ -151,10 +158,10 @@ TEST(EditField, UpAndDownEndTheEntryAndMoveTheSelector) {
 
 TEST(EditField, EscapeEndsTheEntryWhenTheCallerAsks) {
   FieldRun f;
-  f.settings.escapeEndsField = 1;
+  f.options.escapeEnds = true;
   f.console.scriptText("AB");
   f.console.script(keys::escape);
-  f.run();
+  EXPECT_EQ(f.run(), FieldEnd::escape);
   EXPECT_EQ(f.text, "\x1B");
 }
 
@@ -184,14 +191,14 @@ TEST(EditField, TheEntryEndsAtTheLengthLimit) {
 TEST(EditField, LaserModeHandsFunctionKeysToTheHandler) {
   FieldRun f;
   std::vector<int> seen;
-  f.settings.laserCommandKey = [&](int scanCode, std::string& text) {
+  f.options.laserCommandKey = [&](int scanCode, std::string& text) {
     seen.push_back(scanCode);
     if (scanCode == 59) text = "Z";
     return scanCode == 68 ? 999 : 0;
   };
   f.text = "ABC";
   f.console.script({keys::escape, keys::f1, keys::enter, Key("Q"), keys::f10});
-  f.run();
+  EXPECT_EQ(f.run(), FieldEnd::laserDone);
   EXPECT_EQ(seen, (std::vector<int>{59, 80, 68}));
   EXPECT_EQ(f.text, "Q");  // F1 left "Z" shorter than the cursor: it went to the start
   EXPECT_EQ(f.console.rowText(20, 27, 28), "Q ");  // no "? " in laser mode

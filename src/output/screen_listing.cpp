@@ -1,8 +1,7 @@
-#include "catalog/screen_listing.h"
+#include "output/screen_listing.h"
 
-#include "catalog/listing_texts.h"
 #include "core/program.h"
-#include "output/screen_box.h"
+#include "output/listing_texts.h"
 #include "platform/short_names.h"
 
 namespace catlabel {
@@ -18,34 +17,40 @@ constexpr int promptBlankWidth = 60;
 
 bool isQuitKey(const std::string& key) { return key == "Q" || key == keys::escape; }
 
-void printHeader(Program& program, ScreenBox& box, const DirectoryListing& listing) {
-  RunValues& run = program.run;
-  box.open();
-  box.text(" " + upperAscii(run.driveText) + listing.dirPath);
+}  // namespace
+
+ScreenListing::ScreenListing(Program& program) : program_(program), box_(program) {}
+
+void ScreenListing::printHeader(const DirectoryListing& listing) {
+  RunValues& run = program_.run;
+  box_.open();
+  box_.text(" " + upperAscii(run.driveText) + listing.dirPath);
   // A long path takes a line of its own, and so does one that would reach the
   // byte total's column, so that the box keeps both its sides. A path that ran
   // past the screen edge has wrapped, so its length decides, not the cursor.
-  if (listing.dirPath.size() > longPathLength || program.console.cursorColumn() > bytesColumn) {
-    box.close();
+  if (listing.dirPath.size() > longPathLength || program_.console.cursorColumn() > bytesColumn) {
+    box_.close();
     ++run.lineCount;
-    box.open();
+    box_.open();
   }
-  box.tab(bytesColumn);
-  box.text(directoryBytesText(listing.dirBytes));
-  box.close();
-  pauseCheck(program);
+  box_.tab(bytesColumn);
+  box_.text(directoryBytesText(listing.dirBytes));
+  box_.close();
+  pauseCheck(program_);
   ++run.lineCount;
 }
 
-void printEntry(Program& program, ScreenBox& box, const FileInfo& info, const FileEntry& entry) {
-  const CatalogSettings& settings = program.settings;
-  box.open();
-  box.tab(nameColumn);
-  box.text(nameText(entry) + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator) + "  ");
-  box.close();
-  ++program.run.lineCount;
-  pauseCheck(program);
+void ScreenListing::printEntry(const FileInfo& info, const FileEntry& entry) {
+  const CatalogSettings& settings = program_.settings;
+  box_.open();
+  box_.tab(nameColumn);
+  box_.text(nameText(entry) + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator) + "  ");
+  box_.close();
+  ++program_.run.lineCount;
+  pauseCheck(program_);
 }
+
+namespace {
 
 std::string keyText(int code) {
   if (code < 0) return std::string{'\0', static_cast<char>(-code)};
@@ -87,21 +92,28 @@ void pauseCheck(Program& program) {
   pausePrompt(program);
 }
 
-bool printScreenDirectory(Program& program, CatalogDisk& disk, const DirectoryListing& listing) {
-  RunValues& run = program.run;
-  ScreenBox box(program);
-  if (listing.dirPath != "\\" && program.settings.directorySpacing == 0) {
-    box.open();
-    box.close();
+bool ScreenListing::directoryHead(const DirectoryListing& listing) {
+  RunValues& run = program_.run;
+  if (listing.dirPath != "\\" && program_.settings.directorySpacing == 0) {
+    box_.open();
+    box_.close();
     ++run.lineCount;
   }
-  printHeader(program, box, listing);
-  if (run.quitFlag == quitText) {
-    program.console.playSound(soundEffect::listingStopped);
-    return true;
-  }
-  for (const FileEntry& entry : listing.entries) printEntry(program, box, entryInfo(disk, listing, entry), entry);
-  pauseCheck(program);
+  printHeader(listing);
+  if (run.quitFlag != quitText) return false;
+  program_.console.playSound(soundEffect::listingStopped);
+  return true;
+}
+
+// The entries are listed to the end even when the pause check is told to
+// stop; the stop is seen at the next header.
+bool ScreenListing::directoryEntries(const DirectoryListing& listing, const EntryInfo& info) {
+  for (const FileEntry& entry : listing.entries) printEntry(info(entry), entry);
+  return false;
+}
+
+bool ScreenListing::directoryEnd(const DirectoryListing&) {
+  pauseCheck(program_);
   return false;
 }
 

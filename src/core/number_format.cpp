@@ -1,4 +1,4 @@
-#include "output/number_format.h"
+#include "core/number_format.h"
 
 namespace catlabel {
 

@@ -3,10 +3,14 @@
 // and the printer frames.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace catlabel {
 
-class TextColumns;
+// The texts quitFlag holds besides a key: the run was stopped, or the screen
+// listing goes on without pausing.
+inline constexpr std::string_view quitText = "QUIT";
+inline constexpr std::string_view nonstopText = "N";
 
 struct RunValues {
   std::string modeText;  // "SCREEN", "FILE" or the format's code
@@ -33,9 +37,6 @@ struct RunValues {
   // 64 bits: today's disks hold far more than a signed 32-bit count.
   std::uint64_t totalBytes = 0;
   std::uint64_t freeBytes = 0;
-
-  // The column output of a file or printer listing; set by the print run.
-  TextColumns* listing = nullptr;
 
   // The progress box: where the entry name starts on row 20 and where the
   // previous name ended (0 when none is shown).

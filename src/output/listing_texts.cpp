@@ -1,6 +1,6 @@
-#include "catalog/listing_texts.h"
+#include "output/listing_texts.h"
 
-#include "output/number_format.h"
+#include "core/number_format.h"
 
 namespace catlabel {
 

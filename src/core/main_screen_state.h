@@ -4,7 +4,6 @@
 #include <string>
 
 #include "platform/console.h"
-#include "ui/field_settings.h"
 
 namespace catlabel {
 
@@ -26,7 +25,6 @@ struct MainScreenState {
   // Rows 23 and 24, columns 2 to 77, as they were before the last key.
   SavedRect bottomRowsBuffer;
   int bottomSaved = 0;
-  FieldSettings field;
 };
 
 }  // namespace catlabel

@@ -1,23 +1,20 @@
-#include "ui/edit_field.h"
+#include "screen/edit_field.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/program.h"
-#include "ui/credits_box.h"
+#include "screen/credits_box.h"
 
 namespace catlabel {
 
 namespace {
 
-constexpr int defaultRightEdge = 75;
-constexpr int laserDone = 999;
 constexpr char escapeCharacter = 27;
 
 
 // The string index of a text position counted from 1.
 std::size_t index(int position) { return static_cast<std::size_t>(position > 1 ? position - 1 : 0); }
-
-bool startsWithText(int selector) { return selector == 2 || selector == 8 || selector == 9; }
 
 bool isLaserKey(int code) {
   using namespace scanCode;
@@ -27,17 +24,17 @@ bool isLaserKey(int code) {
 
 class FieldEditor {
  public:
-  FieldEditor(Console& console, FieldSettings& settings, std::string& text, int& selector,
-              std::string_view versionText)
-      : console_(console), settings_(settings), text_(text), selector_(selector), versionText_(versionText) {}
+  FieldEditor(Console& console, std::string& text, const FieldOptions& options)
+      : console_(console), options_(options), text_(text) {}
 
-  void run() {
+  FieldEnd run() {
     start();
-    while (!done_) handle(waitForKey());
+    while (!end_) handle(waitForKey());
+    return *end_;
   }
 
  private:
-  bool laserMode() const { return static_cast<bool>(settings_.laserCommandKey); }
+  bool laserMode() const { return static_cast<bool>(options_.laserCommandKey); }
   int length() const { return static_cast<int>(text_.size()); }
   int windowStart() const { return fieldStart_ - 1; }
   int cursorColumn() const { return windowStart() - scroll_ + pos_; }
@@ -46,11 +43,10 @@ class FieldEditor {
     if (!laserMode()) console_.printText("? ");
     fieldStart_ = console_.cursorColumn();
     row_ = console_.cursorRow();
-    if (settings_.fieldRightEdge == 0) settings_.fieldRightEdge = defaultRightEdge;
     pos_ = 1;
     scroll_ = 0;
     showInsertIndicator();
-    if (startsWithText(selector_) || laserMode()) {
+    if (options_.startWithText || laserMode()) {
       pos_ = length() + 1;
       display();
     } else {
@@ -88,7 +84,7 @@ class FieldEditor {
       if (laserMode())
         laserKey(scanCode::down);
       else
-        done_ = true;
+        end_ = FieldEnd::enter;
     } else if (code == '\b') {
       backspace();
     } else if (code == 27) {
@@ -121,7 +117,8 @@ class FieldEditor {
         return display();
       case scanCode::up:
       case scanCode::down:
-        return endWithSelection(code == scanCode::up);
+        if (options_.startWithText) end_ = code == scanCode::up ? FieldEnd::up : FieldEnd::down;
+        return;
       case scanCode::home:
         pos_ = 1;
         return display();
@@ -137,22 +134,13 @@ class FieldEditor {
     }
   }
 
-  void endWithSelection(bool up) {
-    if (!startsWithText(selector_)) return;
-    if (selector_ == 9)
-      selector_ = up ? 8 : 1;
-    else
-      selector_ += up ? -1 : 1;
-    done_ = true;
-  }
-
   void laserKey(int code) {
     std::string laserBefore = text_;
-    const int answer = settings_.laserCommandKey(code, laserBefore);
+    const int answer = options_.laserCommandKey(code, laserBefore);
     text_ = laserBefore;
     if (length() < pos_) pos_ = 1;
-    if (answer == laserDone) {
-      done_ = true;
+    if (answer == laserEditorDone) {
+      end_ = FieldEnd::laserDone;
       return;
     }
     display();
@@ -166,14 +154,14 @@ class FieldEditor {
   }
 
   void escape() {
-    if (settings_.escapeEndsField == 1) {
+    if (options_.escapeEnds) {
       text_.assign(1, escapeCharacter);
-      done_ = true;
+      end_ = FieldEnd::escape;
     } else if (laserMode()) {
       type(escapeCharacter);
     } else {
       console_.locate(row_, fieldStart_);
-      console_.writeAttr(std::string(std::max(0, settings_.fieldRightEdge - fieldStart_), ' '),
+      console_.writeAttr(std::string(std::max(0, options_.rightEdge - fieldStart_), ' '),
                          console_.currentAttribute());
       text_.clear();
       pos_ = 1;
@@ -182,7 +170,7 @@ class FieldEditor {
   }
 
   void type(char c) {
-    if (c == '"' && settings_.refuseDoubleQuote) return console_.playSound(soundEffect::refusedKey);
+    if (c == '"' && options_.refuseDoubleQuote) return console_.playSound(soundEffect::refusedKey);
     if (pos_ > length())
       text_ += c;
     else if (console_.insertState())
@@ -191,7 +179,7 @@ class FieldEditor {
       text_[index(pos_)] = c;
     ++pos_;
     if (text_ == "~") {
-      showCreditsBox(console_, versionText_);
+      showCreditsBox(console_);
       text_.clear();
       pos_ = 1;
     }
@@ -199,7 +187,7 @@ class FieldEditor {
   }
 
   void scrollWindow() {
-    const int s = windowStart(), e = settings_.fieldRightEdge;
+    const int s = windowStart(), e = options_.rightEdge;
     const int col = cursorColumn();
     if (scroll_ == 0) {
       if (col > e) scroll_ += col - e;
@@ -216,35 +204,28 @@ class FieldEditor {
 
   void display() {
     scrollWindow();
-    const int width = std::max(0, settings_.fieldRightEdge - fieldStart_);
+    const int width = std::max(0, options_.rightEdge - fieldStart_);
     std::string shown = scroll_ < length() ? text_.substr(scroll_) : std::string();
     shown.resize(width, ' ');
     console_.locate(row_, fieldStart_);
     console_.writeAttr(shown, console_.currentAttribute());
-    if (text_.size() >= fieldMaxLength) done_ = true;
+    if (text_.size() >= fieldMaxLength) end_ = FieldEnd::full;
   }
 
   Console& console_;
-  FieldSettings& settings_;
+  const FieldOptions& options_;
   std::string& text_;
-  int& selector_;
-  std::string_view versionText_;
   int fieldStart_ = 1;
   int row_ = 1;
   int pos_ = 1;
   int scroll_ = 0;
-  bool done_ = false;
+  std::optional<FieldEnd> end_;
 };
 
 }  // namespace
 
-void editField(Console& console, FieldSettings& settings, std::string& text, int& fieldSelector,
-               std::string_view versionText) {
-  FieldEditor(console, settings, text, fieldSelector, versionText).run();
-}
-
-void editField(Program& program, std::string& text, int& fieldSelector) {
-  editField(program.console, program.screen.field, text, fieldSelector, program.state.versionText);
+FieldEnd editField(Console& console, std::string& text, const FieldOptions& options) {
+  return FieldEditor(console, text, options).run();
 }
 
 }  // namespace catlabel

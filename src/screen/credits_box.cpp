@@ -1,8 +1,9 @@
-#include "ui/credits_box.h"
+#include "screen/credits_box.h"
 
 #include <array>
 #include <string>
 
+#include "core/program_state.h"
 #include "platform/command_line.h"
 
 namespace catlabel {
@@ -35,7 +36,7 @@ void drawFrame(Console& console, int attribute) {
 
 }  // namespace
 
-void showCreditsBox(Console& console, std::string_view versionText) {
+void showCreditsBox(Console& console) {
   const CursorState cursor = console.cursor();
   const SavedRect saved = console.saveRect(top, left, bottom, right);
   const int attribute = Console::makeAttribute(colour::yellow, colour::black);
@@ -46,7 +47,7 @@ void showCreditsBox(Console& console, std::string_view versionText) {
     writeAt(console, top + 1 + static_cast<int>(i), left + (width - static_cast<int>(line.size())) / 2, line,
             attribute);
   }
-  writeAt(console, 11, 29, "VERSION " + std::string(versionText), attribute);
+  writeAt(console, 11, 29, "VERSION " + std::string(catlabelVersionText), attribute);
   console.locate(std::nullopt, std::nullopt, false);
   console.waitKey();
   console.restoreRect(saved);

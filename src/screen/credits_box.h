@@ -7,6 +7,6 @@
 namespace catlabel {
 
 // Shows the box, waits for a key and puts back the screen under it.
-void showCreditsBox(Console& console, std::string_view versionText);
+void showCreditsBox(Console& console);
 
 }  // namespace catlabel

@@ -1,11 +1,11 @@
-#include "catalog/screen_listing.h"
+#include "output/screen_listing.h"
 
 #include <gtest/gtest.h>
 
 #include "catalog/directory_walk.h"
-#include "catalog_fixture.h"
-#include "memory_tree.h"
-#include "output/number_format.h"
+#include "catalog/catalog_fixture.h"
+#include "catalog/memory_tree.h"
+#include "core/number_format.h"
 
 namespace catlabel {
 namespace {
@@ -40,7 +40,7 @@ class ScreenTest : public ::testing::Test, public CatalogFixture {
   void files(const std::string& path, int count) {
     for (int index = 1; index <= count; ++index) tree.file(path, fileName(index), 1);
   }
-  void walk() { scanDirectory(program, tree); }
+  void walk() { scanDirectory(program, tree, listing()); }
   MemoryTree tree;
 };
 
@@ -77,7 +77,7 @@ TEST_F(ScreenTest, PathsThatReachTheTotalTakeTwoBoxLines) {
     drive.file("\\", "X", 5);
     DirectoryListing listing = readDirectory(run.program, drive);
     listing.dirPath = c.path;
-    printScreenDirectory(run.program, drive, listing);
+    printDirectory(run.listing(), drive, listing);
     if (c.twoLines) {
       EXPECT_EQ(run.console.rowText(1), boxRow(" A:" + c.path)) << c.path;
       EXPECT_EQ(run.console.rowText(2), boxRow(std::string(28, ' ') + formatUsing(5, pictures::directoryBytes) + " BYTES"))
@@ -95,7 +95,7 @@ TEST_F(ScreenTest, APathRunningPastTheScreenEdgeStillPutsTheTotalOnABoxLine) {
   tree.directory("\\");
   DirectoryListing listing = readDirectory(program, tree);
   listing.dirPath = path;
-  printScreenDirectory(program, tree, listing);
+  printDirectory(this->listing(), tree, listing);
   EXPECT_EQ(console.rowText(1), std::string(14, ' ') + side + " A:" + path.substr(0, 62));
   EXPECT_EQ(console.rowText(2), "P" + std::string(62, ' ') + side + std::string(16, ' '));
   EXPECT_EQ(console.rowText(3), boxRow(std::string(28, ' ') + formatUsing(0, pictures::directoryBytes) + " BYTES"));
@@ -124,7 +124,7 @@ TEST(ScreenPause, WaitsForBothCounts) {
     run.screenRun(c.screenLinesBefore);
     MemoryTree drive;
     for (int index = 1; index <= 30; ++index) drive.file("\\", fileName(index), 1);
-    EXPECT_THROW(scanDirectory(run.program, drive), ScriptExhausted) << c.screenLinesBefore;
+    EXPECT_THROW(scanDirectory(run.program, drive, run.listing()), ScriptExhausted) << c.screenLinesBefore;
     EXPECT_EQ(run.console.rowText(25, 10, 63), pausePromptText) << c.screenLinesBefore;
     const int entries = c.lastRowBeforePrompt - 1;
     EXPECT_EQ(run.console.rowText(c.lastRowBeforePrompt), boxRow(entryInside(fileName(entries) + "        ", "1")))

@@ -1,4 +1,4 @@
-#include "errors/default_report_name.h"
+#include "core/default_report_name.h"
 
 namespace catlabel {
 

@@ -1,0 +1,40 @@
+#include "core/output_device.h"
+
+#include <array>
+
+namespace catlabel {
+
+namespace {
+
+constexpr std::array<DeviceSpec, outputDeviceCount> deviceTable = {{
+    {OutputDevice::nonLaserPrinter, "NonLaser Printer", Destination::printerChannel, true, true,
+     DeviceStrings::nonLaserCodes},
+    {OutputDevice::screen, "Screen", Destination::screen, false, true, DeviceStrings::none},
+    {OutputDevice::disk, "Disk", Destination::reportFile, false, false, DeviceStrings::none},
+    {OutputDevice::laserPrinter, "Laser Printer", Destination::printerChannel, true, true,
+     DeviceStrings::laserCommands},
+    {OutputDevice::averyLaser, "Avery-Laser", Destination::printerChannel, true, true, DeviceStrings::labelPosition},
+    {OutputDevice::sleeveOnLj3, "Sleeve on LJ 3", Destination::printerChannel, true, true,
+     DeviceStrings::sleeveSetup},
+}};
+
+}  // namespace
+
+const DeviceSpec& deviceSpec(OutputDevice device) { return deviceTable[static_cast<std::size_t>(device)]; }
+
+bool isDeviceNumber(int number) { return number >= 0 && number < outputDeviceCount; }
+
+OutputDevice deviceFromNumber(int number) {
+  return isDeviceNumber(number) ? static_cast<OutputDevice>(number) : OutputDevice::nonLaserPrinter;
+}
+
+int deviceNumber(OutputDevice device) { return static_cast<int>(device); }
+
+bool parameterApplies(OutputDevice device, int parameter) {
+  const DeviceSpec& spec = deviceSpec(device);
+  if (parameter == 6 || parameter == 8) return spec.usesFormat;
+  if (parameter == 7) return spec.usesBorder;
+  return true;
+}
+
+}  // namespace catlabel
