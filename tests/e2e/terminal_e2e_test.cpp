@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
+#include <iterator>
+#include <memory>
 #include <regex>
+#include <vector>
 
 #include "e2e/tmux_session.h"
 
@@ -111,17 +115,28 @@ TEST_F(TerminalEndToEnd, RealKeySequencesBecomeKeyTexts) {
   expectTerminalGivenBack(session.capture());
 }
 
+// Every signal whose default action ends the process: the terminal is given
+// back (modes, normal screen, cursor, keypad), and the shell still sees the
+// signal's own status (128 + its number).
 TEST_F(TerminalEndToEnd, SignalsAndCrashesGiveTheTerminalBack) {
-  struct Case { int signal; int status; };
-  for (const Case& c : {Case{SIGTERM, 143}, Case{SIGINT, 130}, Case{SIGHUP, 129}, Case{SIGSEGV, 139},
-                        Case{SIGABRT, 134}}) {
-    TmuxSession session(thenShowTerminal(binary));
-    ASSERT_TRUE(session.waitFor(mainScreenText)) << session.capture();
+  const int signals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+                         SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,   SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+                         SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,  SIGRTMIN,  SIGRTMAX};
+  // All sessions start at once; no core files are left behind.
+  std::vector<std::unique_ptr<TmuxSession>> sessions;
+  for (std::size_t index = 0; index < std::size(signals); ++index)
+    sessions.push_back(std::make_unique<TmuxSession>("ulimit -c 0; " + thenShowTerminal(binary)));
+  for (std::size_t index = 0; index < std::size(signals); ++index) {
+    const int signal = signals[index];
+    TmuxSession& session = *sessions[index];
+    const std::string name = std::string(strsignal(signal)) + " (" + std::to_string(signal) + ")";
+    ASSERT_TRUE(session.waitFor(mainScreenText)) << name << "\n" << session.capture();
     const int pid = session.processPid("catlabel");
-    ASSERT_GT(pid, 0);
-    kill(pid, c.signal);
-    EXPECT_TRUE(session.waitFor("DONE " + std::to_string(c.status))) << c.signal << "\n" << session.capture();
+    ASSERT_GT(pid, 0) << name;
+    kill(pid, signal);
+    EXPECT_TRUE(session.waitFor("DONE " + std::to_string(128 + signal))) << name << "\n" << session.capture();
     expectTerminalGivenBack(session.capture());
+    EXPECT_EQ(session.paneFormat("#{alternate_on} #{cursor_flag} #{keypad_flag}"), "0 1 0") << name;
   }
 }
 
