@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "e2e/terminal_given_back.h"
 #include "e2e/tmux_session.h"
 #include "support/host_files.h"
 #include "support/temp_dir.h"
@@ -47,7 +48,8 @@ class TerminalConventions : public ::testing::Test {
   testing::TempDir folder;
 };
 
-void expectTerminalGivenBack(const TmuxSession& session) {
+// Without the shell's view of the modes: the pane's own.
+void expectScreenGivenBack(const TmuxSession& session) {
   EXPECT_EQ(session.paneFormat("#{alternate_on} #{cursor_flag} #{keypad_flag}"), "0 1 0") << session.capture();
 }
 
@@ -65,7 +67,7 @@ TEST_F(TerminalConventions, CtrlZSuspendsAndFgBringsTheWholeScreenBack) {
 
   session.sendKeys("C-z");
   ASSERT_TRUE(session.waitFor("Stopped")) << session.capture();
-  expectTerminalGivenBack(session);
+  expectScreenGivenBack(session);
   EXPECT_EQ(session.capture().find(mainScreenText), std::string::npos) << session.capture();
 
   session.typeLine("fg");
@@ -80,19 +82,18 @@ TEST_F(TerminalConventions, CtrlZSuspendsAndFgBringsTheWholeScreenBack) {
   session.sendKeys("x");
   session.sendKeys("F10");
   EXPECT_TRUE(session.waitFor("STATUS 0")) << session.capture();
-  expectTerminalGivenBack(session);
+  expectScreenGivenBack(session);
 }
 
 TEST_F(TerminalConventions, TheKeysThatQuitEndTheProgramFromTheRequestToEnlarge) {
   for (const char* key : {"q", "Escape", "F10", "C-c"}) {
-    TmuxSession session(binary + "; echo DONE $?; stty -a");
+    TmuxSession session(thenShowTerminal(binary));
     ASSERT_TRUE(session.waitFor(mainScreenText)) << key << "\n" << session.capture();
     session.resize(70, 20);
     ASSERT_TRUE(session.waitFor("Please enlarge the terminal to 80x25")) << key << "\n" << session.capture();
     session.sendKeys("x");  // any other key is dropped
     session.sendKeys(key);
     ASSERT_TRUE(session.waitFor("DONE 0")) << key << "\n" << session.capture();
-    EXPECT_TRUE(std::regex_search(session.capture(), std::regex("(^|\\s)icanon(\\s|$)"))) << key;
     expectTerminalGivenBack(session);
   }
 }

@@ -5,9 +5,9 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
-#include <regex>
 #include <vector>
 
+#include "e2e/terminal_given_back.h"
 #include "e2e/tmux_session.h"
 
 namespace catlabel::e2e {
@@ -28,15 +28,6 @@ void openHelp(TmuxSession& session) {
 void closeHelpAndQuit(TmuxSession& session) {
   session.sendKeys("x");
   session.sendKeys("F10");
-}
-
-// After the program, the shell prints its status and the terminal modes.
-std::string thenShowTerminal(const std::string& command) { return command + "; echo DONE $?; stty -a"; }
-
-void expectTerminalGivenBack(const std::string& screen) {
-  EXPECT_TRUE(std::regex_search(screen, std::regex("(^|\\s)icanon(\\s|$)"))) << screen;
-  EXPECT_TRUE(std::regex_search(screen, std::regex("(^|\\s)echo(\\s|$)"))) << screen;
-  EXPECT_TRUE(std::regex_search(screen, std::regex("(^|\\s)isig(\\s|$)"))) << screen;
 }
 
 class TerminalEndToEnd : public ::testing::Test {
@@ -75,7 +66,7 @@ TEST_F(TerminalEndToEnd, ShowsTheHelpBoxAndGivesTheTerminalBackAfterAKey) {
 
   closeHelpAndQuit(session);
   ASSERT_TRUE(session.waitFor("DONE 0")) << session.capture();
-  expectTerminalGivenBack(session.capture());
+  expectTerminalGivenBack(session);
 }
 
 TEST_F(TerminalEndToEnd, TooSmallATerminalAsksToBeEnlargedAndARedrawFollows) {
@@ -112,7 +103,7 @@ TEST_F(TerminalEndToEnd, RealKeySequencesBecomeKeyTexts) {
   }
   session.sendKeys("C-x");
   ASSERT_TRUE(session.waitFor("DONE 0")) << session.capture();
-  expectTerminalGivenBack(session.capture());
+  expectTerminalGivenBack(session);
 }
 
 // Every signal whose default action ends the process: the terminal is given
@@ -135,8 +126,7 @@ TEST_F(TerminalEndToEnd, SignalsAndCrashesGiveTheTerminalBack) {
     ASSERT_GT(pid, 0) << name;
     kill(pid, signal);
     EXPECT_TRUE(session.waitFor("DONE " + std::to_string(128 + signal))) << name << "\n" << session.capture();
-    expectTerminalGivenBack(session.capture());
-    EXPECT_EQ(session.paneFormat("#{alternate_on} #{cursor_flag} #{keypad_flag}"), "0 1 0") << name;
+    expectTerminalGivenBack(session);
   }
 }
 
@@ -147,7 +137,7 @@ TEST_F(TerminalEndToEnd, TheGeneralErrorBoxEndsWithAFailureAndGivesTheTerminalBa
   ASSERT_TRUE(session.waitFor("ERROR  6 IN LINE  1010")) << session.capture();
   session.sendKeys("x");
   ASSERT_TRUE(session.waitFor("DONE 1")) << session.capture();
-  expectTerminalGivenBack(session.capture());
+  expectTerminalGivenBack(session);
 }
 
 TEST_F(TerminalEndToEnd, WrongOptionsAndAMissingTerminalEndBeforeTheScreen) {
