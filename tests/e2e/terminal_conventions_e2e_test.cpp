@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
-#include <set>
+#include <vector>
 #include <string>
 
 #include "e2e/terminal_given_back.h"
 #include "e2e/tmux_session.h"
 #include "support/host_files.h"
+#include "support/sgr_parameters.h"
 #include "support/temp_dir.h"
 
 namespace catlabel::e2e {
@@ -134,23 +135,6 @@ TEST_F(TerminalConventions, ALocaleWithoutUtf8GetsOnlyAsciiBytes) {
                                << (high - bytes.begin());
 }
 
-// The parameters of the SGR sequences in the bytes.
-std::set<int> sgrParameters(const std::string& bytes) {
-  std::set<int> parameters;
-  const std::regex sgr("\x1B\\[([0-9;]*)m");
-  for (auto match = std::sregex_iterator(bytes.begin(), bytes.end(), sgr); match != std::sregex_iterator(); ++match) {
-    const std::string list = (*match)[1].str();
-    std::size_t start = 0;
-    for (;;) {
-      const std::size_t end = std::min(list.find(';', start), list.size());
-      parameters.insert(end > start ? std::stoi(list.substr(start, end - start)) : 0);
-      if (end == list.size()) break;
-      start = end + 1;
-    }
-  }
-  return parameters;
-}
-
 // NO_COLOR set to anything: no colour escape at all, and the selected
 // parameter in reverse video. Set but empty, it asks for nothing.
 TEST_F(TerminalConventions, NoColorLeavesOnlyReverseVideo) {
@@ -165,12 +149,9 @@ TEST_F(TerminalConventions, NoColorLeavesOnlyReverseVideo) {
           << c.environment << ": " << selected;
     }
     session->sendKeys("F10");
-    const std::set<int> parameters = sgrParameters(recorded(*session, "DONE 0"));
-    const bool coloured = std::any_of(parameters.begin(), parameters.end(), [](int parameter) {
-      return (parameter >= 30 && parameter <= 49) || (parameter >= 90 && parameter <= 107);
-    });
-    EXPECT_EQ(coloured, c.coloured) << c.environment;
-    EXPECT_TRUE(parameters.count(7) > 0 || c.coloured) << c.environment;
+    const std::vector<int> parameters = testing::sgrParameters(recorded(*session, "DONE 0"));
+    EXPECT_EQ(testing::selectsAColour(parameters), c.coloured) << c.environment;
+    EXPECT_TRUE(testing::selects(parameters, 7) || c.coloured) << c.environment;
   }
 }
 

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "support/sgr_parameters.h"
+
 namespace catlabel {
 namespace {
 
@@ -71,24 +73,6 @@ bool contains(const std::string& haystack, const std::string& needle) {
   return haystack.find(needle) != std::string::npos;
 }
 
-// The parameters of every SGR sequence ("\x1B[...m") in the bytes.
-std::vector<int> sgrParameters(const std::string& bytes) {
-  std::vector<int> parameters;
-  const std::regex sgr("\x1B\\[([0-9;]*)m");
-  for (auto match = std::sregex_iterator(bytes.begin(), bytes.end(), sgr); match != std::sregex_iterator(); ++match) {
-    std::string list = (*match)[1].str();
-    for (std::size_t start = 0; start <= list.size();) {
-      const std::size_t end = std::min(list.find(';', start), list.size());
-      parameters.push_back(end > start ? std::stoi(list.substr(start, end - start)) : 0);
-      start = end + 1;
-    }
-  }
-  return parameters;
-}
-
-bool isColourParameter(int parameter) {
-  return (parameter >= 30 && parameter <= 49) || (parameter >= 90 && parameter <= 107);
-}
 
 TEST(TerminalConsole, PcColoursBecomeTheTerminalsColours) {
   // PC order 0 black 1 blue 2 green 3 cyan 4 red 5 magenta 6 brown 7 grey;
@@ -201,12 +185,12 @@ TEST(TerminalConsole, WithoutColoursTheSelectionIsReverseVideo) {
       terminal.console->locate(10, 10);
       terminal.console->writeAttr("Q", Console::makeAttribute(c.foreground, c.background));
       const std::string bytes = start + terminal.presented();
-      const std::vector<int> parameters = sgrParameters(bytes);
+      const std::vector<int> parameters = testing::sgrParameters(bytes);
       const std::string context = std::string(terminalType) + " " + std::to_string(c.foreground) + " on " +
                                   std::to_string(c.background) + ": " + bytes;
-      EXPECT_TRUE(std::none_of(parameters.begin(), parameters.end(), isColourParameter)) << context;
-      EXPECT_EQ(std::count(parameters.begin(), parameters.end(), 7) > 0, c.reverse) << context;
-      EXPECT_EQ(std::count(parameters.begin(), parameters.end(), 1) > 0, c.bold) << context;
+      EXPECT_FALSE(testing::selectsAColour(parameters)) << context;
+      EXPECT_EQ(testing::selects(parameters, 7), c.reverse) << context;
+      EXPECT_EQ(testing::selects(parameters, 1), c.bold) << context;
     }
   }
 }
