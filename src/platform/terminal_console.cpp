@@ -36,6 +36,8 @@ constexpr int escapeDelayMilliseconds = 25;
 constexpr const char* enlargeRequest = "Please enlarge the terminal to 80x25 characters (q to quit)";
 // Ctrl+Z arrives as a byte in raw mode; the terminal driver does not act on it.
 constexpr int suspendKey = 26;
+// DECSCUSR 0: the terminal's own cursor shape again.
+constexpr const char* ownCursorShape = "\x1B[0 q";
 
 // PC colour order to the terminal's: red and blue swap, so do cyan and brown.
 constexpr short cursesColours[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -231,11 +233,11 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options)
   decoder_ = KeyDecoder(terminalKeyTable());
   if (options.guardSignals)
     terminalRestore::setLeaveSequence(capability("sgr0") + capability("cnorm") + capability("rmkx") +
-                                      (curses_->setCursorShape.empty() ? "" : "\x1B[0 q") + capability("rmcup"));
+                                      (curses_->setCursorShape.empty() ? "" : ownCursorShape) + capability("rmcup"));
 }
 
 TerminalConsole::~TerminalConsole() {
-  if (shownShape_ != 0) writeRaw("\x1B[0 q");
+  if (shownShape_ != 0) writeRaw(ownCursorShape);
   curs_set(1);
   endwin();
   delscreen(curses_->screen);
@@ -296,7 +298,7 @@ void TerminalConsole::suspend() {
   struct sigaction before {};
   sigaction(SIGTSTP, nullptr, &before);
   if (before.sa_handler == SIG_IGN) return;  // no job control that could bring it back
-  if (shownShape_ != 0) writeRaw("\x1B[0 q");
+  if (shownShape_ != 0) writeRaw(ownCursorShape);
   shownShape_ = 0;
   endwin();
   struct sigaction stop {};
