@@ -2,7 +2,9 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -26,11 +28,23 @@ bool isDriveLetter(const std::string& argument) {
   return letter && (argument.size() == 1 || argument.substr(1) == ":" || argument.substr(1) == ":\\");
 }
 
+// A drive that the Disk Drive parameter can never be stepped to is a mistake
+// on the command line: the drives go from the current one upward without a gap.
+void requireReachableDrives(DiskServices& disk, const CommandLine& commandLine) {
+  const int last = disk.lastDrive();
+  for (const DriveMapping& mapping : commandLine.drives)
+    if (mapping.letter > last)
+      throw std::invalid_argument(std::string("drive ") + mapping.letter + ": cannot be chosen: the drives after C: " +
+                                  "must follow without a gap, and the last one now is " + static_cast<char>(last) +
+                                  ":");
+}
+
 // Applies the drive choices of the command line and returns the command-line
 // text that start-up reads its drive letter from. A positional host path is
 // mapped to a free letter, which then stands for it.
 std::string configureDrives(DiskServices& disk, const CommandLine& commandLine) {
   for (const DriveMapping& mapping : commandLine.drives) disk.mapDrive(mapping.letter, mapping.hostPath);
+  requireReachableDrives(disk, commandLine);
   if (commandLine.home) disk.setHomeOverride(*commandLine.home);
   std::string text;
   for (const std::string& argument : commandLine.arguments) {
@@ -51,6 +65,15 @@ int runProgram(Console& console, DiskServices& disk, const std::string& commandL
   return 0;
 }
 
+// Help and version go to standard output; a failed write (a full disk, a
+// closed descriptor) must not look like success.
+int writeAnswer(const std::string& text) {
+  std::cout << text << std::flush;
+  if (std::cout) return 0;
+  std::cerr << diagnosticPrefix << "cannot write to standard output: " << std::strerror(errno) << '\n';
+  return 1;
+}
+
 // Returns the exit status, or nothing when the program should go on.
 std::optional<int> answerWithoutScreen(const ParsedCommandLine& parsed) {
   if (!parsed.commandLine) {
@@ -58,8 +81,8 @@ std::optional<int> answerWithoutScreen(const ParsedCommandLine& parsed) {
     return 2;
   }
   switch (parsed.commandLine->action) {
-    case CommandAction::showUsage: std::cout << usageText(); return 0;
-    case CommandAction::showVersion: std::cout << programName << ' ' << catlabelVersionText << '\n'; return 0;
+    case CommandAction::showUsage: return writeAnswer(usageText());
+    case CommandAction::showVersion: return writeAnswer(std::string(programName) + ' ' + catlabelVersionText + '\n');
     default: return std::nullopt;
   }
 }
@@ -92,10 +115,13 @@ int main(int argc, char** argv) {
   if (!onATerminal()) return 1;
   try {
     TerminalOptions options;
+    readTerminalEnvironment(options);
     options.quiet = commandLine.quiet;
     TerminalConsole console(options);
     if (commandLine.action != CommandAction::echoKeys) return runProgram(console, disk, commandLineText);
     runKeyEcho(console);
+  } catch (const TerminalQuitRequest&) {
+    return 0;  // the user left while the terminal was too small; nothing was saved
   } catch (const std::exception& error) {
     std::cerr << diagnosticPrefix << error.what() << '\n';
     return 1;

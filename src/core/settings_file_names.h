@@ -1,5 +1,5 @@
 #pragma once
-// The settings files kept in the program's own directory.
+// The settings files kept in the settings directory (homeDir).
 #include <string_view>
 
 namespace catlabel {

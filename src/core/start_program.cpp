@@ -27,7 +27,7 @@ void recordStartPosition(Program& program) {
 void findHomeDir(Program& program) {
   ProgramState& state = program.state;
   const std::string programDir = homeDirFromProgramPath(program.disk.programPath(), state.startDrive, state.startDir);
-  state.homeDir = program.disk.homeDirFor(programDir);
+  state.homeDir = program.disk.homeDirFor(programDir, settingsFileName);
   if (state.homeDir.empty() || state.homeDir.back() != '\\') state.homeDir += '\\';
   state.lsrFileName = state.homeDir + std::string(laserCommandFileName);
   state.tabFileName = state.homeDir + std::string(pageMarginFileName);

@@ -53,7 +53,8 @@ struct Parser {
     return true;
   }
 
-  bool option(const std::string& argument) {
+  bool option(const std::string& given) {
+    const std::string argument = given == "-h" ? "--help" : given == "-V" ? "--version" : given;
     const std::size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
     const std::optional<std::string> inlineValue =
@@ -99,6 +100,8 @@ struct Parser {
         optionsEnded = true;
       } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
         if (!option(argument)) return false;
+      } else if (!result.arguments.empty()) {
+        return fail("only one DRIVE or PATH may be given: '" + result.arguments.front() + "' and '" + argument + "'");
       } else {
         result.arguments.push_back(argument);
       }
@@ -129,8 +132,8 @@ std::string usageText() {
          "                      a spooler command given as '|command' (repeatable)\n"
          "  --home DIR          keep the settings files in DIR\n"
          "  --quiet             no bell for the sound effects\n"
-         "  --help              show this help and end\n"
-         "  --version           show the version and end\n";
+         "  -h, --help          show this help and end\n"
+         "  -V, --version       show the version and end\n";
 }
 
 std::string shortUsageText() { return std::string(usageLine) + "Try 'catlabel --help' for more.\n"; }

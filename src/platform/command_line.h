@@ -1,7 +1,8 @@
 #pragma once
 // The program's command line:
 //   catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [DRIVE | PATH]
-// plus --help and --version. Parsing touches nothing; main acts on the result.
+// plus --help (-h) and --version (-V). Parsing touches nothing; main acts on
+// the result.
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,8 @@ struct CommandLine {
   std::vector<PortMapping> ports;
   std::optional<std::string> home;
   bool quiet = false;
-  std::vector<std::string> arguments;  // the positional ones: a drive letter or a host path
-  std::string commandLine;             // those arguments joined by blanks
+  std::vector<std::string> arguments;  // the positional one, if given: a drive letter or a host path
+  std::string commandLine;             // that argument
 };
 
 struct ParsedCommandLine {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "platform/disk_services.h"
 #include "platform/disk_services_impl.h"
@@ -115,18 +116,21 @@ std::string DiskServices::programPath() {
   return impl_->driveFormOf(realHostPath(host)).value_or("");
 }
 
-std::string DiskServices::homeDirFor(std::string_view programDir) {
-  if (impl_->homeOverride) {
-    std::string chosen = absoluteHostPath(*impl_->homeOverride);
-    if (makeDirectories(chosen))
-      if (auto form = impl_->driveFormOf(realHostPath(chosen))) return withBackslash(*form);
-  }
-  std::optional<std::string> programHost = hostPath(programDir);
-  if (programHost && access(programHost->c_str(), W_OK | X_OK) == 0) return withBackslash(std::string(programDir));
+void DiskServices::setHomeOverride(const std::string& hostPath) {
+  const std::string chosen = absoluteHostPath(hostPath);
+  if (!makeDirectories(chosen)) throw std::invalid_argument("cannot make the settings directory: " + hostPath);
+  impl_->homeOverride = chosen;
+}
+
+std::string DiskServices::homeDirFor(std::string_view programDir, std::string_view settingsFile) {
+  if (impl_->homeOverride)
+    if (auto form = impl_->driveFormOf(realHostPath(*impl_->homeOverride))) return withBackslash(*form);
+  const std::string programHome = withBackslash(std::string(programDir));
+  if (countFiles(programHome + std::string(settingsFile)) > 0) return programHome;  // a portable copy
   std::string settings = userSettingsDirectory();
   if (!settings.empty() && makeDirectories(settings))
     if (auto form = impl_->driveFormOf(realHostPath(settings))) return withBackslash(*form);
-  return withBackslash(std::string(programDir));
+  return programHome;
 }
 
 }  // namespace catlabel

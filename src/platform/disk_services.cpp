@@ -84,7 +84,6 @@ std::optional<std::string> DiskServices::driveRoot(char letter) const {
 }
 
 void DiskServices::setProgramHostPath(const std::string& hostPath) { impl_->programHostPath = hostPath; }
-void DiskServices::setHomeOverride(const std::string& hostPath) { impl_->homeOverride = hostPath; }
 
 Drive* DiskServices::Impl::drive(char letter) {
   letter = letterOrCurrent(letter);

@@ -33,7 +33,8 @@ class DiskServices {
   std::optional<std::string> driveRoot(char letter) const;
   // The host path of the running program (default: /proc/self/exe).
   void setProgramHostPath(const std::string& hostPath);
-  // The --home choice: the settings directory, given as a host path.
+  // The --home choice: the settings directory, given as a host path. It is
+  // made when missing; throws std::invalid_argument when it cannot be.
   void setHomeOverride(const std::string& hostPath);
 
   // The fourteen quiet operations.
@@ -56,10 +57,11 @@ class DiskServices {
   // failure throws IoError (76 path not found, 71 drive not ready, 64 ...).
   void changeDirectory(std::string_view path);
 
-  // The settings directory in drive form, ending in a backslash: the given
-  // program directory when it is writable, else the per-user settings
-  // directory (created when needed); the --home directory when one was set.
-  std::string homeDirFor(std::string_view programDir);
+  // The settings directory in drive form, ending in a backslash: the --home
+  // directory when one was set; else the program directory when settingsFile
+  // stands there (a portable copy); else the per-user settings directory,
+  // $XDG_CONFIG_HOME/catlabel or ~/.config/catlabel (created when needed).
+  std::string homeDirFor(std::string_view programDir, std::string_view settingsFile);
 
   // Files by drive path; a path without a drive or root is relative to the
   // current drive and directory. Failures throw IoError.

@@ -7,14 +7,24 @@
 #include <chrono>
 #include <clocale>
 #include <cmath>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <langinfo.h>
 #include <stdexcept>
 #include <thread>
 
+#include "platform/ascii_glyphs.h"
 #include "platform/cp437.h"
 #include "platform/terminal_restore.h"
+
+// Last: the terminfo header names every capability as a macro, and three of
+// those names are words of this program.
+#include <term.h>
+#undef bell
+#undef columns
+#undef lines
 
 namespace catlabel {
 
@@ -23,7 +33,11 @@ namespace {
 // How long an Esc waits inside the library for the rest of a sequence.
 constexpr int escapeDelayMilliseconds = 25;
 // The message shown while the terminal is too small for the screen.
-constexpr const char* enlargeRequest = "Please enlarge the terminal to 80x25 characters";
+constexpr const char* enlargeRequest = "Please enlarge the terminal to 80x25 characters (q to quit)";
+// Ctrl+Z arrives as a byte in raw mode; the terminal driver does not act on it.
+constexpr int suspendKey = 26;
+// DECSCUSR 0: the terminal's own cursor shape again.
+constexpr const char* ownCursorShape = "\x1B[0 q";
 
 // PC colour order to the terminal's: red and blue swap, so do cyan and brown.
 constexpr short cursesColours[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -102,9 +116,9 @@ struct TerminalConsole::Curses {
 
 namespace {
 
-void setUpColours(ColourMode& mode) {
+void setUpColours(ColourMode& mode, bool noColour) {
   mode = ColourMode::none;
-  if (!has_colors() || start_color() == ERR) return;
+  if (noColour || !has_colors() || start_color() == ERR) return;
   if (COLORS >= 16 && COLOR_PAIRS > 128) {
     mode = ColourMode::sixteen;
     for (int background = 0; background < 8; ++background)
@@ -137,8 +151,10 @@ void cellStyle(ColourMode mode, std::uint8_t attribute, attr_t& attributes, shor
       break;
     }
     case ColourMode::none:
+      // The screens mark what is selected with a grey background (red on
+      // grey); without colours that is reverse video.
       if (foreground & 8) attributes |= A_BOLD;
-      if (background != 0) attributes |= A_REVERSE;
+      if (background == colour::grey) attributes |= A_REVERSE;
       break;
   }
 }
@@ -152,21 +168,51 @@ std::string cursorShapeSequence() {
   return {};
 }
 
-// Locale for the glyphs: the user's, or a UTF-8 one when the user's has none
-// (terminals are UTF-8 today even where the locale was never set).
-void chooseCharacterLocale() {
+bool userLocaleIsUtf8() {
   std::setlocale(LC_CTYPE, "");
-  if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
+// Locale for the glyphs: UTF-8 unless they are drawn as ASCII, even where
+// the environment names another (a terminal of the tests on pipes).
+void chooseCharacterLocale(bool asciiGlyphs) {
+  if (!userLocaleIsUtf8() && !asciiGlyphs) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// A terminal that cannot place the cursor (TERM=dumb, a printing terminal)
+// would show the screen as junk, so it is refused before a byte is sent.
+void requireCursorAddressing(const std::string& terminalType, int outputFd) {
+  const char* type = terminalType.empty() ? std::getenv("TERM") : terminalType.c_str();
+  if (type == nullptr || type[0] == '\0') throw std::runtime_error("TERM is not set, so the terminal is unknown");
+  const std::string name = type;
+  int status = 0;
+  if (setupterm(type, outputFd, &status) != OK)
+    throw std::runtime_error("unknown terminal type '" + name + "' (check TERM)");
+  const bool addressable = !capability("cup").empty() && tigetflag("hc") <= 0 && tigetflag("gn") <= 0;
+  del_curterm(cur_term);
+  if (!addressable)
+    throw std::runtime_error("the terminal '" + name + "' cannot move the cursor, so it cannot show the screen");
+}
+
+bool endsFromEnlargeRequest(const Key& key) {
+  return key == "q" || key == "Q" || key == keys::escape || key == keys::f10 || key == keys::ctrl('C');
 }
 
 }  // namespace
 
+void readTerminalEnvironment(TerminalOptions& options) {
+  options.asciiGlyphs = !userLocaleIsUtf8();
+  const char* noColour = std::getenv("NO_COLOR");
+  options.noColour = noColour != nullptr && noColour[0] != '\0';
+}
+
 TerminalConsole::TerminalConsole(const TerminalOptions& options)
     : options_(options), curses_(std::make_unique<Curses>()), shown_(rows * columns) {
-  chooseCharacterLocale();
+  chooseCharacterLocale(options.asciiGlyphs);
   std::FILE* input = options.input != nullptr ? options.input : stdin;
   std::FILE* output = options.output != nullptr ? options.output : stdout;
   curses_->outputFd = fileno(output);
+  requireCursorAddressing(options.terminalType, curses_->outputFd);
   if (options.guardSignals) terminalRestore::install(fileno(input), curses_->outputFd);
   curses_->screen = newterm(options.terminalType.empty() ? nullptr : options.terminalType.c_str(), output, input);
   if (curses_->screen == nullptr) {
@@ -182,16 +228,16 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options)
   meta(stdscr, TRUE);
   set_escdelay(escapeDelayMilliseconds);
   curs_set(0);
-  setUpColours(curses_->colours);
+  setUpColours(curses_->colours, options.noColour);
   curses_->setCursorShape = cursorShapeSequence();
   decoder_ = KeyDecoder(terminalKeyTable());
   if (options.guardSignals)
     terminalRestore::setLeaveSequence(capability("sgr0") + capability("cnorm") + capability("rmkx") +
-                                      (curses_->setCursorShape.empty() ? "" : "\x1B[0 q") + capability("rmcup"));
+                                      (curses_->setCursorShape.empty() ? "" : ownCursorShape) + capability("rmcup"));
 }
 
 TerminalConsole::~TerminalConsole() {
-  if (shownShape_ != 0) writeRaw("\x1B[0 q");
+  if (shownShape_ != 0) writeRaw(ownCursorShape);
   curs_set(1);
   endwin();
   delscreen(curses_->screen);
@@ -223,17 +269,46 @@ void TerminalConsole::waitForEnoughRoom() {
   curses_->resized = false;
   shownValid_ = false;
   while (LINES < rows || COLS < columns) {
-    werase(stdscr);
-    mvwaddnstr(stdscr, 0, 0, enlargeRequest, COLS);
-    curs_set(0);
-    wrefresh(stdscr);
-    wtimeout(stdscr, -1);
-    wgetch(stdscr);  // only a resize matters now; keys typed meanwhile are dropped
+    showEnlargeRequest();
+    const std::optional<double> settle = decoder_.timeUntilSettled(monotonicSeconds());
+    readInput(settle ? static_cast<int>(std::ceil(*settle * 1000)) : -1);
+    decoder_.flush(monotonicSeconds());
+    // Apart from the keys that end the program, what is typed now is dropped.
+    while (std::optional<Key> key = decoder_.next()) {
+      if (endsFromEnlargeRequest(*key)) throw TerminalQuitRequest{};
+      keyDiscarded(*key);
+    }
   }
   curses_->resized = false;
   shownCursor_.visible = false;
   werase(stdscr);
   clearok(curscr, TRUE);
+}
+
+void TerminalConsole::showEnlargeRequest() {
+  werase(stdscr);
+  mvwaddnstr(stdscr, 0, 0, enlargeRequest, COLS);
+  curs_set(0);
+  wrefresh(stdscr);
+}
+
+// Stops the program as a shell job, with the terminal as it was before the
+// start; when the job goes on, the library draws the whole screen again.
+void TerminalConsole::suspend() {
+  struct sigaction before {};
+  sigaction(SIGTSTP, nullptr, &before);
+  if (before.sa_handler == SIG_IGN) return;  // no job control that could bring it back
+  if (shownShape_ != 0) writeRaw(ownCursorShape);
+  shownShape_ = 0;
+  endwin();
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, nullptr);
+  kill(0, SIGTSTP);  // the whole job stops, as the terminal driver would do it
+  sigaction(SIGTSTP, &before, nullptr);
+  clearok(curscr, TRUE);
+  doupdate();  // back to full-screen mode, every cell sent again
 }
 
 void TerminalConsole::drawChangedCells() {
@@ -244,7 +319,9 @@ void TerminalConsole::drawChangedCells() {
     attr_t attributes;
     short pair;
     cellStyle(curses_->colours, cell.attribute, attributes, pair);
-    const wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.character)), L'\0'};
+    const wchar_t code = options_.asciiGlyphs ? static_cast<wchar_t>(asciiGlyph(cell.character))
+                                              : static_cast<wchar_t>(cp437ToUnicode(cell.character));
+    const wchar_t glyph[2] = {code, L'\0'};
     cchar_t styled;
     setcchar(&styled, glyph, attributes, pair, nullptr);
     mvwadd_wch(stdscr, index / columns, index % columns, &styled);
@@ -269,6 +346,8 @@ void TerminalConsole::readInput(int waitMilliseconds) {
   for (int code = wgetch(stdscr); code != ERR; code = wgetch(stdscr)) {
     if (code == KEY_RESIZE)
       curses_->resized = true;
+    else if (code == suspendKey)
+      suspend();
     else
       decoder_.feed(code, monotonicSeconds());
     wtimeout(stdscr, 0);

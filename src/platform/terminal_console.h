@@ -1,7 +1,8 @@
 #pragma once
 // The console on a real terminal (ncurses): draws the cell buffer at the
 // top-left, sending only the cells that changed, decodes the terminal's keys,
-// rings the bell for sound effects and tells the local time.
+// rings the bell for sound effects and tells the local time. Ctrl+Z
+// suspends the program with the terminal given back, as a shell job.
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -21,7 +22,19 @@ struct TerminalOptions {
   std::string terminalType;
   // Restore the terminal on signals and exit (only for the real session).
   bool guardSignals = true;
+  // Glyphs as ASCII look-alikes, for a character set other than UTF-8.
+  bool asciiGlyphs = false;
+  // The terminal's own colours; reverse video marks the selection.
+  bool noColour = false;
 };
+
+// The choices that the environment makes: ASCII glyphs when the locale's
+// character set is not UTF-8, no colours when NO_COLOR is set to anything.
+void readTerminalEnvironment(TerminalOptions& options);
+
+// Thrown out of any wait for a key when the user ends the program from the
+// request to enlarge the terminal (q, Esc, F10, Ctrl+C).
+struct TerminalQuitRequest {};
 
 class TerminalConsole : public Console {
  public:
@@ -44,6 +57,8 @@ class TerminalConsole : public Console {
 
   void readInput(int waitMilliseconds);
   void waitForEnoughRoom();
+  void showEnlargeRequest();
+  void suspend();
   void drawChangedCells();
   void showCursor();
   void writeRaw(const std::string& bytes);

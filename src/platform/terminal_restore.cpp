@@ -26,24 +26,65 @@ struct SavedTerminal {
 SavedTerminal saved;
 bool exitHandlerRegistered = false;
 
-constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-constexpr int crashSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+// What each signal did before install, for uninstall to put back.
+struct PreviousAction {
+  bool replaced = false;
+  struct sigaction action {};
+};
+PreviousAction previous[NSIG];
 
-void onSignal(int signal) {
+// The signals whose default action ends the process, apart from the
+// realtime ones (SIGRTMIN and up, which are not constants) and SIGKILL.
+constexpr int endingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,  SIGFPE,
+                                 SIGUSR1, SIGSEGV, SIGUSR2,   SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+                                 SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+
+// Faults of the program itself: caught even when ignored before, since the
+// kernel ends the process for them anyway.
+bool isCrash(int signal) {
+  switch (signal) {
+    case SIGILL: case SIGTRAP: case SIGABRT: case SIGBUS: case SIGFPE: case SIGSEGV: case SIGSYS: return true;
+    default: return false;
+  }
+}
+
+// The kernel sends SIGPIPE for a write to a pipe without a reader as if the
+// process had sent it to itself.
+bool isOwnBrokenPipe(int signal, const siginfo_t* info) {
+  return signal == SIGPIPE && info != nullptr && info->si_code == SI_USER && info->si_pid == getpid();
+}
+
+void onSignal(int signal, siginfo_t* info, void*) {
+  if (isOwnBrokenPipe(signal, info)) return;  // the write fails with EPIPE
   restoreNow();
-  // SA_RESETHAND has put the default action back; raising again ends the
-  // program the way the signal would have (status, core dump).
-  std::raise(signal);
+  struct sigaction fallback {};
+  fallback.sa_handler = SIG_DFL;
+  sigemptyset(&fallback.sa_mask);
+  sigaction(signal, &fallback, nullptr);
+  // The default action now ends the program the way the signal would have
+  // (status, core dump); SA_NODEFER leaves the signal unblocked here.
+  raise(signal);
+  _exit(128 + signal);
 }
 
 void onExit() { restoreNow(); }
 
-void setHandler(int signal, void (*handler)(int), int flags) {
-  struct sigaction action{};
-  action.sa_handler = handler;
+void catchSignal(int signal) {
+  PreviousAction& slot = previous[signal];
+  if (sigaction(signal, nullptr, &slot.action) != 0) return;
+  const bool ignored = slot.action.sa_handler == SIG_IGN;
+  if (ignored && signal != SIGPIPE && !isCrash(signal)) return;
+  struct sigaction action {};
+  action.sa_sigaction = onSignal;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = flags;
-  sigaction(signal, &action, nullptr);
+  action.sa_flags = SA_SIGINFO | SA_NODEFER;
+  slot.replaced = sigaction(signal, &action, nullptr) == 0;
+}
+
+template <typename Visit>
+void forEachEndingSignal(Visit visit) {
+  for (int signal : endingSignals) visit(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) visit(signal);
 }
 
 }  // namespace
@@ -54,8 +95,9 @@ void install(int inputFd, int outputFd) {
   saved.haveModes = tcgetattr(inputFd, &saved.modes) == 0;
   saved.leaveLength = 0;
   saved.active = 1;
-  for (int signal : endingSignals) setHandler(signal, onSignal, SA_RESETHAND | SA_NODEFER);
-  for (int signal : crashSignals) setHandler(signal, onSignal, SA_RESETHAND | SA_NODEFER);
+  forEachEndingSignal([](int signal) {
+    if (!previous[signal].replaced) catchSignal(signal);
+  });
   if (!exitHandlerRegistered) exitHandlerRegistered = std::atexit(onExit) == 0;
 }
 
@@ -78,8 +120,11 @@ void restoreNow() {
 
 void uninstall() {
   saved.active = 0;
-  for (int signal : endingSignals) setHandler(signal, SIG_DFL, 0);
-  for (int signal : crashSignals) setHandler(signal, SIG_DFL, 0);
+  forEachEndingSignal([](int signal) {
+    PreviousAction& slot = previous[signal];
+    if (slot.replaced) sigaction(signal, &slot.action, nullptr);
+    slot.replaced = false;
+  });
 }
 
 }  // namespace catlabel::terminalRestore

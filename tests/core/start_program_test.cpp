@@ -54,7 +54,11 @@ TEST(StartProgram, CommandLineDrive) {
 
 class StartProgramTest : public ::testing::Test, protected SettingsFixture {
  protected:
-  StartProgramTest() { disk.setProgramHostPath(home.file("catlabel")); }
+  // The settings stay in the test's folder, never in the user's own.
+  StartProgramTest() {
+    disk.setProgramHostPath(home.file("catlabel"));
+    disk.setHomeOverride(home.path());
+  }
   void runToTheEnd(std::string_view commandLine = {}) {
     console.script(keys::f10);  // the quit key of the main screen
     EXPECT_THROW(runInteractiveProgram(program, commandLine), EndProgram);

@@ -2,8 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <regex>
+#include <cstring>
+#include <iterator>
+#include <memory>
+#include <vector>
 
+#include "e2e/terminal_given_back.h"
 #include "e2e/tmux_session.h"
 
 namespace catlabel::e2e {
@@ -24,15 +28,6 @@ void openHelp(TmuxSession& session) {
 void closeHelpAndQuit(TmuxSession& session) {
   session.sendKeys("x");
   session.sendKeys("F10");
-}
-
-// After the program, the shell prints its status and the terminal modes.
-std::string thenShowTerminal(const std::string& command) { return command + "; echo DONE $?; stty -a"; }
-
-void expectTerminalGivenBack(const std::string& screen) {
-  EXPECT_TRUE(std::regex_search(screen, std::regex("(^|\\s)icanon(\\s|$)"))) << screen;
-  EXPECT_TRUE(std::regex_search(screen, std::regex("(^|\\s)echo(\\s|$)"))) << screen;
-  EXPECT_TRUE(std::regex_search(screen, std::regex("(^|\\s)isig(\\s|$)"))) << screen;
 }
 
 class TerminalEndToEnd : public ::testing::Test {
@@ -71,7 +66,7 @@ TEST_F(TerminalEndToEnd, ShowsTheHelpBoxAndGivesTheTerminalBackAfterAKey) {
 
   closeHelpAndQuit(session);
   ASSERT_TRUE(session.waitFor("DONE 0")) << session.capture();
-  expectTerminalGivenBack(session.capture());
+  expectTerminalGivenBack(session);
 }
 
 TEST_F(TerminalEndToEnd, TooSmallATerminalAsksToBeEnlargedAndARedrawFollows) {
@@ -108,20 +103,30 @@ TEST_F(TerminalEndToEnd, RealKeySequencesBecomeKeyTexts) {
   }
   session.sendKeys("C-x");
   ASSERT_TRUE(session.waitFor("DONE 0")) << session.capture();
-  expectTerminalGivenBack(session.capture());
+  expectTerminalGivenBack(session);
 }
 
+// Every signal whose default action ends the process: the terminal is given
+// back (modes, normal screen, cursor, keypad), and the shell still sees the
+// signal's own status (128 + its number).
 TEST_F(TerminalEndToEnd, SignalsAndCrashesGiveTheTerminalBack) {
-  struct Case { int signal; int status; };
-  for (const Case& c : {Case{SIGTERM, 143}, Case{SIGINT, 130}, Case{SIGHUP, 129}, Case{SIGSEGV, 139},
-                        Case{SIGABRT, 134}}) {
-    TmuxSession session(thenShowTerminal(binary));
-    ASSERT_TRUE(session.waitFor(mainScreenText)) << session.capture();
+  const int signals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+                         SIGUSR1, SIGSEGV, SIGUSR2, SIGPIPE,   SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+                         SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS,  SIGRTMIN,  SIGRTMAX};
+  // All sessions start at once; no core files are left behind.
+  std::vector<std::unique_ptr<TmuxSession>> sessions;
+  for (std::size_t index = 0; index < std::size(signals); ++index)
+    sessions.push_back(std::make_unique<TmuxSession>("ulimit -c 0; " + thenShowTerminal(binary)));
+  for (std::size_t index = 0; index < std::size(signals); ++index) {
+    const int signal = signals[index];
+    TmuxSession& session = *sessions[index];
+    const std::string name = std::string(strsignal(signal)) + " (" + std::to_string(signal) + ")";
+    ASSERT_TRUE(session.waitFor(mainScreenText)) << name << "\n" << session.capture();
     const int pid = session.processPid("catlabel");
-    ASSERT_GT(pid, 0);
-    kill(pid, c.signal);
-    EXPECT_TRUE(session.waitFor("DONE " + std::to_string(c.status))) << c.signal << "\n" << session.capture();
-    expectTerminalGivenBack(session.capture());
+    ASSERT_GT(pid, 0) << name;
+    kill(pid, signal);
+    EXPECT_TRUE(session.waitFor("DONE " + std::to_string(128 + signal))) << name << "\n" << session.capture();
+    expectTerminalGivenBack(session);
   }
 }
 
@@ -132,7 +137,7 @@ TEST_F(TerminalEndToEnd, TheGeneralErrorBoxEndsWithAFailureAndGivesTheTerminalBa
   ASSERT_TRUE(session.waitFor("ERROR  6 IN LINE  1010")) << session.capture();
   session.sendKeys("x");
   ASSERT_TRUE(session.waitFor("DONE 1")) << session.capture();
-  expectTerminalGivenBack(session.capture());
+  expectTerminalGivenBack(session);
 }
 
 TEST_F(TerminalEndToEnd, WrongOptionsAndAMissingTerminalEndBeforeTheScreen) {

@@ -83,7 +83,24 @@ bool TmuxSession::waitForLine(int index, const std::string& text) const {
   return poll([&] { return line(capture(), index) == text; });
 }
 
+bool TmuxSession::waitForCapture(const std::string& expected, bool withEscapes) const {
+  return poll([&] { return capture(withEscapes) == expected; });
+}
+
 void TmuxSession::sendKeys(const std::string& keyNames) const { tmux("send-keys -t 0 " + keyNames); }
+
+void TmuxSession::typeLine(const std::string& text) const {
+  tmux("send-keys -t 0 -l " + quoted(text));
+  tmux("send-keys -t 0 Enter");
+}
+
+std::string TmuxSession::paneFormat(const std::string& format) const {
+  return trimmedRight(tmux("display-message -p -t 0 " + quoted(format)));
+}
+
+void TmuxSession::recordOutput(const std::string& path) const {
+  tmux("pipe-pane -o -t 0 " + quoted("cat >>" + quoted(path)));
+}
 
 void TmuxSession::resize(int width, int height) const {
   tmux("resize-window -t 0 -x " + std::to_string(width) + " -y " + std::to_string(height));

@@ -21,7 +21,16 @@ class TmuxSession {
   // (the caller asserts on the result, not on the time taken).
   bool waitFor(const std::string& text) const;
   bool waitForLine(int line, const std::string& text) const;
+  // Polls until the pane's whole capture is exactly the expected one.
+  bool waitForCapture(const std::string& expected, bool withEscapes = false) const;
   void sendKeys(const std::string& keyNames) const;
+  // Types the text as it stands, then Enter (a command line for a shell).
+  void typeLine(const std::string& text) const;
+  // A tmux format of the pane, such as "#{alternate_on}" or "#{cursor_flag}".
+  std::string paneFormat(const std::string& format) const;
+  // From now on, every byte that the pane's programs send to the terminal is
+  // appended to the file.
+  void recordOutput(const std::string& path) const;
   void resize(int width, int height) const;
   // A process of that name started in the pane (the program under test).
   int processPid(const std::string& name) const;

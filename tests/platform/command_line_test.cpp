@@ -27,10 +27,11 @@ TEST(CommandLine, ValidCommandLines) {
       {{"--home", "/home/u/cat", "--quiet", "/srv/disk one"}, CommandAction::run, {}, {}, "/home/u/cat", true,
        "/srv/disk one"},
       {{"--home=/h", "--home", "/later"}, CommandAction::run, {}, {}, "/later", false, ""},
-      {{"A:", "extra", "words"}, CommandAction::run, {}, {}, {}, false, "A: extra words"},
-      {{"--", "--quiet", "-"}, CommandAction::run, {}, {}, {}, false, "--quiet -"},
+      {{"--", "--quiet"}, CommandAction::run, {}, {}, {}, false, "--quiet"},
       {{"-"}, CommandAction::run, {}, {}, {}, false, "-"},
       {{"--version"}, CommandAction::showVersion, {}, {}, {}, false, ""},
+      {{"-V"}, CommandAction::showVersion, {}, {}, {}, false, ""},
+      {{"-h", "-V"}, CommandAction::showUsage, {}, {}, {}, false, ""},
       {{"--version", "--help"}, CommandAction::showUsage, {}, {}, {}, false, ""},
       {{"--help", "--echo-keys"}, CommandAction::showUsage, {}, {}, {}, false, ""},
       {{"--echo-keys", "--quiet"}, CommandAction::echoKeys, {}, {}, {}, true, ""},
@@ -67,6 +68,10 @@ TEST(CommandLine, WrongCommandLinesSayWhatIsWrong) {
       {{"--port", "COM1=/x"}, "--port needs LPTn=TARGET"},
       {{"--quiet=yes"}, "'--quiet' takes no value"},
       {{"--help=me"}, "'--help' takes no value"},
+      {{"-H"}, "unknown option '-H'"},
+      {{"A:", "extra"}, "only one DRIVE or PATH may be given: 'A:' and 'extra'"},
+      {{"/srv/one", "--quiet", "/srv/two"}, "only one DRIVE or PATH"},
+      {{"--", "A", "--quiet"}, "only one DRIVE or PATH"},
   };
   for (const Case& c : cases) {
     const ParsedCommandLine parsed = parseCommandLine(c.arguments);
@@ -78,7 +83,8 @@ TEST(CommandLine, WrongCommandLinesSayWhatIsWrong) {
 
 TEST(CommandLine, UsageNamesEveryOptionButTheDiagnosticOne) {
   const std::string usage = usageText();
-  for (const char* option : {"--drive L=PATH", "--port LPTn=TARGET", "--home DIR", "--quiet", "--help", "--version"})
+  for (const char* option :
+       {"--drive L=PATH", "--port LPTn=TARGET", "--home DIR", "--quiet", "-h, --help", "-V, --version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(usage.find("--echo-keys"), std::string::npos);
   EXPECT_EQ(shortUsageText().rfind("Usage: catlabel", 0), 0u);

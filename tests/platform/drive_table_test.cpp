@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <stdexcept>
 
 #include "platform/disk_fixture.h"
 #include "platform/disk_services.h"
 #include "platform/io_error.h"
-#include "platform/unprivileged.h"
 #include "support/failure_code.h"
 
 namespace catlabel {
@@ -120,29 +119,70 @@ TEST_F(DriveTableTest, ProgramPathIsInDriveFormOnC) {
   EXPECT_EQ(running.hostPath(running.programPath()), std::filesystem::canonical("/proc/self/exe").string());
 }
 
-TEST_F(DriveTableTest, HomeIsTheProgramDirectoryWhenWritableElseTheUserSettings) {
-  std::string programDir = "T:\\GAMES";
-  EXPECT_EQ(disk.homeDirFor(programDir), "T:\\GAMES\\");
+// Sets an environment variable for one scope, or removes it.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const std::optional<std::string>& value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    if (value)
+      setenv(name, value->c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnvironment() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
 
-  chmod(dir.path().c_str(), 0755);
-  chmod(dir.dir("GAMES").c_str(), 0555);
-  std::string config = dir.dir("config");
-  chmod(config.c_str(), 0777);
-  int result = testing::runUnprivileged([&] {
-    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    DiskServices nobody;
-    nobody.mapDrive('T', dir.path());
-    std::string home = nobody.homeDirFor(programDir);
-    if (home != "T:\\CONFIG\\CATLABEL\\" && !home.ends_with("\\CONFIG\\CATLABEL\\")) return 1;
-    if (!std::filesystem::is_directory(config + "/catlabel")) return 2;
-    return 0;
-  });
-  EXPECT_EQ(result, 0);
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
 
-  disk.setHomeOverride(dir / "chosen/place");
-  std::string chosen = disk.homeDirFor(programDir);
-  EXPECT_TRUE(chosen.ends_with("\\CHOSEN\\PLACE\\")) << chosen;
-  EXPECT_TRUE(std::filesystem::is_directory(dir / "chosen/place"));
+// The settings go to the per-user directory unless a CATLABEL.PRM beside the
+// program makes it a portable copy; --home wins over both.
+TEST_F(DriveTableTest, TheSettingsDirectoryIsChosenByHomeThenAPortableCopyThenTheUserDirectory) {
+  struct Case {
+    const char* name;
+    const char* settingsBesideProgram;  // host name of a settings file in T:\GAMES, or null
+    std::optional<std::string> xdgConfigHome;  // relative to the test folder; absolute unless it starts with "rel:"
+    const char* homeOption;                    // --home, relative to the test folder, or null
+    const char* expectedHost;                  // the chosen directory, relative to the test folder
+  };
+  const Case cases[] = {
+      {"writable program directory without settings", nullptr, {}, nullptr, "user/.config/catlabel"},
+      {"XDG_CONFIG_HOME is used", nullptr, "xdg", nullptr, "xdg/catlabel"},
+      {"a relative XDG_CONFIG_HOME is ignored", nullptr, "rel:xdg", nullptr, "user/.config/catlabel"},
+      {"portable copy", "CATLABEL.PRM", "xdg", nullptr, "GAMES"},
+      {"portable copy, host name in lower case", "catlabel.prm", {}, nullptr, "GAMES"},
+      {"another settings file does not make a portable copy", "CATLABEL.LSR", {}, nullptr, "user/.config/catlabel"},
+      {"--home wins over a portable copy", "CATLABEL.PRM", "xdg", "chosen/place", "chosen/place"},
+  };
+  for (const Case& c : cases) {
+    TempDir root;
+    root.dir("GAMES");
+    root.dir("user");
+    if (c.settingsBesideProgram) root.file(std::string("GAMES/") + c.settingsBesideProgram, "\"*.*\"\r\n");
+    std::optional<std::string> xdg = c.xdgConfigHome;
+    if (xdg) xdg = xdg->starts_with("rel:") ? xdg->substr(4) : root / *xdg;
+    ScopedEnvironment home("HOME", root / "user");
+    ScopedEnvironment config("XDG_CONFIG_HOME", xdg);
+    DiskServices services;
+    services.mapDrive('T', root.path());
+    if (c.homeOption) services.setHomeOverride(root / c.homeOption);
+    const std::string chosen = services.homeDirFor("T:\\GAMES", "CATLABEL.PRM");
+    ASSERT_TRUE(chosen.ends_with("\\")) << c.name << ": " << chosen;
+    EXPECT_EQ(services.hostPath(chosen.substr(0, chosen.size() - 1)),
+              std::filesystem::canonical(root / c.expectedHost).string())
+        << c.name << ": " << chosen;
+  }
+}
+
+TEST_F(DriveTableTest, AHomeDirectoryThatCannotBeMadeIsAWrongCommandLine) {
+  dir.file("plain", "x");
+  EXPECT_THROW(disk.setHomeOverride(dir / "plain/settings"), std::invalid_argument);
 }
 
 }  // namespace

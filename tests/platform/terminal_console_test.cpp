@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <regex>
+#include <stdexcept>
+#include <vector>
+
+#include "support/sgr_parameters.h"
 
 namespace catlabel {
 namespace {
@@ -22,7 +27,7 @@ class OpenTerminalConsole : public TerminalConsole {
 // told), so the bytes it sends can be read back and keys typed.
 class PipeTerminal {
  public:
-  explicit PipeTerminal(const char* terminalType = "xterm-256color") {
+  explicit PipeTerminal(const char* terminalType = "xterm-256color", TerminalOptions options = {}) {
     setenv("LINES", "25", 1);
     setenv("COLUMNS", "80", 1);
     int ends[2];
@@ -34,7 +39,6 @@ class PipeTerminal {
     EXPECT_EQ(pipe(ends), 0);
     input_ = fdopen(ends[0], "r");
     keyboard_ = ends[1];
-    TerminalOptions options;
     options.input = input_;
     options.output = output_;
     options.terminalType = terminalType;
@@ -68,6 +72,7 @@ class PipeTerminal {
 bool contains(const std::string& haystack, const std::string& needle) {
   return haystack.find(needle) != std::string::npos;
 }
+
 
 TEST(TerminalConsole, PcColoursBecomeTheTerminalsColours) {
   // PC order 0 black 1 blue 2 green 3 cyan 4 red 5 magenta 6 brown 7 grey;
@@ -157,6 +162,77 @@ TEST(TerminalConsole, TypedAheadInsertIsDroppedButFlipsTheToggle) {
   terminal.type("\x1B[2~");
   EXPECT_EQ(terminal.console->pollKey(), keys::insert);
   EXPECT_FALSE(terminal.console->insertState());
+}
+
+// Without colours the screens' selection (a grey background) is reverse
+// video, a bright foreground bold, and nothing else is styled.
+TEST(TerminalConsole, WithoutColoursTheSelectionIsReverseVideo) {
+  struct Case { int foreground, background; bool reverse, bold; };
+  const Case cases[] = {
+      {4, 7, true, false},    // the selected parameter, red on grey
+      {15, 7, true, true},    // white on grey
+      {7, 1, false, false},   // the screen, grey on blue
+      {15, 4, false, true},   // a label, white on red
+      {14, 4, false, true},   // a value, yellow on red
+      {0, 1, false, false},   // the shadow's top, black on blue
+  };
+  for (const char* terminalType : {"xterm-256color", "xterm"}) {
+    for (const Case& c : cases) {
+      TerminalOptions options;
+      options.noColour = true;
+      PipeTerminal terminal(terminalType, options);
+      const std::string start = terminal.presented();
+      terminal.console->locate(10, 10);
+      terminal.console->writeAttr("Q", Console::makeAttribute(c.foreground, c.background));
+      const std::string bytes = start + terminal.presented();
+      const std::vector<int> parameters = testing::sgrParameters(bytes);
+      const std::string context = std::string(terminalType) + " " + std::to_string(c.foreground) + " on " +
+                                  std::to_string(c.background) + ": " + bytes;
+      EXPECT_FALSE(testing::selectsAColour(parameters)) << context;
+      EXPECT_EQ(testing::selects(parameters, 7), c.reverse) << context;
+      EXPECT_EQ(testing::selects(parameters, 1), c.bold) << context;
+    }
+  }
+}
+
+TEST(TerminalConsole, AsciiGlyphsSendNoByteAboveTheAsciiRange) {
+  TerminalOptions options;
+  options.asciiGlyphs = true;
+  PipeTerminal terminal("xterm-256color", options);
+  terminal.presented();
+  terminal.console->locate(5, 5);
+  terminal.console->writeAttr("\xC9\xCD\xBB\xB3\xB1\x18\x19\x1A\x1B 3\xAB\x82", Console::makeAttribute(14, 4));
+  const std::string bytes = terminal.presented();
+  EXPECT_TRUE(contains(bytes, "+=+|#^v>< 3/e")) << bytes;
+  EXPECT_TRUE(std::none_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) > 127; }))
+      << bytes;
+}
+
+// A terminal that cannot move the cursor is refused before anything is sent.
+TEST(TerminalConsole, TerminalsThatCannotPlaceTheCursorAreRefusedSilently) {
+  struct Case { const char* terminalType; const char* mentions; };
+  for (const Case& c : {Case{"dumb", "'dumb' cannot move the cursor"}, Case{"no-such-terminal", "unknown terminal"}}) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    std::FILE* output = fdopen(ends[1], "w");
+    TerminalOptions options;
+    options.input = stdin;
+    options.output = output;
+    options.terminalType = c.terminalType;
+    options.guardSignals = false;
+    try {
+      TerminalConsole console(options);
+      ADD_FAILURE() << c.terminalType << " was taken";
+    } catch (const std::runtime_error& error) {
+      EXPECT_TRUE(contains(error.what(), c.mentions)) << error.what();
+    }
+    std::fflush(output);
+    char byte;
+    EXPECT_EQ(read(ends[0], &byte, 1), -1) << c.terminalType << ": something was sent";
+    std::fclose(output);
+    close(ends[0]);
+  }
 }
 
 }  // namespace

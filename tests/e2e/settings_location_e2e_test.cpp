@@ -1,0 +1,67 @@
+// Where a copy of the built program keeps its settings: in the user's
+// ~/.config/catlabel, or beside itself when a CATLABEL.PRM stands there.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "e2e/tmux_session.h"
+#include "support/host_files.h"
+#include "support/temp_dir.h"
+
+namespace catlabel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* mainScreenText = "F10 or ESC - Quit CATLABEL";
+
+// The program copied into a folder of its own, run by a user whose home is
+// another fresh folder; F10 quits and saves.
+class SettingsLocation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+    fs::create_directories(programDir());
+    fs::create_directories(home());
+    fs::copy_file(CATLABEL_BINARY, programDir() / "catlabel");
+  }
+  fs::path programDir() const { return fs::path(folder.path()) / "opt"; }
+  fs::path home() const { return fs::path(folder.path()) / "user"; }
+  fs::path userSettings() const { return home() / ".config" / "catlabel"; }
+
+  // The main screen as it came up, after the program has quit with F10.
+  std::string runAndQuit() {
+    TmuxSession session("env -u XDG_CONFIG_HOME HOME='" + home().string() + "' '" +
+                        (programDir() / "catlabel").string() + "' --quiet; echo DONE $?");
+    EXPECT_TRUE(session.waitFor(mainScreenText)) << session.capture();
+    const std::string screen = session.capture();
+    session.sendKeys("F10");
+    EXPECT_TRUE(session.waitFor("DONE 0")) << session.capture();
+    return screen;
+  }
+  testing::TempDir folder;
+};
+
+TEST_F(SettingsLocation, AnInstalledCopyKeepsTheSettingsInTheUsersConfigFolder) {
+  runAndQuit();
+  EXPECT_TRUE(fs::is_regular_file(userSettings() / "CATLABEL.PRM"));
+  EXPECT_FALSE(fs::exists(programDir() / "CATLABEL.PRM"));
+  // A second start reads them back from there.
+  testing::writeHostFile(userSettings() / "CATLABEL.PRM", "\"*.DOC\"\r\n");
+  EXPECT_NE(line(runAndQuit(), 5).find("*.DOC"), std::string::npos);
+}
+
+TEST_F(SettingsLocation, APortableCopyKeepsTheSettingsBesideItself) {
+  // A short file: what it has is read, the rest takes the defaults.
+  testing::writeHostFile(programDir() / "CATLABEL.PRM", "\"*.TXT\"\r\n");
+  const std::string screen = runAndQuit();
+  EXPECT_NE(line(screen, 5).find("*.TXT"), std::string::npos) << screen;
+  const std::string saved = testing::readHostFile(programDir() / "CATLABEL.PRM");
+  EXPECT_EQ(saved.rfind("\"*.TXT\"\r\n", 0), 0u) << saved;
+  EXPECT_GT(saved.size(), 40u) << "the file was not written again: " << saved;
+  EXPECT_FALSE(fs::exists(home() / ".config")) << "nothing is kept in the user's folder";
+}
+
+}  // namespace
+}  // namespace catlabel::e2e
