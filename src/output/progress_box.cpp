@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "catalog/file_entry.h"
 #include "core/program.h"
 #include "platform/short_names.h"
 #include "screen/prompt_regions.h"
@@ -11,6 +12,12 @@ namespace catlabel {
 namespace {
 
 constexpr int boxRow = 20;
+constexpr int firstColumn = 6;
+// The text stays inside the box, so that nothing of it is left beside the box
+// when the box goes; the path gives up its start to leave room for a name.
+constexpr std::size_t lineWidth = 74 - firstColumn + 1;
+constexpr std::size_t pathRoom = lineWidth - entryNameLength;
+constexpr std::string_view cutMark = "...";
 
 void writeAt(Console& console, int row, int column, std::string_view text, int attribute) {
   const CursorState saved = console.cursor();
@@ -28,14 +35,15 @@ void openBox(Program& program, int driveLetter, std::string_view driveText, std:
   if (where.empty() && driveLetter > 0) where = std::string(1, static_cast<char>(driveLetter));
   where += path;
   if (where.empty() || where.back() != '\\') where += '\\';
-  writeAt(console, boxRow, 6, where, text);
-  program.run.progressNameColumn = 6 + static_cast<int>(where.size());
+  if (where.size() > pathRoom) where = std::string(cutMark) + where.substr(where.size() - (pathRoom - cutMark.size()));
+  writeAt(console, boxRow, firstColumn, where, text);
+  program.run.progressNameColumn = firstColumn + static_cast<int>(where.size());
   program.run.progressNameEnd = 0;
 }
 
 void showName(Program& program, std::string_view name) {
   RunValues& run = program.run;
-  std::string shown(name);
+  std::string shown(name.substr(0, entryNameLength));
   const int end = run.progressNameColumn + static_cast<int>(shown.size());
   if (end < run.progressNameEnd) shown.append(static_cast<std::size_t>(run.progressNameEnd - end), ' ');
   writeAt(program.console, boxRow, run.progressNameColumn, shown, Console::makeAttribute(colour::white, colour::red));

@@ -174,9 +174,12 @@ std::string Console::rowAttributes(int row, int fromColumn, int toColumn) const 
   return text;
 }
 
+// Ctrl+C is the interrupt key of a Linux terminal: it means Esc everywhere,
+// so it quits from the main screen, cancels a dialog and stops a listing.
 std::optional<Key> Console::nextKey() {
   std::optional<Key> key = readKey();
   if (key && *key == keys::insert) insertOn_ = !insertOn_;
+  if (key && *key == keys::ctrl('C')) key = keys::escape;
   return key;
 }
 

@@ -77,5 +77,36 @@ TEST(EndToEnd, MainScreenParametersAndTitleOnDisk) {
   EXPECT_EQ(line2, " 3 ") << "the sort key";
 }
 
+// Ctrl+C is Esc: it stops a listing at its pause, and on the main screen it
+// quits as F10 does, saving the settings.
+TEST(EndToEnd, CtrlCStopsAListingAndQuitsSavingTheSettings) {
+  if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  Dirs dirs;
+  for (int index = 0; index < 40; ++index)
+    writeHostFile(dirs.base / "disk" / ("F" + std::to_string(100 + index) + ".TXT"), "x");
+  const std::string command = std::string(CATLABEL_BINARY) + " --quiet --drive A=" + (dirs.base / "disk").string() +
+                              " --home " + (dirs.base / "home").string() + " A; echo DONE $?";
+  TmuxSession tmux(command);
+  ASSERT_TRUE(tmux.waitFor("C A T L A B E L")) << tmux.capture();
+  tmux.sendKeys("5 Right");
+  ASSERT_TRUE(tmux.waitFor("5 - Output Device    Screen")) << tmux.capture();
+  tmux.sendKeys("p");
+  ASSERT_TRUE(tmux.waitFor("Enter Q to Quit, N for Nonstop or ANY Key to continue?")) << tmux.capture();
+  tmux.sendKeys("C-c");
+  ASSERT_TRUE(tmux.waitForLine(24, "Press Any Key to Continue")) << tmux.capture();
+  // The root is listed to its end; the walk stops at the header of GAMES.
+  EXPECT_NE(tmux.capture().find("A:\\GAMES"), std::string::npos) << tmux.capture();
+  EXPECT_EQ(tmux.capture().find("README"), std::string::npos) << "the listing went on after Ctrl+C";
+  tmux.sendKeys("x");
+  ASSERT_TRUE(tmux.waitFor("F10 or ESC - Quit CATLABEL")) << tmux.capture();
+  tmux.sendKeys("3 Right");
+  ASSERT_TRUE(tmux.waitFor("3 - Sort Files by    .Ext")) << tmux.capture();
+  tmux.sendKeys("C-c");
+  ASSERT_TRUE(tmux.waitFor("DONE 0")) << tmux.capture();
+  const std::string prm = readHostFile(dirs.base / "home" / "CATLABEL.PRM");
+  ASSERT_NE(prm.find("\r\n"), std::string::npos) << "the settings were not saved";
+  EXPECT_EQ(prm.substr(prm.find("\r\n") + 2, 3), " 2 ") << "the sort key";
+}
+
 }  // namespace
 }  // namespace catlabel::e2e

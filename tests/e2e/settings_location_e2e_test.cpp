@@ -2,6 +2,7 @@
 // ~/.config/catlabel, or beside itself when a CATLABEL.PRM stands there.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -16,17 +17,27 @@ namespace fs = std::filesystem;
 
 const char* mainScreenText = "F10 or ESC - Quit CATLABEL";
 
-// The program copied into a folder of its own, run by a user whose home is
-// another fresh folder; F10 quits and saves.
+// The program installed under a prefix of its own, or copied into a folder,
+// run by a user whose home is another fresh folder; F10 quits and saves.
 class SettingsLocation : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
-    fs::create_directories(programDir());
     fs::create_directories(home());
+  }
+  // cmake --install of the build the tests belong to.
+  void install() const {
+    const std::string buildDir = fs::path(CATLABEL_BINARY).parent_path().string();
+    const std::string command =
+        "cmake --install '" + buildDir + "' --prefix '" + prefix().string() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  void copyProgram() const {
+    fs::create_directories(programDir());
     fs::copy_file(CATLABEL_BINARY, programDir() / "catlabel");
   }
-  fs::path programDir() const { return fs::path(folder.path()) / "opt"; }
+  fs::path prefix() const { return fs::path(folder.path()) / "opt"; }
+  fs::path programDir() const { return prefix() / "bin"; }
   fs::path home() const { return fs::path(folder.path()) / "user"; }
   fs::path userSettings() const { return home() / ".config" / "catlabel"; }
 
@@ -44,6 +55,9 @@ class SettingsLocation : public ::testing::Test {
 };
 
 TEST_F(SettingsLocation, AnInstalledCopyKeepsTheSettingsInTheUsersConfigFolder) {
+  install();
+  EXPECT_TRUE(fs::is_regular_file(prefix() / "share" / "man" / "man1" / "catlabel.1"));
+  EXPECT_TRUE(fs::is_regular_file(prefix() / "share" / "doc" / "catlabel" / "user-guide.md"));
   runAndQuit();
   EXPECT_TRUE(fs::is_regular_file(userSettings() / "CATLABEL.PRM"));
   EXPECT_FALSE(fs::exists(programDir() / "CATLABEL.PRM"));
@@ -53,6 +67,7 @@ TEST_F(SettingsLocation, AnInstalledCopyKeepsTheSettingsInTheUsersConfigFolder) 
 }
 
 TEST_F(SettingsLocation, APortableCopyKeepsTheSettingsBesideItself) {
+  copyProgram();
   // A short file: what it has is read, the rest takes the defaults.
   testing::writeHostFile(programDir() / "CATLABEL.PRM", "\"*.TXT\"\r\n");
   const std::string screen = runAndQuit();

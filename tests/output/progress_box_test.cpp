@@ -31,5 +31,22 @@ TEST(ProgressBox, ShowsTheDirectoryAndTheEntryThenClears) {
   }
 }
 
+// A deep path gives up its start, so that it and the longest name stay inside
+// the box and nothing of them is left on the main screen when the box goes.
+TEST(ProgressBox, ADeepPathKeepsItsEndAndTheNameInsideTheBox) {
+  testing::CatalogFixture fixture;
+  Program& program = fixture.program;
+  const Console& console = fixture.console;
+  const std::string path = "\\" + std::string(40, 'P') + "\\" + std::string(30, 'Q') + "\\LAST";
+  progressBox(program, ProgressMode::open, 'A', "a:", path, "");
+  progressBox(program, ProgressMode::showName, 0, "", "", "LONGNAME.TXT");
+  const std::string line = console.rowText(20, 6, 74);
+  EXPECT_EQ(line.substr(0, 3), "...");
+  EXPECT_EQ(line.substr(line.size() - 18), "\\LAST\\LONGNAME.TXT");
+  EXPECT_EQ(console.rowText(20, 75, 80), std::string(6, ' '));
+  progressBox(program, ProgressMode::remove, 0, "", "", "");
+  EXPECT_EQ(console.rowText(20), std::string(80, ' '));
+}
+
 }  // namespace
 }  // namespace catlabel
