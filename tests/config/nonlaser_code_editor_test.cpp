@@ -4,18 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/code_strings.h"
-#include "ui/ui_fixture.h"
+#include "config/config_fixture.h"
 
 namespace catlabel {
 namespace {
 
-using namespace catlabel::uitest;
-
-std::string repeated(std::string_view glyph, int count) {
-  std::string text;
-  for (int i = 0; i < count; ++i) text += glyph;
-  return text;
-}
+using namespace catlabel::configtest;
 
 struct CodeEditorRun : UiFixture {
   CodeEditorRun() { setDefaultCodeLists(settings.codes); }
@@ -35,7 +29,7 @@ struct CodeEditorRun : UiFixture {
 TEST(NonLaserCodeEditor, TheScreenShowsTheListsAndTheirKeys) {
   CodeEditorRun f;
   f.run();
-  EXPECT_EQ(f.row(3, 19, 60), repeated("\u2584", 42));
+  EXPECT_EQ(f.row(3, 19, 60), lowerHalfBlocks(42));
   EXPECT_EQ(f.attr(3, 19), redOnBlue);
   EXPECT_EQ(f.row(4, 21, 50), "        NONLASER PRINTER CODES");
   EXPECT_EQ(f.attr(4, 29), yellowOnRed);
@@ -45,7 +39,7 @@ TEST(NonLaserCodeEditor, TheScreenShowsTheListsAndTheirKeys) {
   EXPECT_EQ(f.attr(7, 44), whiteOnRed);
   EXPECT_EQ(f.row(15, 21, 54), "    F10 - Quit and Use these Codes");
   EXPECT_EQ(f.attr(16, 21), blackOnRed);
-  EXPECT_EQ(f.row(16, 21, 58), repeated("\u2550", 38));
+  EXPECT_EQ(f.row(16, 21, 58), doubleRule(38));
   EXPECT_EQ(f.attr(4, 61), blackOnBlue);
   EXPECT_FALSE(f.console.cursor().visible);
 }
