@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "config/font_block.h"
+#include "config/font_file.h"
 #include "config/font_list.h"
 #include "config/font_printer.h"
 #include "config/number_entry.h"
@@ -54,21 +55,6 @@ int askSelection(Console& console, int recordCount) {
   console.locate(recordCount + 8, promptColumn + 33);
   console.setColour(white, red);
   return std::min(enterNumber(console, answerRightEdge, 0), recordCount);
-}
-
-// The whole font file, when it is one the printer can take.
-std::optional<std::string> readFontFile(DiskServices& disk, const std::string& path) {
-  try {
-    std::unique_ptr<FileReader> file = disk.openRead(path);
-    const std::uint64_t length = file->length();
-    if (length < minFontFileBytes || length > maxFontFileBytes) return std::nullopt;
-    std::string data(static_cast<std::size_t>(length), '\0');
-    // A file cut short since its length was taken is no font either.
-    if (file->read(data.data(), data.size()) != data.size()) return std::nullopt;
-    return data;
-  } catch (const IoError&) {
-    return std::nullopt;
-  }
 }
 
 bool sendFont(Program& program, const FontRecord& record, int selection, const std::string& fontPath) {
