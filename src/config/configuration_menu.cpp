@@ -16,6 +16,7 @@
 #include "core/settings_fields.h"
 #include "core/step_runner.h"
 #include "screen/key_wait.h"
+#include "screen/placed_text.h"
 #include "screen/raised_box.h"
 
 namespace catlabel {
@@ -71,10 +72,6 @@ const MenuItem* findItem(const Key& key) {
   return nullptr;
 }
 
-void writeAt(Console& console, int row, int column, std::string_view text, int foreground) {
-  console.locate(row, column);
-  console.writeAttr(text, Console::makeAttribute(foreground, red));
-}
 
 class ConfigurationMenu {
  public:
@@ -101,8 +98,8 @@ class ConfigurationMenu {
     console_.clearScreen();
     console_.locate({}, {}, false);
     raisedBox(console_, panel);
-    writeAt(console_, 4, 34, "CONFIGURATION", yellow);
-    writeAt(console_, 5, itemColumn, std::string(33, '\xCD'), black);
+    writeAt(console_, 4, 34, "CONFIGURATION", onRed(yellow));
+    writeAt(console_, 5, itemColumn, std::string(33, '\xCD'), onRed(black));
     drawItems();
   }
 
@@ -111,17 +108,16 @@ class ConfigurationMenu {
     for (std::size_t index = 0; index < menuItems.size(); ++index) {
       const MenuItem& item = menuItems[index];
       const int row = firstItemRow + static_cast<int>(index);
-      writeAt(console_, row, itemColumn, item.label, white);
+      writeAt(console_, row, itemColumn, item.label, onRed(white));
       const int valueColumn = itemColumn + static_cast<int>(item.label.size());
       if (item.action == ItemAction::stepDateFormat)
-        writeAt(console_, row, valueColumn, builtin::dateFormats[static_cast<std::size_t>(dateFormatIndex())].shown,
-                yellow);
+        writeAt(console_, row, valueColumn, builtin::dateFormats[static_cast<std::size_t>(dateFormatIndex())].shown, onRed(yellow));
       else if (item.action == ItemAction::toggle)
-        writeAt(console_, row, valueColumn, builtin::yesNoText[optionIsYes(settings, item.field) ? 0 : 1], white);
+        writeAt(console_, row, valueColumn, builtin::yesNoText[optionIsYes(settings, item.field) ? 0 : 1], onRed(white));
       else if (item.action == ItemAction::enterNumber)
-        writeAt(console_, row, valueColumn, numberStyle(fieldNumber(settings, settingsField(item.field))), white);
+        writeAt(console_, row, valueColumn, numberStyle(fieldNumber(settings, settingsField(item.field))), onRed(white));
     }
-    writeAt(console_, 19, 33, "Select [Quit]? ", yellow);
+    writeAt(console_, 19, 33, "Select [Quit]? ", onRed(yellow));
   }
 
   int dateFormatIndex() const {
@@ -144,7 +140,7 @@ class ConfigurationMenu {
   // the number stood.
   void enterLinesToSkip(const MenuItem& item) {
     const int row = firstItemRow + static_cast<int>(&item - menuItems.data());
-    writeAt(console_, row, itemColumn, std::string(item.label) + "     ", white);
+    writeAt(console_, row, itemColumn, std::string(item.label) + "     ", onRed(white));
     console_.locate(row, itemColumn + static_cast<int>(item.label.size()));
     console_.setColour(white, red);
     const int lines = enterNumber(console_);

@@ -12,6 +12,7 @@
 #include "core/number_format.h"
 #include "core/program.h"
 #include "platform/io_error.h"
+#include "screen/placed_text.h"
 #include "screen/raised_box.h"
 
 namespace catlabel {
@@ -27,10 +28,6 @@ constexpr std::size_t descriptionShown = panelRight - descriptionColumn;
 constexpr std::size_t messageBlanks = 47;
 constexpr int answerRightEdge = panelRight - 1;
 
-void writeAt(Console& console, int row, int column, std::string_view text, int foreground) {
-  console.locate(row, column);
-  console.writeAttr(text, Console::makeAttribute(foreground, red));
-}
 
 void drawPanel(Console& console, int recordCount) {
   console.setColour(grey, blue);
@@ -43,15 +40,15 @@ void listRecords(Console& console, const std::vector<FontRecord>& records) {
   for (std::size_t index = 0; index < records.size(); ++index) {
     const int row = static_cast<int>(index) + 7;
     const std::string number = numberStyle(static_cast<long long>(index + 1));
-    writeAt(console, row, numberColumn, number + records[index].fileName.substr(0, nameShown), white);
-    writeAt(console, row, descriptionColumn, records[index].description.substr(0, descriptionShown), white);
+    writeAt(console, row, numberColumn, number + records[index].fileName.substr(0, nameShown), onRed(white));
+    writeAt(console, row, descriptionColumn, records[index].description.substr(0, descriptionShown), onRed(white));
   }
 }
 
 // The selection typed after the prompt: 0 (or nothing) to quit, a number
 // beyond the list meaning its last record.
 int askSelection(Console& console, int recordCount) {
-  writeAt(console, recordCount + 8, promptColumn, "Select a Font to Download  [Quit]", white);
+  writeAt(console, recordCount + 8, promptColumn, "Select a Font to Download  [Quit]", onRed(white));
   console.locate(recordCount + 8, promptColumn + 33);
   console.setColour(white, red);
   return std::min(enterNumber(console, answerRightEdge, 0), recordCount);
@@ -71,10 +68,10 @@ bool sendFont(Program& program, const FontRecord& record, int selection, const s
 
 void showNotFound(Console& console, int recordCount, const std::string& fontPath) {
   const int row = recordCount + 6;
-  writeAt(console, row, messageColumn, std::string(messageBlanks, ' '), yellow);
-  writeAt(console, row, messageColumn, "File " + fontPath + " was not found", yellow);
-  writeAt(console, row + 1, messageColumn, "See LASER DOWNLOAD section in documentation", yellow);
-  writeAt(console, row + 2, messageColumn, "Press any key to continue", yellow);
+  writeAt(console, row, messageColumn, std::string(messageBlanks, ' '), onRed(yellow));
+  writeAt(console, row, messageColumn, "File " + fontPath + " was not found", onRed(yellow));
+  writeAt(console, row + 1, messageColumn, "See LASER DOWNLOAD section in documentation", onRed(yellow));
+  writeAt(console, row + 2, messageColumn, "Press any key to continue", onRed(yellow));
   console.playSound(soundEffect::driveProblem);
   console.waitKey();
 }

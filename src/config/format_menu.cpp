@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "core/step_runner.h"
 #include "screen/key_wait.h"
+#include "screen/placed_text.h"
 #include "screen/raised_box.h"
 
 namespace catlabel {
@@ -20,12 +21,7 @@ constexpr int firstItemRow = 4, firstArrowColumn = 10, columnWidth = 20;
 constexpr std::size_t nameWidth = 16;
 constexpr char offeredMark = 4, arrowGlyph = 26;
 
-int onRed(int foreground) { return Console::makeAttribute(foreground, red); }
 
-void writeAt(Console& console, int row, int column, std::string_view text, int attribute) {
-  console.locate(row, column);
-  console.writeAttr(text, attribute);
-}
 
 class FormatMenu {
  public:

@@ -12,6 +12,7 @@
 #include "core/step_runner.h"
 #include "core/text_blanks.h"
 #include "screen/edit_field.h"
+#include "screen/placed_text.h"
 #include "screen/raised_box.h"
 
 namespace catlabel {
@@ -45,12 +46,7 @@ std::string fitted(std::string_view text, std::size_t width) {
   return shown;
 }
 
-void writeAt(Console& console, int row, int column, std::string_view text, int attribute) {
-  console.locate(row, column);
-  console.writeAttr(text, attribute);
-}
 
-int onRed(int foreground) { return Console::makeAttribute(foreground, red); }
 
 bool isPreviousSizeKey(int code) {
   return code == scanCode::ctrlLeft || code == scanCode::altLeft || code == scanCode::f11;

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/placed_text.h"
 #include "screen/raised_box.h"
 
 namespace catlabel {
@@ -48,10 +49,6 @@ constexpr std::array<Glyph, 6> glyphs = {{{20, 29, leftArrow},
                                           {7, 37, leftArrow},
                                           {12, 55, leftArrow}}};
 
-void writeAt(Console& console, int row, int column, std::string_view text, int foreground) {
-  console.locate(row, column);
-  console.writeAttr(text, Console::makeAttribute(foreground, red));
-}
 
 }  // namespace
 
@@ -59,12 +56,12 @@ void showLaserCommandHelp(Console& console) {
   console.setColour(grey, blue);
   console.clearScreen();
   raisedBox(console, panel);
-  writeAt(console, 4, 20, std::string(39, '\xCD'), black);
-  writeAt(console, 3, 30, "LASER COMMAND HELP", yellow);
+  writeAt(console, 4, 20, std::string(39, '\xCD'), onRed(black));
+  writeAt(console, 3, 30, "LASER COMMAND HELP", onRed(yellow));
   for (std::size_t line = 0; line < helpLines.size(); ++line)
-    writeAt(console, firstTextRow + static_cast<int>(line), textColumn, helpLines[line], white);
-  for (const Glyph& glyph : glyphs) writeAt(console, glyph.row, glyph.column, std::string(1, glyph.character), white);
-  writeAt(console, 22, 27, "Press any key to continue", white);
+    writeAt(console, firstTextRow + static_cast<int>(line), textColumn, helpLines[line], onRed(white));
+  for (const Glyph& glyph : glyphs) writeAt(console, glyph.row, glyph.column, std::string(1, glyph.character), onRed(white));
+  writeAt(console, 22, 27, "Press any key to continue", onRed(white));
   console.locate({}, {}, false);
   console.waitKey();
 }

@@ -11,6 +11,7 @@
 #include "core/step_runner.h"
 #include "screen/edit_field.h"
 #include "screen/key_wait.h"
+#include "screen/placed_text.h"
 #include "screen/raised_box.h"
 
 namespace catlabel {
@@ -46,10 +47,6 @@ std::vector<PlacedLine> screenLines() {
   return lines;
 }
 
-void writeAt(Console& console, int row, int column, std::string_view text, int foreground) {
-  console.locate(row, column);
-  console.writeAttr(text, Console::makeAttribute(foreground, red));
-}
 
 class NonLaserCodeEditor {
  public:
@@ -85,7 +82,7 @@ class NonLaserCodeEditor {
 
   void enterList(int list) {
     Console& console = program_.console;
-    writeAt(console, promptRow, promptColumn, "Enter the codes for " + std::string(builtin::codeListNames[list]), white);
+    writeAt(console, promptRow, promptColumn, "Enter the codes for " + std::string(builtin::codeListNames[list]), onRed(white));
     console.locate(fieldRow, fieldColumn);
     console.setColour(white, red);
     std::string typed = codes_.codeListText[list];
@@ -102,9 +99,9 @@ class NonLaserCodeEditor {
     console.clearScreen();
     console.locate({}, {}, false);
     raisedBox(console, panel);
-    for (const PlacedLine& line : screenLines()) writeAt(console, line.row, textColumn, line.text, line.foreground);
+    for (const PlacedLine& line : screenLines()) writeAt(console, line.row, textColumn, line.text, onRed(line.foreground));
     for (int list = 0; list < 4; ++list)
-      writeAt(console, firstListRow + list, codeColumn, codes_.codeListText[list].substr(0, codeTextShown), white);
+      writeAt(console, firstListRow + list, codeColumn, codes_.codeListText[list].substr(0, codeTextShown), onRed(white));
   }
 
   Program& program_;

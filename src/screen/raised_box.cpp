@@ -3,6 +3,7 @@
 #include <string>
 
 #include "screen/message_box.h"
+#include "screen/placed_text.h"
 
 namespace catlabel {
 
@@ -11,12 +12,11 @@ constexpr char lowerHalfBlock = '\xDC';
 }
 
 void raisedBox(Console& console, const ScreenRect& box) {
-  console.locate(box.top - 1, box.left);
-  console.writeAttr(std::string(static_cast<std::size_t>(box.right - box.left + 1), lowerHalfBlock),
-                    Console::makeAttribute(colour::red, colour::blue));
+  writeAt(console, box.top - 1, box.left, std::string(static_cast<std::size_t>(box.right - box.left + 1), lowerHalfBlock),
+          Console::makeAttribute(colour::red, colour::blue));
   messageBox(console, box.top, box.left, box.bottom, box.right);
-  console.locate(box.top, box.right + 1);
-  console.writeAttr(std::string(2, lowerHalfBlock), Console::makeAttribute(colour::black, colour::blue));
+  writeAt(console, box.top, box.right + 1, std::string(2, lowerHalfBlock),
+          Console::makeAttribute(colour::black, colour::blue));
 }
 
 }  // namespace catlabel

@@ -48,6 +48,12 @@ std::vector<std::string> words(const std::string& line) {
   return items;
 }
 
+// Sends the keys, then waits until the text shows.
+bool press(const TmuxSession& tmux, const std::string& keys, const std::string& text) {
+  tmux.sendKeys(keys);
+  return tmux.waitFor(text);
+}
+
 // A message that waits for a key first drops the keys typed while its sound
 // plays: the key is pressed again until the text shows.
 bool pressUntil(const TmuxSession& tmux, const std::string& key, const std::string& text) {
@@ -67,84 +73,59 @@ void changeEveryScreen(const TmuxSession& tmux) {
   ASSERT_TRUE(tmux.waitFor("C A T L A B E L")) << tmux.capture();
 
   // The menu: a date format step, a toggle, a number.
-  tmux.sendKeys("c");
-  ASSERT_TRUE(tmux.waitFor("CONFIGURATION"));
-  tmux.sendKeys("4 7 9");
-  ASSERT_TRUE(tmux.waitFor("9 - Lines to skip at label gap?"));
+  ASSERT_TRUE(press(tmux, "c", "CONFIGURATION"));
+  ASSERT_TRUE(press(tmux, "4 7 9", "9 - Lines to skip at label gap?"));
   typeText(tmux, "3");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("9 - Lines to skip at label gap 3")) << tmux.capture();
+  ASSERT_TRUE(press(tmux, "Enter", "9 - Lines to skip at label gap 3")) << tmux.capture();
   EXPECT_NE(row(tmux, 9).find("DD/MM/YY"), std::string::npos) << row(tmux, 9);
   EXPECT_NE(row(tmux, 12).find("Print Date-Time at TOP    Yes"), std::string::npos) << row(tmux, 12);
 
   // The non-laser codes from the menu: all cleared, then list 1 typed.
-  tmux.sendKeys("1");
-  ASSERT_TRUE(tmux.waitFor("NONLASER PRINTER CODES"));
-  tmux.sendKeys("c 1");
-  ASSERT_TRUE(tmux.waitFor("Enter the codes for Compressed ON"));
+  ASSERT_TRUE(press(tmux, "1", "NONLASER PRINTER CODES"));
+  ASSERT_TRUE(press(tmux, "c 1", "Enter the codes for Compressed ON"));
   typeText(tmux, "27,15");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("1 - Compressed ON      27, 15")) << tmux.capture();
-  tmux.sendKeys("F10");
-  ASSERT_TRUE(tmux.waitFor("C A T L A B E L"));
+  ASSERT_TRUE(press(tmux, "Enter", "1 - Compressed ON      27, 15")) << tmux.capture();
+  ASSERT_TRUE(press(tmux, "F10", "C A T L A B E L"));
 
   // The non-laser codes with F5: list 4 with a lone comma.
-  tmux.sendKeys("F5");
-  ASSERT_TRUE(tmux.waitFor("NONLASER PRINTER CODES"));
-  tmux.sendKeys("4");
-  ASSERT_TRUE(tmux.waitFor("Enter the codes for 6 Lines per Inch"));
+  ASSERT_TRUE(press(tmux, "F5", "NONLASER PRINTER CODES"));
+  ASSERT_TRUE(press(tmux, "4", "Enter the codes for 6 Lines per Inch"));
   typeText(tmux, "27 , 50");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("4 - 6 Lines per Inch   27, 0, 50")) << tmux.capture();
-  tmux.sendKeys("F10");
-  ASSERT_TRUE(tmux.waitFor("C A T L A B E L"));
+  ASSERT_TRUE(press(tmux, "Enter", "4 - 6 Lines per Inch   27, 0, 50")) << tmux.capture();
+  ASSERT_TRUE(press(tmux, "F10", "C A T L A B E L"));
 
   // Laser commands with F6 on 5¼ Normal, saved with F9.
-  tmux.sendKeys("F6");
-  ASSERT_TRUE(tmux.waitFor("LASER COMMAND SETUP"));
+  ASSERT_TRUE(press(tmux, "F6", "LASER COMMAND SETUP"));
   typeText(tmux, "&l1O");
-  tmux.sendKeys("F9 F10");
-  ASSERT_TRUE(tmux.waitFor("C A T L A B E L"));
+  ASSERT_TRUE(press(tmux, "F9 F10", "C A T L A B E L"));
 
   // Laser commands from the menu: the next size, then a command, saved.
-  tmux.sendKeys("c 2");
-  ASSERT_TRUE(tmux.waitFor("LASER COMMAND SETUP"));
-  tmux.sendKeys("F12");
-  ASSERT_TRUE(tmux.waitFor("5\u00BC Norm Label"));
+  ASSERT_TRUE(press(tmux, "c 2", "LASER COMMAND SETUP"));
+  ASSERT_TRUE(press(tmux, "F12", "5\u00BC Norm Label"));
   typeText(tmux, "X9");
-  tmux.sendKeys("F9 F10");
-  ASSERT_TRUE(tmux.waitFor("C A T L A B E L"));
+  ASSERT_TRUE(press(tmux, "F9 F10", "C A T L A B E L"));
   EXPECT_NE(row(tmux, 10).find("6 - Format           5\u00BC Norm Label"), std::string::npos) << row(tmux, 10);
 
   // The format menu with F7: format 10 hidden, the cursor left on 11.
-  tmux.sendKeys("F7");
-  ASSERT_TRUE(tmux.waitFor("Configure Format Menu"));
-  tmux.sendKeys("Down Space F10");
-  ASSERT_TRUE(tmux.waitFor("C A T L A B E L"));
+  ASSERT_TRUE(press(tmux, "F7", "Configure Format Menu"));
+  ASSERT_TRUE(press(tmux, "Down Space F10", "C A T L A B E L"));
   EXPECT_NE(row(tmux, 10).find("5\u00BC Comp Label"), std::string::npos) << row(tmux, 10);
 
   // The format menu from the menu: the arrow marker switched on.
-  tmux.sendKeys("c 3");
-  ASSERT_TRUE(tmux.waitFor("Configure Format Menu"));
-  tmux.sendKeys("m F10");
-  ASSERT_TRUE(tmux.waitFor("C A T L A B E L"));
+  ASSERT_TRUE(press(tmux, "c 3", "Configure Format Menu"));
+  ASSERT_TRUE(press(tmux, "m F10", "C A T L A B E L"));
 
   // The font download with F3 and from the menu. There is no printer
   // channel, so the chosen font is reported as not sent.
-  tmux.sendKeys("F3");
-  ASSERT_TRUE(tmux.waitFor("Select a Font to Download  [Quit]?"));
+  ASSERT_TRUE(press(tmux, "F3", "Select a Font to Download  [Quit]?"));
   EXPECT_NE(tmux.capture().find(" 1 FONT.SFP        Test font"), std::string::npos) << tmux.capture();
   typeText(tmux, "1");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("FONT.SFP was not found")) << tmux.capture();
+  ASSERT_TRUE(press(tmux, "Enter", "FONT.SFP was not found")) << tmux.capture();
   ASSERT_TRUE(pressUntil(tmux, "x", "C A T L A B E L"));
-  tmux.sendKeys("c 5");
-  ASSERT_TRUE(tmux.waitFor("Select a Font to Download  [Quit]?"));
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(tmux.waitFor("C A T L A B E L"));
+  ASSERT_TRUE(press(tmux, "c 5", "Select a Font to Download  [Quit]?"));
+  ASSERT_TRUE(press(tmux, "Enter", "C A T L A B E L"));
 
-  tmux.sendKeys("F10");
-  ASSERT_TRUE(tmux.waitFor("DONE 0")) << tmux.capture();
+  ASSERT_TRUE(press(tmux, "F10", "DONE 0")) << tmux.capture();
 }
 
 void checkSavedFiles(const Dirs& dirs) {
@@ -173,36 +154,26 @@ void checkSavedFiles(const Dirs& dirs) {
 void checkSecondStart(const TmuxSession& tmux) {
   ASSERT_TRUE(tmux.waitFor("C A T L A B E L")) << tmux.capture();
   EXPECT_NE(row(tmux, 10).find("5\u00BC Comp Label"), std::string::npos) << row(tmux, 10);
-  tmux.sendKeys("c");
-  ASSERT_TRUE(tmux.waitFor("CONFIGURATION"));
+  ASSERT_TRUE(press(tmux, "c", "CONFIGURATION"));
   EXPECT_NE(row(tmux, 9).find("DD/MM/YY"), std::string::npos) << row(tmux, 9);
   EXPECT_NE(row(tmux, 12).find("Print Date-Time at TOP    Yes"), std::string::npos) << row(tmux, 12);
   EXPECT_NE(row(tmux, 14).find("label gap 3"), std::string::npos) << row(tmux, 14);
-  tmux.sendKeys("1");
-  ASSERT_TRUE(tmux.waitFor("NONLASER PRINTER CODES"));
+  ASSERT_TRUE(press(tmux, "1", "NONLASER PRINTER CODES"));
   EXPECT_NE(row(tmux, 6).find("Compressed ON      27, 15"), std::string::npos) << row(tmux, 6);
   EXPECT_NE(row(tmux, 9).find("6 Lines per Inch   27, 0, 50"), std::string::npos) << row(tmux, 9);
-  tmux.sendKeys("F10");
-  ASSERT_TRUE(tmux.waitFor("C A T L A B E L"));
+  ASSERT_TRUE(press(tmux, "F10", "C A T L A B E L"));
   // Two sizes back from 5¼ Comp Label, passing the hidden 5¼ Compressed.
-  tmux.sendKeys("F6");
-  ASSERT_TRUE(tmux.waitFor("LASER COMMAND SETUP"));
-  tmux.sendKeys("F11");
-  ASSERT_TRUE(tmux.waitFor("5\u00BC Norm Label"));
+  ASSERT_TRUE(press(tmux, "F6", "LASER COMMAND SETUP"));
+  ASSERT_TRUE(press(tmux, "F11", "5\u00BC Norm Label"));
   EXPECT_NE(row(tmux, 6).find("Symbol             X9"), std::string::npos) << row(tmux, 6);
-  tmux.sendKeys("F11");
-  ASSERT_TRUE(tmux.waitFor("5\u00BC Normal"));
+  ASSERT_TRUE(press(tmux, "F11", "5\u00BC Normal"));
   EXPECT_NE(row(tmux, 6).find("Symbol             &l1O"), std::string::npos) << row(tmux, 6);
-  tmux.sendKeys("F10");
-  ASSERT_TRUE(tmux.waitFor("C A T L A B E L"));
-  tmux.sendKeys("F7");
-  ASSERT_TRUE(tmux.waitFor("Configure Format Menu"));
+  ASSERT_TRUE(press(tmux, "F10", "C A T L A B E L"));
+  ASSERT_TRUE(press(tmux, "F7", "Configure Format Menu"));
   EXPECT_NE(row(tmux, 13).find("\u2666 5\u00BC Norm Label"), std::string::npos) << row(tmux, 13);
   EXPECT_NE(row(tmux, 14).find("   5\u00BC Compressed"), std::string::npos) << "no mark: " << row(tmux, 14);
-  tmux.sendKeys("F10");
-  ASSERT_TRUE(tmux.waitFor("C A T L A B E L"));
-  tmux.sendKeys("F10");
-  ASSERT_TRUE(tmux.waitFor("DONE 0")) << tmux.capture();
+  ASSERT_TRUE(press(tmux, "F10", "C A T L A B E L"));
+  ASSERT_TRUE(press(tmux, "F10", "DONE 0")) << tmux.capture();
 }
 
 TEST(EndToEnd, ConfigurationScreensChangeTheSettingsFiles) {
