@@ -39,22 +39,14 @@ struct MenuItem {
   void (*screen)(Program&);
 };
 
-void openNonLaserCodes(Program& program) { runNonLaserCodeEditor(program); }
-void openLaserCommands(Program& program) { runLaserCommandEditor(program); }
-void openFormatMenu(Program& program) { runFormatMenu(program); }
-void openFontDownload(Program& program) {
-  std::string fontPath;
-  downloadFont(program, program.state.homeDir, fontPath);
-}
-
 // Rows 6 to 17 in this order. The labels are padded so that a value starts
 // in column 48 (the date format) or 54 (the others).
 const std::vector<MenuItem> menuItems = {
-    {'1', scanCode::f5, "1 - NonLaser Printer Codes    F5", ItemAction::openScreen, "", openNonLaserCodes},
-    {'2', scanCode::f6, "2 - Laser Commands            F6", ItemAction::openScreen, "", openLaserCommands},
-    {'3', scanCode::f7, "3 - Form/Printer Sizes        F7", ItemAction::openScreen, "", openFormatMenu},
+    {'1', scanCode::f5, "1 - NonLaser Printer Codes    F5", ItemAction::openScreen, "", runNonLaserCodeEditor},
+    {'2', scanCode::f6, "2 - Laser Commands            F6", ItemAction::openScreen, "", runLaserCommandEditor},
+    {'3', scanCode::f7, "3 - Form/Printer Sizes        F7", ItemAction::openScreen, "", runFormatMenu},
     {'4', 0, "4 - Date Format         ", ItemAction::stepDateFormat, "dateFormat", nullptr},
-    {'5', scanCode::f3, "5 - Download a Font           F3", ItemAction::openScreen, "", openFontDownload},
+    {'5', scanCode::f3, "5 - Download a Font           F3", ItemAction::openScreen, "", downloadFontFromHomeDir},
     {'6', 0, "6 - Print Total Space at TOP  ", ItemAction::toggle, "totalSpaceAtTop", nullptr},
     {'7', 0, "7 - Print Date-Time at TOP    ", ItemAction::toggle, "dateTimeAtTop", nullptr},
     {'8', 0, "8 - Print Date-Time at BOTTOM ", ItemAction::toggle, "dateTimeAtBottom", nullptr},

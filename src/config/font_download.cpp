@@ -27,7 +27,7 @@ constexpr std::size_t nameShown = descriptionColumn - numberColumn - 3;
 constexpr std::size_t descriptionShown = panelRight - descriptionColumn;
 constexpr std::size_t messageBlanks = 47;
 constexpr int answerRightEdge = panelRight - 1;
-
+constexpr std::string_view selectPrompt = "Select a Font to Download  [Quit]";
 
 void drawPanel(Console& console, int recordCount) {
   console.setColour(grey, blue);
@@ -38,7 +38,7 @@ void drawPanel(Console& console, int recordCount) {
 
 void listRecords(Console& console, const std::vector<FontRecord>& records) {
   for (std::size_t index = 0; index < records.size(); ++index) {
-    const int row = static_cast<int>(index) + 7;
+    const int row = static_cast<int>(index) + 1 + 6;  // record i on row i + 6
     const std::string number = numberStyle(static_cast<long long>(index + 1));
     writeAt(console, row, numberColumn, number + records[index].fileName.substr(0, nameShown), onRed(white));
     writeAt(console, row, descriptionColumn, records[index].description.substr(0, descriptionShown), onRed(white));
@@ -48,8 +48,8 @@ void listRecords(Console& console, const std::vector<FontRecord>& records) {
 // The selection typed after the prompt: 0 (or nothing) to quit, a number
 // beyond the list meaning its last record.
 int askSelection(Console& console, int recordCount) {
-  writeAt(console, recordCount + 8, promptColumn, "Select a Font to Download  [Quit]", onRed(white));
-  console.locate(recordCount + 8, promptColumn + 33);
+  writeAt(console, recordCount + 8, promptColumn, selectPrompt, onRed(white));
+  console.locate(recordCount + 8, promptColumn + static_cast<int>(selectPrompt.size()));
   console.setColour(white, red);
   return std::min(enterNumber(console, answerRightEdge, 0), recordCount);
 }
@@ -96,6 +96,11 @@ void downloadFont(Program& program, std::string_view directory, std::string& fon
   const FontRecord& record = (*records)[static_cast<std::size_t>(selection - 1)];
   fontPath = std::string(directory) + record.fileName;
   if (!sendFont(program, record, selection, fontPath)) showNotFound(console, count, fontPath);
+}
+
+void downloadFontFromHomeDir(Program& program) {
+  std::string fontPath;
+  downloadFont(program, program.state.homeDir, fontPath);
 }
 
 }  // namespace catlabel

@@ -15,4 +15,8 @@ struct Program;
 // error leaves this screen.
 void downloadFont(Program& program, std::string_view directory, std::string& fontPath);
 
+// The download as the menu and the main screen open it: the list in the
+// program's own directory.
+void downloadFontFromHomeDir(Program& program);
+
 }  // namespace catlabel

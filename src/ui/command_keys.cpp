@@ -68,11 +68,6 @@ void printList(Program& program) {
 
 void quit(Program& program) { quitProgram(program); }
 
-void fontDownload(Program& program) {
-  std::string fontPath;
-  downloadFont(program, program.state.homeDir, fontPath);
-}
-
 void formatMenu(Program& program) {
   runFormatMenu(program);
   borderTypeText(program);
@@ -99,7 +94,7 @@ const std::vector<CommandEntry>& commandTable() {
       {{Key("R")}, readTitle, Afterwards::nextTurn},
       {{Key("S")}, saveTitle, Afterwards::nextTurn},
       {{f5}, runNonLaserCodeEditor, Afterwards::redraw},
-      {{f3}, fontDownload, Afterwards::redraw},
+      {{f3}, downloadFontFromHomeDir, Afterwards::redraw},
       {{f6}, runLaserCommandEditor, Afterwards::formatRefresh},
       {{f7}, formatMenu, Afterwards::formatRefresh},
       {{Key("Q"), keys::escape, keys::f10}, quit, Afterwards::nextTurn},
