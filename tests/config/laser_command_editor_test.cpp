@@ -7,6 +7,7 @@
 #include "config/config_fixture.h"
 #include "config/laser_command_help.h"
 #include "config/laser_defaults.h"
+#include "screen/edit_field.h"
 
 namespace catlabel {
 namespace {
@@ -89,6 +90,18 @@ TEST(LaserCommandEditor, EscapeIsTypedAsItsByteAndEnterMovesToTheNextLine) {
   EXPECT_EQ(f.row(6, 39, 41), "\u2190E ");
   EXPECT_EQ(f.console.sounds(), std::vector<int>{2}) << "the double quote is refused";
   EXPECT_EQ(f.activeRow(), 7);
+}
+
+TEST(LaserCommandEditor, AFullLineKeepsWhatFitsAndEditingGoesOn) {
+  LaserEditorRun f;
+  f.commands(8)[0] = std::string(fieldMaxLength - 2, 'x');
+  f.console.scriptText("yz");
+  f.console.script(keys::down);
+  f.console.scriptText("next");
+  f.run({});
+  EXPECT_EQ(f.commands(8)[0], std::string(fieldMaxLength - 2, 'x') + "y");
+  EXPECT_EQ(f.commands(8)[1], "next");
+  EXPECT_EQ(f.console.sounds(), std::vector<int>{2});
 }
 
 TEST(LaserCommandEditor, UpAndDownWrapRoundTheEightLines) {
