@@ -177,6 +177,12 @@ void loadLabelPlacements(FormatTable& table) {
   table.labelPlacementsLoaded = true;
 }
 
+const FormatSpec& formatRow(const FormatTable& table, int number) {
+  static const FormatSpec none{};
+  if (number < 1 || number > table.formatCount) return none;
+  return table.rows[static_cast<std::size_t>(number)];
+}
+
 int entryColumnCount(const FormatSpec& format) {
   int count = 1;
   for (int column = 2; column <= 6 && format.columnTabs[column] != 0; ++column) ++count;

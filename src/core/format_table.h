@@ -52,6 +52,9 @@ void loadFormatTable(FormatTable& table, CatalogSettings& settings);
 // Fills the label position rows 1..33 up to their "END" row.
 void loadLabelPlacements(FormatTable& table);
 
+// Row 1..formatCount of the table; an empty row for any other number.
+const FormatSpec& formatRow(const FormatTable& table, int number);
+
 // 1 plus the non-zero column tabs 2..6, counted up to the first 0.
 int entryColumnCount(const FormatSpec& format);
 

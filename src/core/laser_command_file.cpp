@@ -1,25 +1,14 @@
 #include "core/laser_command_file.h"
 
+#include "core/laser_commands.h"
 #include "core/program.h"
 #include "core/settings_save.h"
 
 namespace catlabel {
 
-namespace {
-
-std::string_view withoutBlanksAround(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
-
 bool laserRowWritten(const Program& program, int row) {
-  const auto& commands = program.settings.laserCommands[row];
-  for (int command = 0; command < laserCommandCount - 1; ++command)
-    if (!withoutBlanksAround(commands[command]).empty()) return true;
-  return !commands[laserCommandCount - 1].empty();
+  return !buildLaserBefore(program.settings, row).empty() ||
+         !program.settings.laserCommands[row][laserCommandCount - 1].empty();
 }
 
 std::vector<std::string> laserCommandFileLines(const Program& program) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "core/catalog_settings.h"
+
 namespace catlabel {
 
 // The version shown on the main screen and by --version.
@@ -27,6 +29,12 @@ struct ProgramState {
   std::string commandLine;
   int lastDriveCode = 'C';
   int maxArchiveMembers = 200;
+  // Room of the non-laser code editor's work list; grows by 30 as a typed
+  // line needs it and keeps its size.
+  int codeWorkListCapacity = 30;
+  // The laser command editor's copy of one size's eight commands, kept from
+  // one opening to the next (never saved).
+  std::array<std::string, laserCommandCount> passBuffer;
   std::string dirSpec = "*.*";
   std::array<std::string, 10> parameterNames;  // index 1..9
   int parameterCount = 0;

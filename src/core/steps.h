@@ -44,6 +44,9 @@ enum class Step : int {
   runReportFile = 4600,
   convertCode = 12000,
   convertLastCode = 12010,
+  // The configuration menu, the format menu and the laser command editor run
+  // under the step of the code conversion before them.
+  configurationScreens = convertLastCode,
   codeEditor = 55555,
 };
 

@@ -16,7 +16,8 @@ using Key = std::string;
 // The PC scan codes of the extended keys that the program reads.
 namespace scanCode {
 inline constexpr int altE = 18, altR = 19, altU = 22, altL = 38, altB = 48;
-inline constexpr int f1 = 59, f3 = 61, f5 = 63, f6 = 64, f7 = 65, f10 = 68, f11 = 133, f12 = 134;
+inline constexpr int f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66, f9 = 67, f10 = 68,
+                     f11 = 133, f12 = 134;
 inline constexpr int home = 71, up = 72, left = 75, right = 77, end = 79, down = 80, insert = 82, del = 83;
 inline constexpr int ctrlLeft = 115, ctrlRight = 116, altLeft = 155, altRight = 157;
 }  // namespace scanCode

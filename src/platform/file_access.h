@@ -28,11 +28,14 @@ class FileReader : public ByteSource {
 
   bool atEnd();
   // One line without its CR LF (a lone LF also ends a line). Past the end: 62.
-  std::string readLine();
+  // The bytes beyond maxLength are read and dropped, so that a huge line in a
+  // file costs no memory.
+  std::string readLine(std::size_t maxLength = std::string::npos);
   // One free-format item: a double-quoted text (may hold commas) or the bare
   // text up to the next comma or line end, blanks around it removed. Items are
-  // separated by commas, blanks and line ends. Past the end: 62.
-  std::string readItem();
+  // separated by commas, blanks and line ends. Past the end: 62. Bytes beyond
+  // maxLength are dropped, as for readLine.
+  std::string readItem(std::size_t maxLength = std::string::npos);
   // A free-format item read as a whole number. Past the end: 62; a number
   // that does not fit a long: 6.
   long readNumber();

@@ -25,7 +25,7 @@ struct FileReader::Impl {
   // and the one comma or line end after it, and a quoted text.
   void skipToItem();
   void endItem();
-  std::string quotedText();
+  std::string quotedText(std::size_t maxLength);
 };
 
 struct FileWriter::Impl {

@@ -105,7 +105,7 @@ std::size_t FileReader::read(void* target, std::size_t count) {
 
 bool FileReader::atEnd() { return impl_->peek() < 0; }
 
-std::string FileReader::readLine() {
+std::string FileReader::readLine(std::size_t maxLength) {
   if (impl_->peek() < 0) throw IoError(errorCode::inputPastEnd, impl_->name);
   std::string line;
   for (int c = impl_->get(); c >= 0; c = impl_->get()) {
@@ -114,7 +114,7 @@ std::string FileReader::readLine() {
       if (impl_->peek() == '\n') impl_->get();
       break;
     }
-    line.push_back(static_cast<char>(c));
+    if (line.size() < maxLength) line.push_back(static_cast<char>(c));
   }
   return line;
 }
@@ -137,22 +137,27 @@ void FileReader::Impl::skipToItem() {
   if (file.peek() < 0) throw IoError(errorCode::inputPastEnd, file.name);
 }
 
-std::string FileReader::Impl::quotedText() {
+std::string FileReader::Impl::quotedText(std::size_t maxLength) {
   FileReader::Impl& file = *this;
   file.get();
   std::string text;
-  for (int c = file.peek(); c >= 0 && c != '"' && !isLineEnd(c); c = file.peek()) text.push_back(static_cast<char>(file.get()));
+  for (int c = file.peek(); c >= 0 && c != '"' && !isLineEnd(c); c = file.peek()) {
+    file.get();
+    if (text.size() < maxLength) text.push_back(static_cast<char>(c));
+  }
   if (file.peek() == '"') file.get();
   endItem();
   return text;
 }
 
-std::string FileReader::readItem() {
+std::string FileReader::readItem(std::size_t maxLength) {
   impl_->skipToItem();
-  if (impl_->peek() == '"') return impl_->quotedText();
+  if (impl_->peek() == '"') return impl_->quotedText(maxLength);
   std::string text;
-  for (int c = impl_->peek(); c >= 0 && c != ',' && !isLineEnd(c); c = impl_->peek())
-    text.push_back(static_cast<char>(impl_->get()));
+  for (int c = impl_->peek(); c >= 0 && c != ',' && !isLineEnd(c); c = impl_->peek()) {
+    impl_->get();
+    if (text.size() < maxLength) text.push_back(static_cast<char>(c));
+  }
   impl_->endItem();
   std::size_t end = text.find_last_not_of(" \t");
   text.erase(end == std::string::npos ? 0 : end + 1);
@@ -161,7 +166,7 @@ std::string FileReader::readItem() {
 
 long FileReader::readNumber() {
   impl_->skipToItem();
-  if (impl_->peek() == '"') return numberValue(impl_->quotedText());
+  if (impl_->peek() == '"') return numberValue(impl_->quotedText(std::string::npos));
   std::string text;
   for (int c = impl_->peek(); c >= 0 && c != ',' && !isBlank(c) && !isLineEnd(c); c = impl_->peek())
     text.push_back(static_cast<char>(impl_->get()));

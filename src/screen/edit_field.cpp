@@ -137,6 +137,8 @@ class FieldEditor {
   void laserKey(int code) {
     std::string laserBefore = text_;
     const int answer = options_.laserCommandKey(code, laserBefore);
+    // A key that switches the command line leaves the cursor on the new line.
+    row_ = console_.cursorRow();
     text_ = laserBefore;
     if (length() < pos_) pos_ = 1;
     if (answer == laserEditorDone) {

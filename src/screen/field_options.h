@@ -8,7 +8,8 @@ namespace catlabel {
 
 // The laser command editor's handler of a function or cursor key: it gets the
 // key's scan code and the text being edited (which it may change), and
-// answers laserEditorDone when the entry is to end.
+// answers laserEditorDone when the entry is to end. The field goes on on the
+// row where the handler leaves the cursor.
 using LaserCommandKey = std::function<int(int scanCode, std::string& laserBefore)>;
 inline constexpr int laserEditorDone = 999;
 

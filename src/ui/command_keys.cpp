@@ -1,5 +1,10 @@
 #include "ui/command_keys.h"
 
+#include "config/configuration_menu.h"
+#include "config/font_download.h"
+#include "config/format_menu.h"
+#include "config/laser_command_editor.h"
+#include "config/nonlaser_code_editor.h"
 #include "core/program.h"
 #include "core/start_program.h"
 #include "core/settings_save.h"
@@ -63,13 +68,18 @@ void printList(Program& program) {
 
 void quit(Program& program) { quitProgram(program); }
 
+void formatMenu(Program& program) {
+  runFormatMenu(program);
+  borderTypeText(program);
+}
+
 }  // namespace
 
 const std::vector<CommandEntry>& commandTable() {
   static const std::vector<CommandEntry> table = {
       {{Key("A")}, flipSpacing, Afterwards::nextTurn},
       {{Key("Z")}, flipArchives, Afterwards::nextTurn},
-      {{Key("C")}, notYetAvailable, Afterwards::formatRefresh},  // the configuration menu
+      {{Key("C")}, runConfigurationMenu, Afterwards::formatRefresh},
       {{Key("D")}, saveSettingsCommand, Afterwards::commandDone},
       {{Key("E")}, notYetAvailable, Afterwards::commandDone},  // eject page, sheet release
       {{keys::ctrl('R'), alt(scanCode::altR), keys::ctrl('E'), alt(scanCode::altE)},  // printer reset
@@ -83,10 +93,10 @@ const std::vector<CommandEntry>& commandTable() {
       {{Key("P"), Key("G")}, printList, Afterwards::nextTurn},
       {{Key("R")}, readTitle, Afterwards::nextTurn},
       {{Key("S")}, saveTitle, Afterwards::nextTurn},
-      {{f5}, notYetAvailable, Afterwards::redraw},          // non-laser printer codes
-      {{f3}, notYetAvailable, Afterwards::redraw},          // font download
-      {{f6}, notYetAvailable, Afterwards::formatRefresh},   // laser commands
-      {{f7}, notYetAvailable, Afterwards::formatRefresh},   // format menu, then borderTypeText
+      {{f5}, runNonLaserCodeEditor, Afterwards::redraw},
+      {{f3}, downloadFontFromHomeDir, Afterwards::redraw},
+      {{f6}, runLaserCommandEditor, Afterwards::formatRefresh},
+      {{f7}, formatMenu, Afterwards::formatRefresh},
       {{Key("Q"), keys::escape, keys::f10}, quit, Afterwards::nextTurn},
   };
   return table;

@@ -128,10 +128,7 @@ std::string_view kindText(int kind) {
 }  // namespace
 
 const FormatSpec& currentFormat(const Program& program) {
-  static const FormatSpec none{};
-  const int number = program.settings.formatNumber;
-  if (number < 1 || number > program.formats.formatCount) return none;
-  return program.formats.rows[number];
+  return formatRow(program.formats, program.settings.formatNumber);
 }
 
 std::string linesPerListText(const Program& program) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/builtin_tables.h"
+#include "core/offered_formats.h"
 #include "core/program.h"
 #include "screen/edit_field.h"
 #include "screen/prompt_regions.h"
@@ -60,15 +61,7 @@ void stepDevice(Program& program, int step) {
 // Skips hidden rows; when every row is hidden the current row stays.
 void stepFormat(Program& program, int step) {
   CatalogSettings& settings = program.settings;
-  const int count = program.formats.formatCount;
-  int number = settings.formatNumber;
-  for (int tries = 0; tries < count; ++tries) {
-    number = wrap(number + step, 1, count);
-    if (settings.formatHidden[number] == 0) {
-      settings.formatNumber = number;
-      break;
-    }
-  }
+  settings.formatNumber = stepOfferedFormat(settings, program.formats.formatCount, settings.formatNumber, step);
   borderTypeText(program);
   program.screen.parameterValues[6] = currentFormat(program).name;
   program.screen.parameterValues[8] = linesPerListText(program);

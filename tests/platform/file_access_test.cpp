@@ -79,6 +79,18 @@ TEST_F(FileFormatTest, ItemsNumbersAndLinesReadInTurn) {
   }
 }
 
+TEST_F(FileFormatTest, ABoundedReadKeepsTheStartAndGoesOnAfterTheWholeItemOrLine) {
+  const std::string longText(100000, 'x');
+  dir.file("LONG.TXT", longText + ",rest of line\r\n\"" + longText + "\", " + longText + "\r\nnext\r\n");
+  auto file = disk.openRead("LONG.TXT");
+  EXPECT_EQ(file->readItem(5), "xxxxx");
+  EXPECT_EQ(file->readLine(4), "rest");
+  EXPECT_EQ(file->readItem(3), "xxx") << "a quoted item";
+  EXPECT_EQ(file->readItem(2), "xx");
+  EXPECT_EQ(file->readLine(), "next");
+  EXPECT_TRUE(file->atEnd());
+}
+
 TEST_F(FileFormatTest, ANumberTooLargeIsAnOverflow) {
   dir.file("BIG.TXT", "99999999999999999999999\r\n");
   try {

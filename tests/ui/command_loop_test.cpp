@@ -225,7 +225,7 @@ TEST(CommandLoop, MarkerCommandPutsTheArrowOnTheSelectedLine) {
 TEST(CommandLoop, CommandsNotYetAvailableAreRefusedAndChangeNothing) {
   LoopRun f;
   const std::string before = f.row(10);
-  for (const Key& key : {Key("p"), Key("c"), Key("e"), Key("l"), keys::extended(63), keys::extended(65)}) {
+  for (const Key& key : {Key("p"), Key("e"), Key("l")}) {
     f.console.clearSounds();
     f.turn(key);
     EXPECT_EQ(f.console.sounds(), std::vector<int>{2});

@@ -1,0 +1,11 @@
+#pragma once
+// The help page of the laser command editor.
+#include "platform/console.h"
+
+namespace catlabel {
+
+// Draws the page over the whole screen and waits for a key; the caller puts
+// back what it covered.
+void showLaserCommandHelp(Console& console);
+
+}  // namespace catlabel

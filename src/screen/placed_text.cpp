@@ -1,0 +1,10 @@
+#include "screen/placed_text.h"
+
+namespace catlabel {
+
+void writeAt(Console& console, int row, int column, std::string_view text, int attribute) {
+  console.locate(row, column);
+  console.writeAttr(text, attribute);
+}
+
+}  // namespace catlabel

@@ -1,0 +1,14 @@
+#pragma once
+// Text written at a place in a colour, without moving anything else: how the
+// full-screen panels put their lines.
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace catlabel {
+
+void writeAt(Console& console, int row, int column, std::string_view text, int attribute);
+// The attribute of a text on the red panels.
+inline int onRed(int foreground) { return Console::makeAttribute(foreground, colour::red); }
+
+}  // namespace catlabel
