@@ -15,11 +15,15 @@ std::string_view withoutBlanksAround(std::string_view text) {
 
 }  // namespace
 
+std::string buildLaserBefore(const Program& program, int row) {
+  const auto& commands = program.settings.laserCommands[static_cast<std::size_t>(row)];
+  std::string joined;
+  for (int command = 0; command < laserCommandCount - 1; ++command) joined += withoutBlanksAround(commands[command]);
+  return joined;
+}
+
 bool laserRowWritten(const Program& program, int row) {
-  const auto& commands = program.settings.laserCommands[row];
-  for (int command = 0; command < laserCommandCount - 1; ++command)
-    if (!withoutBlanksAround(commands[command]).empty()) return true;
-  return !commands[laserCommandCount - 1].empty();
+  return !buildLaserBefore(program, row).empty() || !program.settings.laserCommands[row][laserCommandCount - 1].empty();
 }
 
 std::vector<std::string> laserCommandFileLines(const Program& program) {

@@ -7,6 +7,10 @@ namespace catlabel {
 
 struct Program;
 
+// The string sent before a laser listing: commands 1 to 7 of the row, each
+// without the blanks around it, joined in order. Command 8 follows the listing.
+std::string buildLaserBefore(const Program& program, int row);
+
 // A row is written when commands 1..7 (blanks around each removed) or command
 // 8 hold something.
 bool laserRowWritten(const Program& program, int row);

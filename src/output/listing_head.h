@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/number_format.h"
 #include "core/run_values.h"
 #include "platform/file_info.h"
 
@@ -21,13 +22,19 @@ struct DiskTotals {
 // Clusters times sectors per cluster times bytes per sector, in 64 bits.
 DiskTotals diskTotals(const FreeSpace& space);
 
-// titleText, titleTab and titlePresent for the run's listWidth.
+// A byte count as a figure for a picture.
+long long byteFigure(std::uint64_t bytes);
+
+// titleText, titleTab and titlePresent for the run's listWidth. A control
+// byte in the title is written "_": at a printer it would be a command.
 void setTitleValues(RunValues& run, std::string_view title);
 
-// "Volume ID is " and the label without its trailing blanks; empty without one.
+// "Volume ID is " and the label without its trailing blanks (control bytes
+// as "_"); empty without one.
 std::string volumeTextFor(std::string_view label);
 
 // The total through the first picture, then the free space through the second.
-std::string freeSpaceLine(const RunValues& run, std::string_view totalPicture, std::string_view freePicture);
+std::string freeSpaceLine(const RunValues& run, std::string_view totalPicture, std::string_view freePicture,
+                          PictureFormat format = formatUsing);
 
 }  // namespace catlabel
