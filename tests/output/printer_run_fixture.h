@@ -35,8 +35,8 @@ struct PrinterRunFixture {
   Program program{console, disk, printer, handleError};
   CatalogSettings& settings = program.settings;
 
-  explicit PrinterRunFixture(const std::string& lpt1 = {})
-      : printer({lpt1.empty() ? portFile : lpt1, ports / "LPT2.PRN", ports / "LPT3.PRN"}, quickPortTimes) {
+  explicit PrinterRunFixture(const std::string& lpt1 = {}, HostPortTimes times = quickPortTimes)
+      : printer({lpt1.empty() ? portFile : lpt1, ports / "LPT2.PRN", ports / "LPT3.PRN"}, times) {
     disk.mapDrive('A', driveA.path());
     disk.setLabelDirectory(noLabels.path());
     builtin::fillBuiltinTables(program.state);
