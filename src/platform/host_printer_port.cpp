@@ -78,7 +78,9 @@ struct HostPrinterPort::Impl {
   int port = 0;
   bool selected = false;
 
-  // A file or device target: open from the first write until the port closes.
+  // A file or device target: opened by the first write of a job and closed
+  // at its end, so that each job is whole in the file when it ends, and a
+  // file removed between jobs is made afresh.
   int fd = -1;
 
   // A command target: the command of the running job, and the job's bytes so
@@ -222,11 +224,15 @@ std::size_t HostPrinterPort::writeSome(std::string_view bytes) {
 }
 
 void HostPrinterPort::endJob() {
+  impl_->closeFile();
   const std::string target = impl_->targetOf(impl_->port);
   if (impl_->selected && isCommand(target)) impl_->endCommandJob(target);
 }
 
-void HostPrinterPort::abandonJob() { impl_->abandonCommandJob(); }
+void HostPrinterPort::abandonJob() {
+  impl_->closeFile();
+  impl_->abandonCommandJob();
+}
 
 std::string HostPrinterPort::target(int port) const { return impl_->targetOf(std::clamp(port, 0, printerPortCount - 1)); }
 

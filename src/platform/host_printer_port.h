@@ -1,9 +1,9 @@
 #pragma once
 // The printer ports on the host. A target is a file or device, opened for
-// appending and created when missing, or "|command": a spooler command that
-// is started for each job and given the end of its input when the job ends,
-// so that it prints the job at once. No write blocks for long: a target
-// that takes nothing for a while is "device unavailable".
+// appending (created when missing) for each job, or "|command": a spooler
+// command that is started for each job and given the end of its input when
+// the job ends, so that it prints the job at once. No write blocks for long:
+// a target that takes nothing for a while is "device unavailable".
 #include <array>
 #include <memory>
 #include <string>
