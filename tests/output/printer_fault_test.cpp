@@ -15,24 +15,10 @@
 #include "core/step_runner.h"
 #include "output/printer_run_fixture.h"
 #include "support/golden_stream.h"
+#include "support/shell_commands.h"
 
 namespace catlabel::testing {
 namespace {
-
-std::string quoted(const std::string& path) { return "'" + path + "'"; }
-
-void files(PrinterRunFixture& f, int count) {
-  for (int n = 1; n <= count; ++n) {
-    char name[16];
-    std::snprintf(name, sizeof name, "F%04d.TXT", n);
-    f.file(name, "x");
-  }
-}
-
-void plainHead(PrinterRunFixture& f) {
-  f.settings.totalSpaceAtTop = 1;
-  f.settings.dateTimeAtBottom = 1;
-}
 
 // Whoever waits for a key first (the printer error box) is answered with it.
 void answerTheBoxWith(PrinterRunFixture& f, const Key& key, std::function<void()> first = {}) {
@@ -94,10 +80,8 @@ TEST(PrinterFaults, TheWaitThenTheBoxAndQGivesTheRunUp) {
 // silent, and what it prints is the whole stream written by hand, once.
 TEST(PrinterFaults, ASpoolerThatFailsOnceStillPrintsTheWholeStreamOnce) {
   TempDir dir;
-  const std::string flag = quoted(dir / "FLAG"), out = quoted(dir / "OUT");
   // Time enough for the second command to start reading.
-  PrinterRunFixture f("|if [ -e " + flag + " ]; then cat >> " + out + "; else touch " + flag + "; exit 1; fi",
-                      HostPortTimes{0.5, 5.0});
+  PrinterRunFixture f(spoolerFailingOnce(dir / "FLAG", dir / "OUT"), HostPortTimes{0.5, 5.0});
   f.smallDrive();
   f.settings.borderStyle = 2;
   f.printOn(OutputDevice::nonLaserPrinter, 8, "MY DISKS");
@@ -170,16 +154,16 @@ TEST(PrinterFaults, AFifoReaderThatStallsPartWayGetsTheWholeStreamOnce) {
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   StallingReader reader(fifo, 1000);
   PrinterRunFixture f(fifo, HostPortTimes{0.001, 2.0});
-  files(f, 200);  // about 10,000 bytes: more than the reader and the pipe take
-  plainHead(f);
+  f.files(200);  // about 10,000 bytes: more than the reader and the pipe take
+  f.plainHead();
   answerTheBoxWith(f, " ", [&reader] { reader.release(); });
   f.printOn(OutputDevice::nonLaserPrinter, 8);
   f.printer.close();
   const std::string received = reader.join();
 
   PrinterRunFixture reference;
-  files(reference, 200);
-  plainHead(reference);
+  reference.files(200);
+  reference.plainHead();
   reference.printOn(OutputDevice::nonLaserPrinter, 8);
   EXPECT_EQ(received.size(), reference.stream().size());
   EXPECT_TRUE(received == reference.stream());

@@ -32,20 +32,6 @@ int countOf(const std::string& text, const std::string& word) {
   return count;
 }
 
-void files(PrinterRunFixture& f, int count, const std::string& directory = {}) {
-  for (int n = 1; n <= count; ++n) {
-    char name[16];
-    std::snprintf(name, sizeof name, "F%03d.TXT", n);
-    f.file(directory + name, "x");
-  }
-}
-
-// No title, volume, free space or dates: only the frame and the walk.
-void plainHead(PrinterRunFixture& f) {
-  f.settings.totalSpaceAtTop = 1;
-  f.settings.dateTimeAtBottom = 1;
-}
-
 struct FrameCase {
   const char* what;
   std::function<void(PrinterRunFixture&)> print;
@@ -55,8 +41,8 @@ struct FrameCase {
 const FrameCase frameCases[] = {
     {"8½ x 11 Page with 59 lines: the line that brings the count to 55 breaks the page",
      [](PrinterRunFixture& f) {
-       files(f, 60);
-       plainHead(f);
+       f.files(60);
+       f.plainHead();
        f.printOn(OutputDevice::nonLaserPrinter, 1);
      },
      [](const std::string& stream, PrinterRunFixture&) {
@@ -73,8 +59,8 @@ const FrameCase frameCases[] = {
      }},
     {"the first page of a page listing counts from one higher (Laser Printer: 3 against 2)",
      [](PrinterRunFixture& f) {
-       files(f, 120);
-       plainHead(f);
+       f.files(120);
+       f.plainHead();
        f.printOn(OutputDevice::laserPrinter, 1);
      },
      [](const std::string& stream, PrinterRunFixture&) {
@@ -99,7 +85,7 @@ const FrameCase frameCases[] = {
     {"a stopped walk ends a bordered list without its foot, and without the laser command 8",
      [](PrinterRunFixture& f) {
        f.smallDrive();
-       plainHead(f);
+       f.plainHead();
        f.settings.laserCommands[8][7] = esc + "E";
        f.console.script("x");  // seen after the first row
        f.printOn(OutputDevice::laserPrinter, 8);
@@ -150,7 +136,7 @@ const FrameCase frameCases[] = {
        // last one's " Bytes", and the deeper ones pass column 80.
        f.file("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF/X.TXT", "x");
        f.settings.directorySpacing = 1;
-       plainHead(f);
+       f.plainHead();
        f.printOn(OutputDevice::nonLaserPrinter, 9);   // not wide: broken at 80
        f.printOn(OutputDevice::nonLaserPrinter, 11);  // "5¼ Comp Label" is wide
        f.printOn(OutputDevice::nonLaserPrinter, 9);   // still 255
@@ -180,8 +166,8 @@ const FrameCase frameCases[] = {
      }},
     {"label gap lines: on continuous label stock the gap between labels is skipped",
      [](PrinterRunFixture& f) {
-       files(f, 8);
-       plainHead(f);
+       f.files(8);
+       f.plainHead();
        f.settings.labelGapSkipLines = 2;
        f.printOn(OutputDevice::nonLaserPrinter, 9);
      },
@@ -195,8 +181,8 @@ const FrameCase frameCases[] = {
      }},
     {"two columns and five entries: three rows, entries 1 and 4, 2 and 5, 3 alone",
      [](PrinterRunFixture& f) {
-       files(f, 5);
-       plainHead(f);
+       f.files(5);
+       f.plainHead();
        f.printOn(OutputDevice::nonLaserPrinter, 12);  // "5¼ 2 & Size": columns at 3 and 26
      },
      [](const std::string& stream, PrinterRunFixture&) {
@@ -210,7 +196,7 @@ const FrameCase frameCases[] = {
     {"a size too wide for Name and Size is rounded with its unit, and the side stays",
      [](PrinterRunFixture& f) {
        f.file("BIG.DAT", std::string(1234567, 'b'));
-       plainHead(f);
+       f.plainHead();
        f.printOn(OutputDevice::nonLaserPrinter, 12);
      },
      [](const std::string& stream, PrinterRunFixture&) {
@@ -246,7 +232,7 @@ TEST(PrinterListing, ControlBytesInNamesAndTitlesNeverReachThePrinter) {
   const auto zoo = archive_testing::buildZoo({{esc + "E" + "\x0C" "X.TXT", 3}});
   f.file("GAMES.ZOO", zoo.bytes);
   f.settings.listArchives = 0;
-  plainHead(f);
+  f.plainHead();
   f.printOn(OutputDevice::nonLaserPrinter, 8, esc + "(s3B TITLE\x07");
   const std::string stream = f.stream();
   for (char byte : stream) {

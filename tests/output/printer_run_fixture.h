@@ -66,6 +66,21 @@ struct PrinterRunFixture {
     file("GAMES/GO.TXT", "tengen\n");
   }
 
+  // F001.TXT, F002.TXT ... of one byte each in the root.
+  void files(int count) {
+    for (int n = 1; n <= count; ++n) {
+      char name[16];
+      std::snprintf(name, sizeof name, "F%03d.TXT", n);
+      file(name, "x");
+    }
+  }
+
+  // No free space or dates in the listing: only the frame and the walk.
+  void plainHead() {
+    settings.totalSpaceAtTop = 1;
+    settings.dateTimeAtBottom = 1;
+  }
+
   void printOn(OutputDevice device, int formatNumber, const std::string& title = {}) {
     settings.outputDevice = device;
     settings.formatNumber = formatNumber;

@@ -8,14 +8,13 @@
 #include "platform/io_error.h"
 #include "support/failure_code.h"
 #include "support/host_files.h"
+#include "support/shell_commands.h"
 #include "support/temp_dir.h"
 
 namespace catlabel::testing {
 namespace {
 
 constexpr HostPortTimes quick{0.01, 5.0};
-
-std::string quoted(const std::string& path) { return "'" + path + "'"; }
 
 // The error code of the call, or 0 when it succeeds.
 template <typename Call>
@@ -55,7 +54,7 @@ TEST(HostPrinterPort, AFileIsAppendedToAndCreatedWhenMissingAndAPortWithoutTarge
 
 TEST(HostPrinterPort, ACommandIsStartedForEachJobAndHasPrintedItWhenTheJobEnds) {
   TempDir dir;
-  const std::string command = "|echo job >> " + quoted(dir / "JOBS") + "; cat >> " + quoted(dir / "OUT");
+  const std::string command = "|echo job >> " + shellQuoted(dir / "JOBS") + "; cat >> " + shellQuoted(dir / "OUT");
   HostPrinterPort port({command, "", ""}, quick);
   port.open(0);
   writeAll(port, "first ");
@@ -73,7 +72,7 @@ TEST(HostPrinterPort, ACommandIsStartedForEachJobAndHasPrintedItWhenTheJobEnds) 
 TEST(HostPrinterPort, ACommandsOwnOutputGoesNowhere) {
   TempDir dir;
   const std::string command = "|echo noise; echo noise >&2; ls -l /proc/self/fd/1 /proc/self/fd/2 > " +
-                              quoted(dir / "FDS") + "; cat > /dev/null";
+                              shellQuoted(dir / "FDS") + "; cat > /dev/null";
   HostPrinterPort port({command, "", ""}, quick);
   port.open(0);
   writeAll(port, "x");
@@ -87,9 +86,7 @@ TEST(HostPrinterPort, ACommandsOwnOutputGoesNowhere) {
 // command the whole job, so the job is printed once.
 TEST(HostPrinterPort, AFailedCommandIsRetriedWithTheWholeJobAndNothingTwice) {
   TempDir dir;
-  const std::string command = "|if [ -e " + quoted(dir / "FLAG") + " ]; then cat >> " + quoted(dir / "OUT") +
-                              "; else touch " + quoted(dir / "FLAG") + "; exit 1; fi";
-  HostPrinterPort port({command, "", ""}, quick);
+  HostPrinterPort port({spoolerFailingOnce(dir / "FLAG", dir / "OUT"), "", ""}, quick);
   port.open(0);
   std::string job;
   for (int line = 0; line < 8000; ++line) job += "line " + std::to_string(line) + "\r\n";  // more than a pipe holds
@@ -147,7 +144,7 @@ TEST(HostPrinterPort, FaultsAreTheirCodes) {
 // job given up stops it at once.
 TEST(HostPrinterPort, AStuckCommandTimesOutAndAnAbandonedJobStopsIt) {
   TempDir dir;
-  HostPrinterPort port({"|sleep 30; cat > " + quoted(dir / "OUT"), "", ""}, quick);
+  HostPrinterPort port({"|sleep 30; cat > " + shellQuoted(dir / "OUT"), "", ""}, quick);
   port.open(0);
   std::size_t taken = 0;
   const int code = codeOf([&] {
