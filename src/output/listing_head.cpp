@@ -36,6 +36,11 @@ std::string volumeTextFor(std::string_view label) {
   return trimmed.empty() ? std::string() : std::string(volumeIdText) + controlBytesReplaced(trimmed);
 }
 
+bool titleUnderlined(const CatalogSettings& settings, const RunValues& run) {
+  return settings.titleUnderline == 1 && (settings.totalSpaceAtTop == 0 || settings.dateTimeAtTop == 1) &&
+         (!run.titleText.empty() || !run.volumeText.empty());
+}
+
 std::string freeSpaceLine(const RunValues& run, std::string_view totalPicture, std::string_view freePicture,
                           PictureFormat format) {
   return format(byteFigure(run.totalBytes), totalPicture) + format(byteFigure(run.freeBytes), freePicture);

@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "output/device_strings.h"
 #include "output/label_placer.h"
+#include "output/listing_head.h"
 #include "output/printer_job.h"
 #include "output/printer_lines.h"
 #include "output/printer_listing.h"
@@ -22,13 +23,6 @@ bool smallFigures(const FormatSpec& format) {
   for (std::string_view code : {"P3C", "P2S", "P5", "P3X3", "P3X5"})
     if (format.code == code) return true;
   return false;
-}
-
-bool titleUnderlined(const Program& program) {
-  const CatalogSettings& settings = program.settings;
-  const RunValues& run = program.run;
-  return settings.titleUnderline == 1 && (settings.totalSpaceAtTop == 0 || settings.dateTimeAtTop == 1) &&
-         (!run.titleText.empty() || !run.volumeText.empty());
 }
 
 int volumeTab(const RunValues& run) { return (run.listWidth - static_cast<int>(run.volumeText.size())) / 2; }
@@ -89,7 +83,7 @@ void borderedHead(PrinterLines& lines) {
     lines.count();
   }
   centerTitleAndVolume(lines, true);
-  if (titleUnderlined(lines.program)) separator(lines);
+  if (titleUnderlined(settings, run)) separator(lines);
   if (settings.totalSpaceAtTop == 0) borderedSpaceLine(lines);
   if (settings.dateTimeAtTop == 1) sidedTextLine(lines, (run.listWidth - 18) / 2, lines.dateTimeText());
   separator(lines);
@@ -122,7 +116,6 @@ void pageHead(PrinterLines& lines) {
   RunValues& run = lines.run;
   const CatalogSettings& settings = lines.program.settings;
   const FormatSpec& format = lines.format;
-  run.lineCount = 0;
   run.pageNumber = 0;
   run.pageFlag = 0;
   // The first page's count starts one higher than the top margin's lines.

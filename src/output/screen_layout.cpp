@@ -51,7 +51,7 @@ void printHead(Program& program, ScreenBox& box) {
     ++run.screenLines;
   }
   const bool spaceAtTop = settings.totalSpaceAtTop == 0, dateAtTop = settings.dateTimeAtTop == 1;
-  if (settings.titleUnderline == 1 && (spaceAtTop || dateAtTop) && (run.titlePresent != 0 || !run.volumeText.empty())) {
+  if (titleUnderlined(settings, run)) {
     separator(box);
     ++run.screenLines;
   }
