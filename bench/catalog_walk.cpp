@@ -9,7 +9,7 @@
 #include "catalog/program_disk.h"
 #include "core/program.h"
 #include "output/guarded_sink.h"
-#include "output/text_columns.h"
+#include "core/text_columns.h"
 #include "platform/console.h"
 
 namespace {

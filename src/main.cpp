@@ -1,6 +1,7 @@
 // The command line and platform set-up, then the program's entry point.
 #include <unistd.h>
 
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <csignal>
@@ -17,6 +18,7 @@
 #include "ui/interactive_program.h"
 #include "platform/command_line.h"
 #include "platform/disk_services.h"
+#include "platform/host_printer_port.h"
 #include "platform/key_echo.h"
 #include "platform/terminal_console.h"
 
@@ -54,9 +56,16 @@ std::string configureDrives(DiskServices& disk, const CommandLine& commandLine) 
   return text;
 }
 
+// The ports named on the command line; the others keep their defaults.
+std::array<std::string, printerPortCount> portTargets(const CommandLine& commandLine) {
+  std::array<std::string, printerPortCount> targets;
+  for (const PortMapping& mapping : commandLine.ports) targets[static_cast<std::size_t>(mapping.port - 1)] = mapping.target;
+  return targets;
+}
+
 // The exit status: 1 when the general error box ended the program.
-int runProgram(Console& console, DiskServices& disk, const std::string& commandLineText) {
-  Program program(console, disk, handleError);
+int runProgram(Console& console, DiskServices& disk, PrinterPort& printer, const std::string& commandLineText) {
+  Program program(console, disk, printer, handleError);
   try {
     runInteractiveProgram(program, commandLineText);
   } catch (const EndProgram& end) {
@@ -101,8 +110,6 @@ int main(int argc, char** argv) {
   const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (const std::optional<int> status = answerWithoutScreen(parsed)) return *status;
   const CommandLine& commandLine = *parsed.commandLine;
-  // A spooler that goes away must be an error code, not the end of the program.
-  std::signal(SIGPIPE, SIG_IGN);
   DiskServices disk;
   std::string commandLineText;
   // A wrong drive or path is a wrong command line, whatever the terminal.
@@ -118,7 +125,10 @@ int main(int argc, char** argv) {
     readTerminalEnvironment(options);
     options.quiet = commandLine.quiet;
     TerminalConsole console(options);
-    if (commandLine.action != CommandAction::echoKeys) return runProgram(console, disk, commandLineText);
+    if (commandLine.action != CommandAction::echoKeys) {
+      HostPrinterPort printer(portTargets(commandLine));
+      return runProgram(console, disk, printer, commandLineText);
+    }
     runKeyEcho(console);
   } catch (const TerminalQuitRequest&) {
     return 0;  // the user left while the terminal was too small; nothing was saved

@@ -20,6 +20,45 @@ std::string groupedDigits(unsigned long long magnitude, bool commas) {
   return grouped;
 }
 
+struct Picture {
+  std::string_view field;    // the "#" and "," places
+  std::string_view literal;  // the text after them
+};
+
+Picture splitPicture(std::string_view picture) {
+  const std::size_t fieldWidth = picture.find_first_not_of("#,");
+  if (fieldWidth == std::string_view::npos) return {picture, {}};
+  return {picture.substr(0, fieldWidth), picture.substr(fieldWidth)};
+}
+
+std::string figureFor(long long number, std::string_view field) {
+  const std::string digits = groupedDigits(magnitudeOf(number), field.find(',') != std::string_view::npos);
+  return number < 0 ? "-" + digits : digits;
+}
+
+std::string rightAligned(const std::string& figure, std::size_t width) {
+  return std::string(width - figure.size(), ' ') + figure;
+}
+
+// Tenths of the unit, rounded half up, in the smallest unit that keeps the
+// figure below 1,000.0 (TB holds the rest).
+std::string roundedWithUnit(long long number, bool withDecimal) {
+  constexpr std::string_view units[] = {"kB", "MB", "GB", "TB"};
+  const unsigned long long magnitude = magnitudeOf(number);
+  unsigned long long tenthDivisor = 100;  // a tenth of a kB
+  std::size_t unit = 0;
+  unsigned long long tenths = 0;
+  for (;; ++unit, tenthDivisor *= 1000) {
+    tenths = magnitude / tenthDivisor + (magnitude % tenthDivisor >= tenthDivisor / 2 ? 1 : 0);
+    if (tenths < 10000 || unit + 1 == std::size(units)) break;
+  }
+  const unsigned long long unitSize = tenthDivisor * 10;
+  const unsigned long long whole = magnitude / unitSize + (magnitude % unitSize >= unitSize / 2 ? 1 : 0);
+  std::string text = withDecimal ? std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) : std::to_string(whole);
+  text += " " + std::string(units[unit]);
+  return number < 0 ? "-" + text : text;
+}
+
 }  // namespace
 
 std::string numberStyle(long long number) {
@@ -32,13 +71,21 @@ std::string twoDigits(long long number) {
 }
 
 std::string formatUsing(long long number, std::string_view picture) {
-  const std::size_t fieldWidth = picture.find_first_not_of("#,");
-  const std::string_view field = picture.substr(0, fieldWidth);
-  const std::string_view literal = fieldWidth == std::string_view::npos ? "" : picture.substr(fieldWidth);
-  std::string figure = groupedDigits(magnitudeOf(number), field.find(',') != std::string_view::npos);
-  if (number < 0) figure = "-" + figure;
+  const auto [field, literal] = splitPicture(picture);
+  const std::string figure = figureFor(number, field);
   if (figure.size() > field.size()) return "%" + figure + std::string(literal);
-  return std::string(field.size() - figure.size(), ' ') + figure + std::string(literal);
+  return rightAligned(figure, field.size()) + std::string(literal);
+}
+
+std::string formatFitted(long long number, std::string_view picture) {
+  const auto [field, literal] = splitPicture(picture);
+  const std::string figure = figureFor(number, field);
+  if (figure.size() <= field.size()) return rightAligned(figure, field.size()) + std::string(literal);
+  for (bool withDecimal : {true, false}) {
+    const std::string rounded = roundedWithUnit(number, withDecimal);
+    if (rounded.size() <= field.size()) return rightAligned(rounded, field.size()) + std::string(literal);
+  }
+  return formatUsing(number, picture);
 }
 
 }  // namespace catlabel

@@ -18,6 +18,15 @@ std::string twoDigits(long long number);
 // is printed whole, preceded by "%".
 std::string formatUsing(long long number, std::string_view picture);
 
+// The same, except that a figure too wide for the field is rounded to one
+// decimal in kB, MB, GB or TB (powers of 1,000) and right-aligned in the
+// field's own width, so that a framed line keeps its shape. Only a figure
+// that no unit makes narrow enough keeps the "%" form.
+std::string formatFitted(long long number, std::string_view picture);
+
+// formatUsing or formatFitted: how a listing writes its figures.
+using PictureFormat = std::string (*)(long long number, std::string_view picture);
+
 namespace pictures {
 inline constexpr std::string_view entrySize = "#########,";
 inline constexpr std::string_view directoryBytes = "###########,";

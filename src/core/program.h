@@ -8,18 +8,36 @@
 #include "core/main_screen_state.h"
 #include "core/program_state.h"
 #include "core/run_values.h"
+#include "core/text_columns.h"
 #include "platform/console.h"
 #include "platform/disk_services.h"
+#include "platform/memory_printer_port.h"
+#include "platform/printer_port.h"
 
 namespace catlabel {
 
 struct Program {
   // The error handler is installed once, at the very start, for the whole run.
+  Program(Console& console, DiskServices& disk, PrinterPort& printerChannel, ErrorHandler handleError)
+      : console(console), disk(disk), printerChannel(printerChannel), handleError(handleError) {}
+  // A program whose printer channel keeps what it is sent in memory.
   Program(Console& console, DiskServices& disk, ErrorHandler handleError)
-      : console(console), disk(disk), handleError(handleError) {}
+      : ownPrinter_(std::make_unique<MemoryPrinterPort>()),
+        console(console),
+        disk(disk),
+        printerChannel(*ownPrinter_),
+        handleError(handleError) {}
 
+ private:
+  std::unique_ptr<PrinterPort> ownPrinter_;  // before printerChannel, which may refer to it
+
+ public:
   Console& console;
   DiskServices& disk;
+  PrinterPort& printerChannel;
+  // The column model of the printer channel: its column and width last from
+  // one job to the next, until the port changes.
+  LineState printerColumns{0, LineState::printerWidth};
   const ErrorHandler handleError;
   ProgramState state;
   CatalogSettings settings;

@@ -27,7 +27,9 @@ struct RunValues {
   int lineCount = 0;         // lines printed in the current list, label or page
   int screenLines = 0;       // lines of the screen box since the last pause
   int screenLinesTotal = 0;  // reset by the command loop at every turn
-  int pageFlag = 0;
+  int pageFlag = 0;     // 0 normal, 99 look ahead at the next pageLine, 1 the final fill
+  int pageNumber = 0;   // the page being filled by a page listing
+  int reserveLine = 0;  // 1 when a line of the list is kept for the non-laser after-codes
 
   // The head of the listing.
   std::string titleText;  // the list title cut to listWidth - 2 characters

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/printer_channel.h"
 #include "core/program.h"
 #include "core/settings_fields.h"
 #include "core/settings_file_names.h"
@@ -30,10 +31,6 @@ long readLong(FileReader& reader) {
     throw IoError(errorCode::overflow, "settings number out of range");
   return value;
 }
-
-// The printer channel on "LPT1".."LPT3" by printerPort is opened here once the
-// output devices exist; until then there is nothing to open.
-void openPrinterChannel(Program&) {}
 
 class SettingsLoader {
  public:

@@ -33,8 +33,6 @@ void printAt(Console& console, int row, int column, std::string_view text, int f
   console.printText(text);
 }
 
-std::string portName(int printerPort) { return "LPT" + std::to_string(printerPort + 1); }
-
 void drawPrinterErrorBox(Program& program, int code) {
   Console& console = program.console;
   printAt(console, 16, 18, std::string(43, lowerHalfBlock), red, blue);

@@ -41,7 +41,10 @@ bool printerWaitRetries(Program& program) {
   const double elapsed = console.timeOfDay() - static_cast<double>(state.printerWaitStart);
   showCountdown(console, state.printerTimeout - elapsed);
   if (elapsed < state.printerTimeout) {
-    // A key cuts the wait short; the wait itself is not restarted.
+    // A key cuts the wait short; the wait itself is not restarted. A printer
+    // that fails at once is tried again a clock tick later, not thousands of
+    // times a second.
+    console.awaitKey(1.0 / Console::ticksPerSecond);
     return console.pollKey().empty();
   }
   state.printerWaitStart = wholeSecondsNow(console);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/number_format.h"
+#include "platform/cp437.h"
 
 namespace catlabel {
 
@@ -13,9 +14,9 @@ std::string withoutTrailingBlanks(std::string_view text) {
   return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
 }
 
-long long asNumber(std::uint64_t value) { return static_cast<long long>(std::min<std::uint64_t>(value, INT64_MAX)); }
-
 }  // namespace
+
+long long byteFigure(std::uint64_t bytes) { return static_cast<long long>(std::min<std::uint64_t>(bytes, INT64_MAX)); }
 
 DiskTotals diskTotals(const FreeSpace& space) {
   const std::uint64_t clusterBytes = std::uint64_t{space.sectorsPerCluster} * space.bytesPerSector;
@@ -24,7 +25,7 @@ DiskTotals diskTotals(const FreeSpace& space) {
 
 void setTitleValues(RunValues& run, std::string_view title) {
   const std::size_t room = static_cast<std::size_t>(std::max(run.listWidth - 2, 0));
-  run.titleText = std::string(title.substr(0, std::min(room, title.size())));
+  run.titleText = controlBytesReplaced(std::string(title.substr(0, std::min(room, title.size()))));
   const int length = static_cast<int>(run.titleText.size());
   run.titleTab = (run.listWidth - length + 1) / 2 + 1;
   run.titlePresent = run.titleText.empty() ? 0 : run.titleTab;
@@ -32,11 +33,17 @@ void setTitleValues(RunValues& run, std::string_view title) {
 
 std::string volumeTextFor(std::string_view label) {
   const std::string trimmed = withoutTrailingBlanks(label);
-  return trimmed.empty() ? std::string() : std::string(volumeIdText) + trimmed;
+  return trimmed.empty() ? std::string() : std::string(volumeIdText) + controlBytesReplaced(trimmed);
 }
 
-std::string freeSpaceLine(const RunValues& run, std::string_view totalPicture, std::string_view freePicture) {
-  return formatUsing(asNumber(run.totalBytes), totalPicture) + formatUsing(asNumber(run.freeBytes), freePicture);
+bool titleUnderlined(const CatalogSettings& settings, const RunValues& run) {
+  return settings.titleUnderline == 1 && (settings.totalSpaceAtTop == 0 || settings.dateTimeAtTop == 1) &&
+         (!run.titleText.empty() || !run.volumeText.empty());
+}
+
+std::string freeSpaceLine(const RunValues& run, std::string_view totalPicture, std::string_view freePicture,
+                          PictureFormat format) {
+  return format(byteFigure(run.totalBytes), totalPicture) + format(byteFigure(run.freeBytes), freePicture);
 }
 
 }  // namespace catlabel

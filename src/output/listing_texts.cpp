@@ -39,13 +39,14 @@ std::string timeText(const FileInfo& info) {
   return twoDigits(info.hour) + ":" + twoDigits(info.minute) + ":" + twoDigits(info.second);
 }
 
-std::string sizeDateTimeText(const FileInfo& info, int dateOrder, std::string_view separator) {
-  return formatUsing(info.size, pictures::entrySize) + "  " + dateText(info, dateOrder, separator) + "  " +
+std::string sizeDateTimeText(const FileInfo& info, int dateOrder, std::string_view separator,
+                             PictureFormat format) {
+  return format(info.size, pictures::entrySize) + "  " + dateText(info, dateOrder, separator) + "  " +
          timeText(info);
 }
 
-std::string directoryBytesText(std::uint64_t bytes) {
-  return formatUsing(static_cast<long long>(bytes), pictures::directoryBytes) + " BYTES";
+std::string directoryBytesText(std::uint64_t bytes, PictureFormat format) {
+  return format(static_cast<long long>(bytes), pictures::directoryBytes) + " BYTES";
 }
 
 }  // namespace catlabel

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "catalog/file_entry.h"
+#include "core/number_format.h"
 
 namespace catlabel {
 
@@ -18,10 +19,15 @@ std::string dateText(const FileInfo& info, int dateOrder, std::string_view separ
 // hh:mm:ss
 std::string timeText(const FileInfo& info);
 // The size in the entry picture, then the date and the time, two blanks apart.
-std::string sizeDateTimeText(const FileInfo& info, int dateOrder, std::string_view separator);
+std::string sizeDateTimeText(const FileInfo& info, int dateOrder, std::string_view separator,
+                             PictureFormat format = formatUsing);
 // A directory's byte total in its picture, then " BYTES".
-std::string directoryBytesText(std::uint64_t bytes);
+std::string directoryBytesText(std::uint64_t bytes, PictureFormat format = formatUsing);
 
 std::string lowerCase(std::string_view text);
+
+// What follows the file count at the foot of a framed listing (the screen
+// box and the printer frames), before the date and time.
+inline constexpr std::string_view framedFilesText = "Files   ";
 
 }  // namespace catlabel

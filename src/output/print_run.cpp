@@ -2,7 +2,9 @@
 
 #include "core/program.h"
 #include "core/step_runner.h"
+#include "output/label_placer.h"
 #include "output/listing_head.h"
+#include "output/printer_layout.h"
 #include "output/progress_box.h"
 #include "output/report_file.h"
 #include "output/report_file_layout.h"
@@ -94,13 +96,8 @@ void endOfRun(Program& program) {
 
 }  // namespace
 
-void printerDevicesNotAvailable(Program& program) { program.console.playSound(soundEffect::refusedKey); }
-
 void printRun(Program& program) {
-  if (isPrinterDevice(program.settings.outputDevice)) {
-    printerDevicesNotAvailable(program);
-    return;
-  }
+  if (!placeLabelBeforeRun(program)) return;
   if (program.settings.fileSpec.empty()) program.settings.fileSpec = program.state.dirSpec;
   if (!driveUsable(program)) throw BackToMainScreen{};
   const Destination destination = destinationOf(program);
@@ -115,6 +112,7 @@ void printRun(Program& program) {
                         {Step::runFreeSpace, [&] { readDriveAndPrepareHead(program); }},
                         {Step::runListing, [&] {
                            if (destination == Destination::screen) printScreenListing(program);
+                           if (destination == Destination::printerChannel) printPrinterListing(program);
                          }},
                         {Step::runReportFile, [&] {
                            if (destination == Destination::reportFile) printReportFile(program);

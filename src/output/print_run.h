@@ -19,7 +19,4 @@ inline constexpr std::string_view continueText = pressAnyKeyText;
 // could not reach its drive ends with the main screen drawn afresh.
 void printRun(Program& program);
 
-// The printer devices are not part of the program yet: the key is refused.
-void printerDevicesNotAvailable(Program& program);
-
 }  // namespace catlabel

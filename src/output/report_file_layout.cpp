@@ -9,7 +9,7 @@
 #include "output/listing_date_time.h"
 #include "output/listing_head.h"
 #include "output/report_file_listing.h"
-#include "output/text_columns.h"
+#include "core/text_columns.h"
 #include "platform/file_access.h"
 
 namespace catlabel {

@@ -2,7 +2,7 @@
 // The listing of the Disk device: each directory as plain lines in the
 // report file; any key stops the run.
 #include "catalog/listing_output.h"
-#include "output/text_columns.h"
+#include "core/text_columns.h"
 
 namespace catlabel {
 

@@ -5,6 +5,7 @@
 #include "core/program.h"
 #include "output/listing_date_time.h"
 #include "output/listing_head.h"
+#include "output/listing_texts.h"
 #include "core/number_format.h"
 #include "output/print_run.h"
 #include "output/screen_box.h"
@@ -50,12 +51,13 @@ void printHead(Program& program, ScreenBox& box) {
     ++run.screenLines;
   }
   const bool spaceAtTop = settings.totalSpaceAtTop == 0, dateAtTop = settings.dateTimeAtTop == 1;
-  if (settings.titleUnderline == 1 && (spaceAtTop || dateAtTop) && (run.titlePresent != 0 || !run.volumeText.empty())) {
+  if (titleUnderlined(settings, run)) {
     separator(box);
     ++run.screenLines;
   }
   if (spaceAtTop) {
-    box.sideLine(boxLeft + 1, freeSpaceLine(run, pictures::screenTotal, pictures::screenFree));
+    // A figure too wide for its picture is rounded, so the box keeps its side.
+    box.sideLine(boxLeft + 1, freeSpaceLine(run, pictures::screenTotal, pictures::screenFree, formatFitted));
     run.screenLines = 4;
   }
   if (dateAtTop) {
@@ -73,7 +75,7 @@ void printWalk(Program& program, ScreenBox& box) {
   if (run.quitFlag == quitText) return;
   separator(box);
   if (program.settings.dateTimeAtBottom == 0)
-    box.sideLine(filesColumn, numberStyle(run.totalFiles) + std::string(screenFilesText) + listingDateTime(program.console).text());
+    box.sideLine(filesColumn, numberStyle(run.totalFiles) + std::string(framedFilesText) + listingDateTime(program.console).text());
 }
 
 void printFoot(Program& program, ScreenBox& box) {

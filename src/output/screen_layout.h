@@ -1,13 +1,10 @@
 #pragma once
 // The listing of the Screen device: the whole drive in a box from column 15
 // to column 64 on a cleared screen, which is put back when the user is done.
-#include <string_view>
 
 namespace catlabel {
 
 struct Program;
-
-inline constexpr std::string_view screenFilesText = "Files   ";
 
 void printScreenListing(Program& program);
 

@@ -34,7 +34,7 @@ void ScreenListing::printHeader(const DirectoryListing& listing) {
     box_.open();
   }
   box_.tab(bytesColumn);
-  box_.text(directoryBytesText(listing.dirBytes));
+  box_.text(directoryBytesText(listing.dirBytes, formatFitted));
   box_.close();
   pauseCheck(program_);
   ++run.lineCount;
@@ -44,7 +44,8 @@ void ScreenListing::printEntry(const FileInfo& info, const FileEntry& entry) {
   const CatalogSettings& settings = program_.settings;
   box_.open();
   box_.tab(nameColumn);
-  box_.text(nameText(entry) + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator) + "  ");
+  // A size too wide for its picture is rounded, so the box keeps its side.
+  box_.text(nameText(entry) + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted) + "  ");
   box_.close();
   ++program_.run.lineCount;
   pauseCheck(program_);

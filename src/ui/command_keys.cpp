@@ -9,6 +9,7 @@
 #include "core/start_program.h"
 #include "core/settings_save.h"
 #include "output/print_run.h"
+#include "output/printer_commands.h"
 #include "ui/help_screen.h"
 #include "ui/main_screen.h"
 #include "ui/titles_on_disk.h"
@@ -81,14 +82,13 @@ const std::vector<CommandEntry>& commandTable() {
       {{Key("Z")}, flipArchives, Afterwards::nextTurn},
       {{Key("C")}, runConfigurationMenu, Afterwards::formatRefresh},
       {{Key("D")}, saveSettingsCommand, Afterwards::commandDone},
-      {{Key("E")}, notYetAvailable, Afterwards::commandDone},  // eject page, sheet release
-      {{keys::ctrl('R'), alt(scanCode::altR), keys::ctrl('E'), alt(scanCode::altE)},  // printer reset
-       notYetAvailable,
+      {{Key("E")}, ejectPage, Afterwards::commandDone},
+      {{keys::ctrl('R'), alt(scanCode::altR), keys::ctrl('E'), alt(scanCode::altE)}, resetPrinter,
        Afterwards::commandDone},
       {{keys::ctrl('L'), alt(scanCode::altL)}, flipFormatLine, Afterwards::nextTurn},
       {{keys::ctrl('B'), alt(scanCode::altB)}, flipCommandBeep, Afterwards::commandDone},
       {{Key("H"), keys::f1}, help, Afterwards::nextTurn},
-      {{Key("L")}, notYetAvailable, Afterwards::commandDone},          // line feed
+      {{Key("L")}, lineFeed, Afterwards::commandDone},
       {{Key("M")}, flipMarker, Afterwards::nextTurn},
       {{Key("P"), Key("G")}, printList, Afterwards::nextTurn},
       {{Key("R")}, readTitle, Afterwards::nextTurn},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/printer_channel.h"
 #include "core/program.h"
 #include "core/step_runner.h"
 #include "screen/prompt_regions.h"
@@ -129,10 +130,12 @@ int selectionDown(OutputDevice device, int current, int parameterCount) {
   return current;
 }
 
-void flipPrinterPort(Program& program) {
+void nextPrinterPort(Program& program) {
+  closePrinterChannel(program);
   int& port = program.settings.printerPort;
   port = port >= 2 ? 0 : port + 1;
   showPrinterPort(program);
+  openPrinterChannel(program);
 }
 
 // The keys that move the selection or step the selected value. False when
@@ -174,7 +177,7 @@ bool handleSelection(Program& program, Turn& turn) {
     nextValue(program);
     turn.selectionAction = Selection::stepped;
   } else if (key == "T") {
-    flipPrinterPort(program);
+    nextPrinterPort(program);
     return false;
   }
   return true;

@@ -9,7 +9,7 @@
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "platform/byte_sink.h"
-#include "output/text_columns.h"
+#include "core/text_columns.h"
 #include "platform/memory_console.h"
 
 namespace catlabel::testing {

@@ -31,7 +31,8 @@ struct SettingsFixture {
   TempDir home;
   SnapshotConsole console;  // keeps the boxes that are taken down again
   DiskServices disk;
-  Program program{console, disk, handleError};
+  MemoryPrinterPort printer;
+  Program program{console, disk, printer, handleError};
 };
 
 }  // namespace catlabel::testing

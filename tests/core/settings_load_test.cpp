@@ -106,6 +106,20 @@ TEST_F(SettingsLoadTest, OutOfRangeOptionsAreRepaired) {
   EXPECT_EQ(settings.printFileNames, 0);
 }
 
+// Start-up opens the channel on the saved port, afresh: width 80, column 0,
+// and the ports without a target keep their files in the settings directory.
+TEST_F(SettingsLoadTest, ThePrinterChannelOpensOnTheSavedPort) {
+  writeSettings({{45, " 0  1  0  0  0  0  0  0  0  0  0  0  0  0  2  0  0  0  0 "}});
+  program.printerColumns = LineState{7, LineState::noLimit};
+  loadSettings(program);
+  EXPECT_TRUE(printer.isOpen());
+  EXPECT_EQ(printer.port(), 2);
+  EXPECT_EQ(printer.opens(), 1);
+  EXPECT_EQ(printer.defaultDirectory(), home.path());
+  EXPECT_EQ(program.printerColumns.column, 0);
+  EXPECT_EQ(program.printerColumns.width, LineState::printerWidth);
+}
+
 TEST_F(SettingsLoadTest, ADateFormatOutsideTheTableFallsBackToTheFirst) {
   writeSettings({{45, " 0  1  12  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 "}});
   loadSettings(program);

@@ -1,7 +1,9 @@
 // The real program in tmux at 80x25 catalogues a drive holding folders, a
 // hidden file and a hidden folder, and ZIP, ARC and LZH archives made by the
 // real archivers: to a report file (compared with a file written by hand),
-// then on the screen page by page, then on the screen stopped with Q.
+// then on the screen page by page, then on the screen stopped with Q; and on
+// the printer in three formats to a file port (compared with streams written
+// by hand), then on a port whose spooler fails.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include "core/number_format.h"
 #include "platform/cp437.h"
 #include "support/crlf_lines.h"
+#include "support/golden_stream.h"
 #include "support/host_files.h"
 #include "support/shell_commands.h"
 #include "support/temp_dir.h"
@@ -124,13 +127,18 @@ std::string ruleRow(char left, char middle, char right) {
 const std::string pausePrompt = "         Enter Q to Quit, N for Nonstop or ANY Key to continue?";
 
 template <typename Predicate>
-bool waitUntil(Predicate done) {
-  for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+bool waitUntilWithin(std::chrono::seconds limit, Predicate done) {
+  for (auto deadline = std::chrono::steady_clock::now() + limit;
        std::chrono::steady_clock::now() < deadline;) {
     if (done()) return true;
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
   }
   return done();
+}
+
+template <typename Predicate>
+bool waitUntil(Predicate done) {
+  return waitUntilWithin(std::chrono::seconds(20), done);
 }
 
 TEST(PrintRunEndToEnd, ReportFileThenScreenPagesThenAStop) {
@@ -162,15 +170,18 @@ TEST(PrintRunEndToEnd, ReportFileThenScreenPagesThenAStop) {
   std::string page = tmux.capture();
   EXPECT_EQ(line(page, 0), ruleRow('\xDA', '\xC4', '\xBF')) << page;
   EXPECT_NE(line(page, 1).find("Total Space"), std::string::npos) << page;
-  // A disk of more than 99,999,999 bytes prints its figures whole, and the
-  // side of the free-space line moves to a line of its own.
-  const int spill = line(page, 2) == ruleRow('\xC3', '\xC4', '\xB4') ? 0 : 1;
-  EXPECT_EQ(line(page, 2 + spill), ruleRow('\xC3', '\xC4', '\xB4')) << page;
-  EXPECT_EQ(line(page, 3 + spill), headerRow("\\", 15));
-  EXPECT_EQ(line(page, 4 + spill), entryRow("HIDDEN~1.TXT", "8", "05/17/94", "10:30:00"));
-  EXPECT_EQ(line(page, 7 + spill), headerRow("\\DOCS", 216));
-  EXPECT_EQ(line(page, 20 + spill), entryRow("CHAP13  .DOC", "9", "05/17/94", "10:30:00")) << page;
-  EXPECT_EQ(line(page, 21 + spill), "");
+  // A disk of any size keeps the free-space line inside the box: a figure
+  // too wide for its picture is rounded with its unit.
+  const std::string spaceLine = line(page, 1);
+  EXPECT_EQ(spaceLine.substr(0, 17), std::string(14, ' ') + "\xE2\x94\x82") << page;
+  EXPECT_EQ(spaceLine.substr(spaceLine.size() - 3), "\xE2\x94\x82") << page;
+  EXPECT_EQ(spaceLine.size(), boxRow(16, "").size()) << page;
+  EXPECT_EQ(line(page, 2), ruleRow('\xC3', '\xC4', '\xB4')) << page;
+  EXPECT_EQ(line(page, 3), headerRow("\\", 15));
+  EXPECT_EQ(line(page, 4), entryRow("HIDDEN~1.TXT", "8", "05/17/94", "10:30:00"));
+  EXPECT_EQ(line(page, 7), headerRow("\\DOCS", 216));
+  EXPECT_EQ(line(page, 20), entryRow("CHAP13  .DOC", "9", "05/17/94", "10:30:00")) << page;
+  EXPECT_EQ(line(page, 21), "");
 
   // 22 lines later the second pause, on the line of the LZH archive.
   tmux.sendKeys("Space");
@@ -206,6 +217,104 @@ TEST(PrintRunEndToEnd, ReportFileThenScreenPagesThenAStop) {
   EXPECT_EQ(line(page, 23), ruleRow('\xC0', '\xC4', '\xD9'));
   tmux.sendKeys("x");
   ASSERT_TRUE(tmux.waitFor("F10 or ESC - Quit CATLABEL")) << tmux.capture();
+  tmux.sendKeys("F10");
+}
+
+// A printer stream written by hand for the fixture drive, with the archive
+// sizes that the archivers decided in place of their tokens.
+std::string expectedPrinterStream(const Fixture& fixture, const std::string& name) {
+  std::string text = readHostFile(fs::path(CATLABEL_SOURCE_DIR) / "tests/fixtures/print_run" / name);
+  const auto zip = fixture.size("GAMES/GAMES.ZIP"), arc = fixture.size("GAMES/OLD/OLD.ARC"),
+             lzh = fixture.size("GAMES/OLD/TOOLS.LZH");
+  const auto field = [](std::uintmax_t n, std::string_view picture) { return formatFitted(static_cast<long long>(n), picture); };
+  text = replaced(text, "@@@@@@@GAMES", field(zip, pictures::directoryBytes));  // the page's totals first
+  text = replaced(text, "@@@@@@@@@OLD", field(arc + lzh, pictures::directoryBytes));
+  text = replaced(text, "@@@@@@GAMES", field(zip, "##########,"));
+  text = replaced(text, "@@@@@@@@OLD", field(arc + lzh, "##########,"));
+  text = replaced(text, "@@@@@@@ZIP", field(zip, pictures::entrySize));
+  text = replaced(text, "@@@@@@@ARC", field(arc, pictures::entrySize));
+  text = replaced(text, "@@@@@@@LZH", field(lzh, pictures::entrySize));
+  return testing::goldenStream(text);
+}
+
+// The run's own figures masked: the dates and times, and the free-space
+// figures in their pictures' widths.
+std::string maskedPrinterStream(std::string stream) {
+  static const std::regex dateTime("[0-9]{2}-[0-9]{2}-[0-9]{4}   [0-9]{2}:[0-9]{2}:[0-9]{2}");
+  static const std::regex date("[0-9]{2}-[0-9]{2}-[0-9]{4}");
+  static const std::regex smallSpace("[ 0-9,.kMGTB]{9} Total Space  [ 0-9,.kMGTB]{9} Bytes Free");
+  static const std::regex labelSpace("[ 0-9,.kMGTB]{9} Total Space [ 0-9,.kMGTB]{9} Bytes Free");
+  static const std::regex pageSpace("[ 0-9,.kMGTB]{11} Total Space   [ 0-9,.kMGTB]{11} Bytes Free");
+  stream = std::regex_replace(stream, dateTime, "MM-DD-YYYY   HH:MM:SS");
+  stream = std::regex_replace(stream, date, "MM-DD-YYYY");
+  stream = std::regex_replace(stream, smallSpace, "######### Total Space  ######### Bytes Free");
+  stream = std::regex_replace(stream, labelSpace, "######### Total Space ######### Bytes Free");
+  return std::regex_replace(stream, pageSpace, "########### Total Space   ########### Bytes Free");
+}
+
+// Three formats to a file port, each run appended as its own listing; then
+// a port whose spooler fails: the countdown, the printer error box, and Q
+// back to a whole main screen that no output of the spooler has touched.
+TEST(PrintRunEndToEnd, ThreeFormatsToAFilePortThenAPortThatFails) {
+  if (!toolsAvailable()) GTEST_SKIP() << "tmux, zip, arc or lha is not installed";
+  Fixture fixture;
+  ASSERT_TRUE(fixture.build());
+  const fs::path port = fixture.out / "LPT1.PRN";
+  TmuxSession tmux(std::string(CATLABEL_BINARY) + " --quiet --drive A=" + fixture.drive.string() + " --home " +
+                   fixture.home.string() + " --port LPT1=" + port.string() +
+                   " --port 'LPT2=|echo noise; echo noise >&2; exit 1' A");
+  ASSERT_TRUE(tmux.waitFor("C A T L A B E L")) << tmux.capture();
+  const std::string expected = expectedPrinterStream(fixture, "PRINTER_P5.txt") +
+                               expectedPrinterStream(fixture, "PRINTER_L3X5.txt") +
+                               expectedPrinterStream(fixture, "PRINTER_P8.txt");
+  const auto printed = [&] { return maskedPrinterStream(readHostFile(port)); };
+  const auto printedUpTo = [&](std::size_t length) {
+    return waitUntil([&] { return printed().size() >= length; });
+  };
+
+  tmux.sendKeys("z");
+  ASSERT_TRUE(tmux.waitFor("Z - ZIP   Yes")) << tmux.capture();
+  tmux.sendKeys("p");  // NonLaser Printer, 5¼ Normal
+  ASSERT_TRUE(printedUpTo(expectedPrinterStream(fixture, "PRINTER_P5.txt").size())) << tmux.capture();
+  tmux.sendKeys("6 " + [] {
+    std::string steps;
+    for (int step = 0; step < 19; ++step) steps += "Right ";
+    return steps;
+  }());
+  ASSERT_TRUE(tmux.waitFor("6 - Format           5\u00BC 3 Across Lab") || tmux.waitFor("5¼ 3 Across Lab")) << tmux.capture();
+  tmux.sendKeys("p");
+  ASSERT_TRUE(printedUpTo(expected.size() - expectedPrinterStream(fixture, "PRINTER_P8.txt").size()));
+  tmux.sendKeys("Right Right Right Right Right Right Right Right Right Right Right Right Right");
+  ASSERT_TRUE(tmux.waitFor("8½ x 11 Page")) << tmux.capture();
+  tmux.sendKeys("p");
+  ASSERT_TRUE(printedUpTo(expected.size())) << tmux.capture();
+  EXPECT_EQ(testing::readableLines(printed()), testing::readableLines(expected));
+  EXPECT_TRUE(printed() == expected);
+
+  const std::string mainScreen = tmux.capture();
+  tmux.sendKeys("t");
+  ASSERT_TRUE(tmux.waitFor("T - LPT2:")) << tmux.capture();
+  tmux.sendKeys("l");
+  ASSERT_TRUE(tmux.waitFor("Device Unavailable: ")) << tmux.capture();
+  tmux.sendKeys("Space");  // a key during the countdown opens the box at once
+  ASSERT_TRUE(tmux.waitFor("PRINTER ERROR")) << tmux.capture();
+  EXPECT_NE(tmux.capture().find("Device Unavailable on LPT2"), std::string::npos) << tmux.capture();
+  // The box's sound plays first and the keys typed meanwhile are dropped:
+  // X (which quits the box as Q does, and does nothing on the main screen)
+  // is pressed until the box goes.
+  bool boxGone = false;
+  for (int attempt = 0; attempt < 20 && !boxGone; ++attempt) {
+    tmux.sendKeys("x");
+    boxGone = waitUntilWithin(std::chrono::seconds(1), [&] { return tmux.capture().find("PRINTER ERROR") == std::string::npos; });
+  }
+  ASSERT_TRUE(boxGone) << tmux.capture();
+  const std::string after = tmux.capture();
+  EXPECT_EQ(after.find("noise"), std::string::npos) << after;
+  EXPECT_EQ(after.find("Device Unavailable"), std::string::npos) << after;
+  for (int row = 0; row < 13; ++row) {
+    if (row == 7) continue;  // row 8 shows the port
+    EXPECT_EQ(line(after, row), line(mainScreen, row)) << row;
+  }
   tmux.sendKeys("F10");
 }
 

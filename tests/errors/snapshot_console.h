@@ -2,6 +2,7 @@
 // An in-memory console that keeps a copy of the screen each time the program
 // brings it up to date (every poll and wait), so that a box can be looked at
 // while it is up, even when it is taken down afterwards.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,7 +38,23 @@ class SnapshotConsole : public MemoryConsole {
     return std::nullopt;
   }
   bool wasShown(int row, int column, const std::string& text) const { return shownWith(row, column, text).has_value(); }
+  // The index of the first screen shown with the text, or none.
+  std::optional<std::size_t> firstShown(int row, int column, const std::string& text) const {
+    for (std::size_t index = 0; index < snapshots.size(); ++index)
+      if (snapshots[index].textAt(row, column, text.size()) == text) return index;
+    return std::nullopt;
+  }
   std::vector<ScreenCopy> snapshots;
+
+  // Runs when the program starts to wait for a key, so that a test can act
+  // then (switch the printer on) and give the key.
+  std::function<void()> onKeyWait;
+
+ protected:
+  void discardTypedAhead() override {
+    MemoryConsole::discardTypedAhead();
+    if (onKeyWait) onKeyWait();
+  }
 };
 
 inline std::string attributeRun(int foreground, int background, std::size_t length) {

@@ -37,5 +37,32 @@ TEST(FormatUsing, RightAlignsGroupsAndMarksFiguresTooWide) {
   for (const auto& c : cases) EXPECT_EQ(formatUsing(c.number, c.picture), c.text) << c.number << " " << c.picture;
 }
 
+// The frames and the screen box: a figure too wide for its picture is
+// rounded in the unit that keeps it below 1,000 and right-aligned in the
+// picture's own width; one that fits is as formatUsing writes it.
+TEST(FormatFitted, RoundsAFigureTooWideWithAUnitInThePicturesWidth) {
+  const struct {
+    long long number;
+    std::string_view picture;
+    const char* text;
+  } cases[] = {
+      {999999, pictures::narrowSize, " 999,999"},
+      {1234567, pictures::narrowSize, "  1.2 MB"},
+      {999950, "#####,", "1.0 MB"},  // 999.95 kB rounds up into the next unit
+      {999950, "#####", " 1 MB"},    // the decimal goes when only that fits
+      {81920000, pictures::smallListTotal, "  81.9 MB Total Space"},
+      {81949999, pictures::smallListTotal, "  81.9 MB Total Space"},
+      {81950000, pictures::smallListTotal, "  82.0 MB Total Space"},
+      {123456789, pictures::entrySize, "  123.5 MB"},
+      {4294967295LL, pictures::entrySize, "    4.3 GB"},
+      {512000000000LL, pictures::screenTotal, "  512.0 GB Total Space"},
+      {7000000000000000LL, pictures::smallListTotal, "7000.0 TB Total Space"},
+      {70000000000000000LL, pictures::smallListTotal, " 70000 TB Total Space"},  // no room for the decimal
+      {12345, "####", "%12345"},  // no unit makes it fit
+      {-1234567, pictures::narrowSize, " -1.2 MB"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(formatFitted(c.number, c.picture), c.text) << c.number << " " << c.picture;
+}
+
 }  // namespace
 }  // namespace catlabel

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/builtin_tables.h"
+#include "core/printer_channel.h"
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "core/format_table.h"
@@ -24,7 +25,8 @@ struct PrintRunFixture {
   TempDir noLabels;
   SnapshotConsole console;
   DiskServices disk;
-  Program program{console, disk, handleError};
+  MemoryPrinterPort printer;
+  Program program{console, disk, printer, handleError};
   CatalogSettings& settings = program.settings;
 
   PrintRunFixture() {
@@ -40,6 +42,7 @@ struct PrintRunFixture {
     program.state.startDrive = 'B';
     program.state.startDir = "\\";
     program.state.homeDir = "A:\\";
+    openPrinterChannel(program);
     console.setColour(7, 1);
     console.clearScreen();
   }

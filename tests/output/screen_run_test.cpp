@@ -116,13 +116,12 @@ TEST_F(ScreenRun, TheFreeSpaceLineShowsTheDrivesFigures) {
   const DiskTotals totals = diskTotals(disk.freeSpace("A:"));
   EXPECT_EQ(program.run.totalBytes, totals.totalBytes);
   const std::vector<std::string> box = boxAtPrompt();
-  ASSERT_GE(box.size(), 7u);
-  const std::string figures = freeSpaceLine(program.run, pictures::screenTotal, pictures::screenFree);
-  EXPECT_NE(figures.find(" Total Space"), std::string::npos);
-  if (figures.size() <= 48) {
-    EXPECT_EQ(box[1], boxLine(16, figures));
-  }  // a large disk's figures print whole, past the side
-  EXPECT_EQ(box[1].substr(14, 1 + figures.size()), "|" + figures);
+  ASSERT_GE(box.size(), 6u);
+  // A disk too large for the pictures has its figures rounded: the box
+  // keeps its side whatever the host's disk.
+  const std::string figures = freeSpaceLine(program.run, pictures::screenTotal, pictures::screenFree, formatFitted);
+  EXPECT_EQ(figures.size(), 46u) << figures;
+  EXPECT_EQ(box[1], boxLine(16, figures));
 }
 
 TEST_F(ScreenRun, AStopDuringTheWalkStillDrawsTheFootButNoTotals) {
@@ -194,13 +193,21 @@ TEST_F(ScreenRun, AnUnknownDriveEndsTheRunBeforeAnythingIsDrawn) {
   EXPECT_EQ(console.keysLeft(), 0u);
 }
 
-TEST_F(ScreenRun, APrinterDeviceIsRefusedForNow) {
+// The printer devices list to the printer channel, one job a run, and the
+// screen keeps the main screen beneath the progress box.
+TEST_F(ScreenRun, APrinterDeviceListsToThePrinterChannelNotTheScreen) {
+  file("README.TXT", "hello\r\n");
+  const std::string rowBefore = console.rowText(10);
   for (int device : {0, 3, 4, 5}) {
     console.clearSounds();
     settings.outputDevice = deviceFromNumber(device);
     printRun(program);
-    EXPECT_EQ(console.sounds(), std::vector<int>{2}) << device;
+    EXPECT_EQ(console.sounds(), std::vector<int>{}) << device;
+    EXPECT_EQ(console.rowText(10), rowBefore) << device;
+    EXPECT_TRUE(console.wasShown(20, 6, "A:\\README.TXT")) << device;  // the progress box
   }
+  ASSERT_EQ(printer.jobs().size(), 4u);
+  for (const std::string& job : printer.jobs()) EXPECT_NE(job.find("README  .TXT"), std::string::npos);
 }
 
 }  // namespace

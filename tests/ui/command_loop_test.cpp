@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "errors/error_handler.h"
+#include "platform/io_error.h"
 #include "ui/ui_fixture.h"
 
 namespace catlabel {
@@ -45,13 +46,19 @@ TEST(CommandLoop, CommandBeepSwitchedOnBeepsAndSwitchedOffIsSilent) {
   EXPECT_EQ(f.console.sounds(), std::vector<int>{5});
 }
 
-TEST(CommandLoop, TCyclesThePrinterPort) {
+TEST(CommandLoop, TCyclesThePrinterPortAndOpensTheChannelOnIt) {
   LoopRun f;
+  f.program.printerColumns.width = LineState::noLimit;  // a wide format ran
   for (const char* digit : {"2", "3", "1"}) {
     f.turn(Key("t"));
     EXPECT_EQ(f.row(8, 45, 53), std::string("T - LPT") + digit + ":");
+    EXPECT_EQ(f.printer.port(), digit[0] - '1');
+    EXPECT_EQ(f.program.printerColumns.width, LineState::printerWidth);
   }
   EXPECT_EQ(f.settings.printerPort, 0);
+  EXPECT_EQ(f.printer.opens(), 4);  // at start-up and by each T
+  f.turn(Key("l"));
+  EXPECT_EQ(f.printer.bytes(0), "\r\n");
 }
 
 TEST(CommandLoop, StatusRowShowsTheNoticeWhileWHoldsItAndTheInsertToggle) {
@@ -222,15 +229,58 @@ TEST(CommandLoop, MarkerCommandPutsTheArrowOnTheSelectedLine) {
   EXPECT_EQ(f.row(6, 5, 5), "\u2192");
 }
 
-TEST(CommandLoop, CommandsNotYetAvailableAreRefusedAndChangeNothing) {
-  LoopRun f;
-  const std::string before = f.row(10);
-  for (const Key& key : {Key("p"), Key("e"), Key("l")}) {
-    f.console.clearSounds();
-    f.turn(key);
-    EXPECT_EQ(f.console.sounds(), std::vector<int>{2});
+// Whatever the output device, each command is one job of exactly its bytes.
+TEST(CommandLoop, PrinterCommandsSendTheirBytesAsOneJobEach) {
+  const struct {
+    Key key;
+    const char* bytes;
+  } cases[] = {
+      {Key("l"), "\r\n"},
+      {Key("e"), "\x0C\r\n"},
+      {keys::ctrl('E'), "\x1B" "E"},
+      {keys::extended(scanCode::altE), "\x1B" "E"},
+      {keys::ctrl('R'), "\x1B" "E"},
+      {keys::extended(scanCode::altR), "\x1B" "E"},
+  };
+  for (OutputDevice device : {OutputDevice::screen, OutputDevice::averyLaser}) {
+    LoopRun f;
+    f.settings.outputDevice = device;
+    for (const auto& c : cases) {
+      f.console.clearSounds();
+      f.turn(c.key);
+      ASSERT_FALSE(f.printer.jobs().empty());
+      EXPECT_EQ(f.printer.jobs().back(), c.bytes);
+      EXPECT_EQ(f.console.sounds(), std::vector<int>{5});  // the command is done
+    }
+    EXPECT_EQ(f.printer.jobs().size(), std::size(cases));
   }
-  EXPECT_EQ(f.row(10), before);
+}
+
+// Out of paper: the printer error box; Q gives the job up and brings the
+// main screen back whole; a later command prints again.
+TEST(CommandLoop, QAtThePrinterBoxGivesTheJobUpAndDrawsTheMainScreen) {
+  LoopRun f;
+  std::vector<std::string> before;
+  for (int row = 1; row <= 22; ++row) before.push_back(f.row(row));
+  f.printer.failWrites(errorCode::outOfPaper, 0, 1000);
+  f.turn(Key("e"), {}, {Key("q")});
+  EXPECT_EQ(f.console.sounds(), std::vector<int>{6});  // the box, and no command beep
+  EXPECT_EQ(f.printer.jobsAbandoned(), 1);
+  EXPECT_TRUE(f.printer.jobs().empty());
+  for (int row = 1; row <= 22; ++row) EXPECT_EQ(f.row(row), before[static_cast<std::size_t>(row - 1)]) << row;
+  f.printer.failWrites(0, 0, 0);
+  f.turn(Key("e"));
+  EXPECT_EQ(f.printer.jobs(), std::vector<std::string>{"\x0C\r\n"});
+}
+
+// The reset ends no line: the line after it goes on from the channel's
+// column, which the line feed then brings back to 0.
+TEST(CommandLoop, AResetLeavesTheChannelsColumnWhereTheELeftIt) {
+  LoopRun f;
+  f.turn(keys::ctrl('R'));
+  EXPECT_EQ(f.program.printerColumns.column, 1);
+  f.turn(Key("l"));
+  EXPECT_EQ(f.program.printerColumns.column, 0);
 }
 
 TEST(CommandLoop, MessageGoesAtTheNextKeyAndTheBottomRowsComeBack) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/builtin_tables.h"
+#include "core/printer_channel.h"
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "core/start_program.h"
@@ -27,7 +28,8 @@ struct UiFixture {
   TempDir driveA;
   MemoryConsole console;
   DiskServices disk;
-  Program program{console, disk, handleError};
+  MemoryPrinterPort printer;
+  Program program{console, disk, printer, handleError};
   CatalogSettings& settings = program.settings;
   MainScreenState& screen = program.screen;
 
@@ -41,6 +43,7 @@ struct UiFixture {
     program.state.homeDir = "A:\\";
     program.state.startDrive = 'A';
     program.state.startDir = "\\";
+    openPrinterChannel(program);
     prepareValues();
   }
 

@@ -1,4 +1,4 @@
-#include "output/text_columns.h"
+#include "core/text_columns.h"
 
 #include <string>
 
@@ -12,37 +12,42 @@ constexpr unsigned char carriageReturn = 13;
 constexpr unsigned char backspace = 8;
 }  // namespace
 
-void TextColumns::advance(unsigned char byte) {
+void TextColumns::advance(LineState& line, unsigned char byte) {
+  int& column = line.column;
   if (byte >= 32)
-    ++column_;
+    ++column;
   else if (byte == carriageReturn)
-    column_ = 0;
-  else if (byte == backspace && column_ > 0)
-    --column_;
+    column = 0;
+  else if (byte == backspace && column > 0)
+    --column;
 }
 
+// The column moves only once the bytes are out: a write given up leaves it
+// where the channel really is.
 void TextColumns::text(std::string_view bytes) {
-  const bool limited = width_ > 0 && width_ < noLimit;
+  const bool limited = state_.width > 0 && state_.width < noLimit;
+  LineState line = state_;
   std::string out;
   out.reserve(bytes.size());
   for (char character : bytes) {
     const auto byte = static_cast<unsigned char>(character);
-    if (limited && byte >= 32 && column_ >= width_) {
+    if (limited && byte >= 32 && line.column >= line.width) {
       out += lineEndBytes;
-      column_ = 0;
+      line.column = 0;
     }
     out += character;
-    advance(byte);
+    advance(line, byte);
   }
   writeAll(sink_, out);
+  state_.column = line.column;
 }
 
 void TextColumns::tab(int column) {
-  const int width = width_ > 0 && width_ < noLimit ? width_ : noLimit;
+  const int width = state_.width > 0 && state_.width < noLimit ? state_.width : noLimit;
   if (column > width) column %= width;
   if (column < 1) column = 1;
-  if (column_ > column - 1) lineEnd();
-  spaces(column - 1 - column_);
+  if (state_.column > column - 1) lineEnd();
+  spaces(column - 1 - state_.column);
 }
 
 void TextColumns::spaces(int count) {
@@ -53,7 +58,7 @@ void TextColumns::number(long long value) { text(numberStyle(value)); }
 
 void TextColumns::lineEnd() {
   writeAll(sink_, lineEndBytes);
-  column_ = 0;
+  state_.column = 0;
 }
 
 }  // namespace catlabel

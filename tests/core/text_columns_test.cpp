@@ -1,4 +1,4 @@
-#include "output/text_columns.h"
+#include "core/text_columns.h"
 
 #include <functional>
 

@@ -1,0 +1,54 @@
+#pragma once
+// The line-printer model of the report file and the printer channel: a current
+// column, TAB and SPC, a line width, numbers in number style, CR LF line ends.
+#include <string_view>
+
+#include "platform/byte_sink.h"
+
+namespace catlabel {
+
+// Where a line stands: the characters on it so far, and the width at which a
+// printable character ends it first (255: never).
+struct LineState {
+  static constexpr int noLimit = 255;
+  static constexpr int printerWidth = 80;
+  int column = 0;
+  int width = noLimit;
+};
+
+class TextColumns {
+ public:
+  static constexpr int noLimit = LineState::noLimit;
+  static constexpr int printerWidth = LineState::printerWidth;
+
+  // A model of its own, starting at column 0 (the report file).
+  explicit TextColumns(ByteSink& sink, int width = noLimit) : sink_(sink), own_{0, width}, state_(own_) {}
+  // A model whose column and width outlive it: the printer channel keeps them
+  // from one job to the next.
+  TextColumns(ByteSink& sink, LineState& state) : sink_(sink), state_(state) {}
+  TextColumns(const TextColumns&) = delete;
+  TextColumns& operator=(const TextColumns&) = delete;
+
+  // Writes the bytes. Printable bytes advance the column, CR returns it to 0,
+  // backspace steps back, other control bytes leave it; a printable byte at
+  // the line width ends the line first.
+  void text(std::string_view bytes);
+  // Continues at 1-based column n, ending the line first when already past it.
+  void tab(int column);
+  void spaces(int count);
+  void number(long long value);  // number style
+  void lineEnd();
+
+  int column() const { return state_.column; }  // characters on the line so far
+  int width() const { return state_.width; }
+  void setWidth(int width) { state_.width = width; }
+
+ private:
+  static void advance(LineState& line, unsigned char byte);
+
+  ByteSink& sink_;
+  LineState own_;
+  LineState& state_;
+};
+
+}  // namespace catlabel

@@ -1,0 +1,167 @@
+#include "output/printer_listing.h"
+
+#include "core/number_format.h"
+#include "core/program.h"
+#include "output/listing_texts.h"
+#include "output/progress_box.h"
+#include "platform/short_names.h"
+
+namespace catlabel {
+
+namespace {
+
+// A path this much shorter than the byte total's column still shares its line.
+constexpr int listPathRoom = 4;
+constexpr int labelHeaderRoom = 22;
+constexpr int pageHeaderRoom = 18;
+
+int lengthOf(const std::string& text) { return static_cast<int>(text.size()); }
+
+}  // namespace
+
+std::string PrinterListing::pathText(const DirectoryListing& listing) const {
+  return upperAscii(lines_.run.driveText) + listing.dirPath;
+}
+
+bool PrinterListing::spacedFromTheLast(const DirectoryListing& listing) const {
+  return listing.dirPath != "\\" && lines_.program.settings.directorySpacing == 0;
+}
+
+void PrinterListing::listHeader(const DirectoryListing& listing) {
+  TextColumns& out = lines_.out;
+  if (spacedFromTheLast(listing)) {
+    lines_.beginSidedLine();
+    lines_.endSidedLine();
+    lines_.count();
+  }
+  lines_.beginSidedLine();
+  out.text(" " + pathText(listing));
+  if (lengthOf(listing.dirPath) + listPathRoom >= lines_.format.dirTotalTab) {
+    lines_.endSidedLine();
+    lines_.beginSidedLine();  // with the sides of the line just ended
+    lines_.count();
+  }
+  out.tab(lines_.format.dirTotalTab);
+  out.text(PrinterLines::figure(listing.dirBytes, pictures::directoryBytesWord));
+  lines_.endSidedLine();
+  lines_.count();
+}
+
+// The byte total ends no line: the first entry's TAB begins the next one.
+void PrinterListing::labelHeader(const DirectoryListing& listing) {
+  TextColumns& out = lines_.out;
+  if (spacedFromTheLast(listing)) {
+    out.lineEnd();
+    lines_.count();
+  }
+  out.text(pathText(listing));
+  if (lines_.run.listWidth - lengthOf(listing.dirPath) - labelHeaderRoom < 0) {
+    out.lineEnd();
+    lines_.count();
+  }
+  out.tab(lines_.format.dirTotalTab);
+  out.text(PrinterLines::figure(listing.dirBytes, pictures::directoryBytesWord));
+  lines_.count();
+}
+
+// The look-ahead breaks the page first when the header and its first lines
+// would not fit.
+void PrinterListing::pageHeader(const DirectoryListing& listing) {
+  TextColumns& out = lines_.out;
+  RunValues& run = lines_.run;
+  if (spacedFromTheLast(listing)) {
+    out.lineEnd();
+    lines_.pageLine();
+  }
+  run.pageFlag = 99;
+  lines_.pageLine();
+  out.tab(run.leftMargin);
+  out.text(pathText(listing));
+  if (run.listWidth - lengthOf(listing.dirPath) - pageHeaderRoom < 0) {
+    out.lineEnd();
+    lines_.pageLine();
+  }
+  out.tab(lines_.format.dirTotalTab + run.leftMargin);
+  out.text(directoryBytesText(listing.dirBytes, formatFitted));
+  out.lineEnd();
+  lines_.pageLine();
+}
+
+bool PrinterListing::directoryHead(const DirectoryListing& listing) {
+  switch (lines_.family) {
+    case LayoutFamily::borderedList: listHeader(listing); break;
+    case LayoutFamily::label: labelHeader(listing); break;
+    case LayoutFamily::page: pageHeader(listing); break;
+  }
+  RunValues& run = lines_.run;
+  progressBox(lines_.program, ProgressMode::open, run.driveLetter, run.driveText, listing.dirPath, {});
+  return false;
+}
+
+// On continuous label stock the gap between two labels is skipped.
+void PrinterListing::beginRow() {
+  RunValues& run = lines_.run;
+  if (run.boxed > 0) {
+    lines_.beginSidedLine();
+    return;
+  }
+  const int skip = lines_.program.settings.labelGapSkipLines;
+  if (lines_.device != OutputDevice::nonLaserPrinter || skip <= 0) return;
+  if (!endsList(skip + run.lineCount - 1, run.pageLines) || run.pageLines <= 0) return;
+  for (int line = 0; line < skip; ++line) {
+    lines_.out.lineEnd();
+    lines_.count();
+  }
+}
+
+void PrinterListing::printCell(int column, const FileEntry& entry, const FileInfo& info,
+                               const DirectoryListing& listing) {
+  TextColumns& out = lines_.out;
+  const CatalogSettings& settings = lines_.program.settings;
+  const int shift = lines_.family == LayoutFamily::page ? lines_.run.leftMargin : 0;
+  out.tab(lines_.format.columnTabs[static_cast<std::size_t>(column)] + shift);
+  out.text(nameText(entry));
+  progressBox(lines_.program, ProgressMode::showName, 0, {}, listing.dirPath,
+              entry.memberIndex != 0 ? lowerCase(entry.name) : entry.name);
+  switch (lines_.format.infoKind) {
+    case 3: out.text(formatFitted(info.size, pictures::narrowSize)); break;
+    case 2: out.text(" " + dateText(info, settings.dateOrder, settings.dateSeparator) + " "); break;
+    case 0: out.text(sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted)); break;
+    default: break;
+  }
+}
+
+// A page listing counts the row through pageLine, which breaks the page.
+void PrinterListing::endRow() {
+  if (lines_.run.boxed > 0)
+    lines_.endSidedLine();
+  else
+    lines_.out.lineEnd();
+  if (lines_.family == LayoutFamily::page)
+    lines_.pageLine();
+  else
+    lines_.count();
+}
+
+bool PrinterListing::directoryEntries(const DirectoryListing& listing, const EntryInfo& info) {
+  const int entries = static_cast<int>(listing.entries.size());
+  const int columns = entryColumnCount(lines_.format);
+  const int rows = (entries + columns - 1) / columns;
+  for (int row = 0; row < rows; ++row) {
+    beginRow();
+    for (int column = 1; column <= columns; ++column) {
+      const int index = row + (column - 1) * rows;
+      if (index >= entries) break;
+      const FileEntry& entry = listing.entries[static_cast<std::size_t>(index)];
+      printCell(column, entry, info(entry), listing);
+    }
+    endRow();
+    if (!lines_.program.console.pollKey().empty()) {
+      lines_.run.quitFlag = quitText;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace catlabel

@@ -1,0 +1,32 @@
+#pragma once
+// The listing of a printer device: each directory as the list, label or page
+// group of the format, its header and then its entries in columns filled
+// newspaper fashion; any key stops the run after the row it came during.
+#include "catalog/listing_output.h"
+#include "output/printer_lines.h"
+
+namespace catlabel {
+
+class PrinterListing : public ListingOutput {
+ public:
+  explicit PrinterListing(PrinterLines& lines) : lines_(lines) {}
+
+  bool directoryHead(const DirectoryListing& listing) override;
+  bool directoryEntries(const DirectoryListing& listing, const EntryInfo& info) override;
+  bool directoryEnd(const DirectoryListing&) override { return false; }
+
+ private:
+  void listHeader(const DirectoryListing& listing);
+  void labelHeader(const DirectoryListing& listing);
+  void pageHeader(const DirectoryListing& listing);
+  std::string pathText(const DirectoryListing& listing) const;
+  bool spacedFromTheLast(const DirectoryListing& listing) const;
+
+  void beginRow();
+  void printCell(int column, const FileEntry& entry, const FileInfo& info, const DirectoryListing& listing);
+  void endRow();
+
+  PrinterLines& lines_;
+};
+
+}  // namespace catlabel
