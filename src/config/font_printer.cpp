@@ -1,13 +1,23 @@
 #include "config/font_printer.h"
 
-#include "platform/io_error.h"
+#include "core/program.h"
+#include "core/text_columns.h"
 
 namespace catlabel {
 
-// The program has no printer channel yet: every download finds the printer
-// unavailable, which the download reports as it reports any printer failure.
-void sendFontToPrinter(Program&, std::string_view, std::string_view) {
-  throw IoError(errorCode::deviceUnavailable, "no printer channel");
+// The download keeps its failures to itself: they reach no error box, the
+// job is given up and the caller says the font was not found.
+void sendFontToPrinter(Program& program, std::string_view reset, std::string_view block) {
+  PrinterPort& port = program.printerChannel;
+  try {
+    TextColumns channel(port, program.printerColumns);
+    channel.text(reset);
+    writeAll(port, block);
+    port.endJob();
+  } catch (...) {
+    port.abandonJob();
+    throw;
+  }
 }
 
 }  // namespace catlabel

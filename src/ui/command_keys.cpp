@@ -23,14 +23,6 @@ Key alt(int code) { return keys::extended(code); }
 const Key f3 = keys::extended(scanCode::f3), f5 = keys::extended(scanCode::f5), f6 = keys::extended(scanCode::f6),
           f7 = keys::extended(scanCode::f7);
 
-// The commands whose screens are not part of the program yet: the key is
-// refused and nothing changes (the routine is abandoned, so its Afterwards
-// does not run).
-void notYetAvailable(Program& program) {
-  program.console.playSound(soundEffect::refusedKey);
-  throw AbandonRoutine{};
-}
-
 void flipSpacing(Program& program) {
   program.settings.directorySpacing ^= 1;
   showSpacingOption(program);

@@ -9,6 +9,7 @@
 #include "config/font_block.h"
 #include "config/font_file.h"
 #include "config/font_list.h"
+#include "platform/io_error.h"
 
 namespace catlabel {
 namespace {
@@ -146,33 +147,42 @@ TEST(FontDownload, TheSelectionAndItsFileAndEveryFailureEndInOneMessage) {
     const char* typed;
     const char* fontPath;  // empty: nothing was tried
     std::vector<int> sounds;
+    bool printerFails = false;
   };
-  // The printer channel is not there: a font that could be sent is reported
-  // as the failed download it is.
+  // Only FONT2.SFP is there; the others are not found.
   const std::vector<Case> cases = {
-      {4, "15", "A:\\FONT4.SFP", {7}},          // above the list: its last record
-      {4, "2", "A:\\FONT2.SFP", {7}},
+      {4, "15", "A:\\FONT4.SFP", {7}},  // above the list: its last record
+      {4, "2", "A:\\FONT2.SFP", {}},    // sent, no message
+      {4, "2", "A:\\FONT2.SFP", {7}, true},
       {12, "10", "A:\\FONT10.SFP", {7}},
       {4, "0", "", {}},
       {4, "", "", {}},
-      {4, "-1\r0", "", {2}},                    // refused, asked again
+      {4, "-1\r0", "", {2}},  // refused, asked again
       {4, "two\r1", "A:\\FONT1.SFP", {2, 7}},
   };
+  const std::string font(100, 'f');
   for (const Case& c : cases) {
     FontRun f;
     f.writeList(listOf(c.records));
-    writeHostFile(f.driveA / "FONT2.SFP", std::string(100, 'f'));
-    f.run(c.typed, *c.fontPath);
+    writeHostFile(f.driveA / "FONT2.SFP", font);
+    if (c.printerFails) f.printer.failWrites(errorCode::deviceUnavailable);
+    const bool message = !c.sounds.empty() && c.sounds.back() == 7;
+    f.run(c.typed, message);
     EXPECT_EQ(f.fontPath, c.fontPath) << c.typed;
     EXPECT_EQ(f.console.sounds(), c.sounds) << c.typed;
     EXPECT_EQ(f.console.keysLeft(), 0u) << c.typed;
     if (!*c.fontPath) continue;
+    if (!message) {
+      // The reset, then the block in the same job.
+      EXPECT_EQ(f.printer.jobs(), std::vector<std::string>{std::string(printerReset) + fontBlock("72", font)});
+      continue;
+    }
+    EXPECT_TRUE(f.printer.jobs().empty()) << c.typed;
     const int count = std::min(c.records, 10);
-    const std::string message = std::string("File ") + c.fontPath + " was not found";
-    EXPECT_EQ(f.row(count + 6, 20, 19 + static_cast<int>(message.size())), message) << c.typed;
+    const std::string text = std::string("File ") + c.fontPath + " was not found";
+    EXPECT_EQ(f.row(count + 6, 20, 19 + static_cast<int>(text.size())), text) << c.typed;
     EXPECT_EQ(f.attr(count + 6, 20), yellowOnRed);
-    EXPECT_EQ(f.row(count + 6, 20 + static_cast<int>(message.size()), 66),
-              std::string(47 - message.size(), ' '));
+    EXPECT_EQ(f.row(count + 6, 20 + static_cast<int>(text.size()), 66), std::string(47 - text.size(), ' '));
     EXPECT_EQ(f.row(count + 7, 20, 62), "See LASER DOWNLOAD section in documentation");
     EXPECT_EQ(f.row(count + 8, 20, 44), "Press any key to continue");
   }

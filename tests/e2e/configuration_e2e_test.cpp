@@ -4,10 +4,8 @@
 // and shown again by a second start.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <sstream>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -33,9 +31,10 @@ struct Dirs {
     writeHostFile(home / "CATLABEL.FNT", "FONT.SFP,Test font\r\n");
     writeHostFile(home / "FONT.SFP", std::string(100, 'f'));
   }
+  fs::path printer() const { return base / "lpt1.prn"; }
   std::string command() const {
     return std::string(CATLABEL_BINARY) + " --quiet --drive A=" + disk.string() + " --home " + home.string() +
-           " A; echo DONE $?";
+           " --port LPT1=" + printer().string() + " A; echo DONE $?";
   }
 };
 
@@ -52,18 +51,6 @@ std::vector<std::string> words(const std::string& line) {
 bool press(const TmuxSession& tmux, const std::string& keys, const std::string& text) {
   tmux.sendKeys(keys);
   return tmux.waitFor(text);
-}
-
-// A message that waits for a key first drops the keys typed while its sound
-// plays: the key is pressed again until the text shows.
-bool pressUntil(const TmuxSession& tmux, const std::string& key, const std::string& text) {
-  for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-       std::chrono::steady_clock::now() < deadline;) {
-    tmux.sendKeys(key);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    if (tmux.capture().find(text) != std::string::npos) return true;
-  }
-  return false;
 }
 
 // Row r (1 to 25) of the pane, as the user sees it.
@@ -115,13 +102,12 @@ void changeEveryScreen(const TmuxSession& tmux) {
   ASSERT_TRUE(press(tmux, "c 3", "Configure Format Menu"));
   ASSERT_TRUE(press(tmux, "m F10", "C A T L A B E L"));
 
-  // The font download with F3 and from the menu. There is no printer
-  // channel, so the chosen font is reported as not sent.
+  // The font download with F3 (the font goes to the printer port) and from
+  // the menu (nothing chosen).
   ASSERT_TRUE(press(tmux, "F3", "Select a Font to Download  [Quit]?"));
   EXPECT_NE(tmux.capture().find(" 1 FONT.SFP        Test font"), std::string::npos) << tmux.capture();
   typeText(tmux, "1");
-  ASSERT_TRUE(press(tmux, "Enter", "FONT.SFP was not found")) << tmux.capture();
-  ASSERT_TRUE(pressUntil(tmux, "x", "C A T L A B E L"));
+  ASSERT_TRUE(press(tmux, "Enter", "C A T L A B E L")) << tmux.capture();
   ASSERT_TRUE(press(tmux, "c 5", "Select a Font to Download  [Quit]?"));
   ASSERT_TRUE(press(tmux, "Enter", "C A T L A B E L"));
 
@@ -184,6 +170,8 @@ TEST(EndToEnd, ConfigurationScreensChangeTheSettingsFiles) {
     changeEveryScreen(tmux);
     if (HasFatalFailure()) return;
   }
+  EXPECT_EQ(readHostFile(dirs.printer()),
+            "\x1B" "E\r\n\x1B*c71D" + std::string(100, 'f') + "\x1B*c71D\x1B*c5F\x1B(71X");
   checkSavedFiles(dirs);
   if (HasFatalFailure()) return;
   TmuxSession tmux(dirs.command());
