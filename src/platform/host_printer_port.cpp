@@ -191,8 +191,11 @@ HostPrinterPort::HostPrinterPort(std::array<std::string, printerPortCount> targe
   impl_->times = times;
   impl_->lpOnPath = commandOnPath("lp");
   // A reader or a spooler that goes away must be an error code, not the end
-  // of the program.
-  std::signal(SIGPIPE, SIG_IGN);
+  // of the program. A handler already there (the terminal's, which tells
+  // such a write from a SIGPIPE sent from outside) is left in place.
+  struct sigaction current {};
+  if (sigaction(SIGPIPE, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_DFL)
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 HostPrinterPort::~HostPrinterPort() {
