@@ -15,6 +15,8 @@
 
 namespace catlabel {
 
+enum class WriteMode;
+
 class DiskServices {
  public:
   // C: maps to "/" and is current, with the host working directory as its
@@ -81,7 +83,7 @@ class DiskServices {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  std::unique_ptr<FileWriter> openWriter(std::string_view path, int openFlags);
+  std::unique_ptr<FileWriter> openWriter(std::string_view path, WriteMode mode);
 };
 
 }  // namespace catlabel
