@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/disk_services_impl.h"
+#include "platform/image_volume.h"
 #include "platform/io_error.h"
 #include "platform/short_names.h"
 #include "platform/wildcard.h"
@@ -41,8 +42,14 @@ DiskServices::~DiskServices() = default;
 
 void DiskServices::mapDrive(char letter, const std::string& hostPath) {
   int index = indexOf(letter);
-  std::string root = realHostPath(hostPath);
   struct stat st;
+  if (stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    std::unique_ptr<ImageVolume> image = ImageVolume::open(hostPath);
+    if (!image) throw std::invalid_argument("not a directory or a FAT or ISO 9660 disk image: " + hostPath);
+    impl_->drives[index] = Drive{std::move(image), {}};
+    return;
+  }
+  std::string root = realHostPath(hostPath);
   if (root.empty() || stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     throw std::invalid_argument("not a directory: " + hostPath);
   impl_->drives[index] = Drive{std::make_unique<HostVolume>(root, st.st_dev, impl_->host), {}};
