@@ -133,19 +133,6 @@ ImageListing FatFileSystem::list(const ImageEntry& directory) {
   return listing;
 }
 
-std::optional<std::uint64_t> FatFileSystem::recordedParent(const ImageEntry& directory) {
-  const auto cluster = directory.location;
-  if (cluster < 2 || cluster > geometry_.lastCluster()) return std::nullopt;
-  const std::string second =
-      volume_.read(geometry_.dataOffset + (cluster - 2) * geometry_.clusterBytes + entryBytes, entryBytes);
-  const ImageFields fields{second};
-  if (fields.text(0, 11) != "..         " || (fields.u8(11) & attribute::directory) == 0) return std::nullopt;
-  std::uint32_t parent = fields.u16(26);
-  if (geometry_.type == FatType::fat32) parent |= fields.u16(20) << 16;
-  if (geometry_.type == FatType::fat32 && parent == geometry_.rootCluster) parent = 0;
-  return parent;
-}
-
 ImageRuns FatFileSystem::dataOf(const ImageEntry& file) {
   const std::uint64_t size = file.info.size;
   const std::uint64_t clusters = (size + geometry_.clusterBytes - 1) / geometry_.clusterBytes;

@@ -20,7 +20,6 @@ class FatFileSystem : public ImageFileSystem {
 
   ImageEntry root() override;
   ImageListing list(const ImageEntry& directory) override;
-  std::optional<std::uint64_t> recordedParent(const ImageEntry& directory) override;
   ImageRuns dataOf(const ImageEntry& file) override;
   FreeSpace freeSpace() override;
   std::string volumeLabel() override;

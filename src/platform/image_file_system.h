@@ -45,10 +45,6 @@ class ImageFileSystem {
   // The entries of a directory without "." and ".." (and without volume
   // labels); host read failures throw IoError.
   virtual ImageListing list(const ImageEntry& directory) = 0;
-  // The location that a sub-directory's own ".." entry names, so that a
-  // directory entry that is not its parent's (a loop, a cross-link) can be
-  // told apart; nullopt when it has none.
-  virtual std::optional<std::uint64_t> recordedParent(const ImageEntry& directory) = 0;
   virtual ImageRuns dataOf(const ImageEntry& file) = 0;
   virtual FreeSpace freeSpace() = 0;
   virtual std::string volumeLabel() = 0;  // 11 characters, or empty

@@ -51,7 +51,7 @@ ImageVolume::Mounted& ImageVolume::mounted() {
     try {
       if (std::optional<ImageBytes> bytes = ImageBytes::open(hostPath_))
         if (std::unique_ptr<ImageFileSystem> fileSystem = mountImage(*bytes))
-          mounted_.reset(new Mounted{*bytes, std::move(fileSystem), {}});
+          mounted_.reset(new Mounted{*bytes, std::move(fileSystem), {}, {}});
     } catch (const IoError&) {
       stamp_.reset();  // a read failure is tried again next time
       throw IoError(errorCode::diskNotReady, hostPath_ + ": image unreadable");
@@ -98,13 +98,16 @@ ImageVolume::Resolved ImageVolume::resolve(Mounted& volume, const DirectoryCompo
 
 void ImageVolume::checkDirectory(const DirectoryComponents& directory) { resolve(mounted(), directory); }
 
-// A sub-directory that leads back to a directory on its path, or whose own
-// ".." names another parent (a cross-link), would make the walk list the
-// same directories again and again: it is not walked.
+// A sub-directory that leads back to a directory on its own path would make
+// the walk go round for ever, and one that two entries name (a cross-link)
+// would be listed twice with all below it, again at every level: the first
+// is never walked, the second only through the entry that named it first.
 bool ImageVolume::isPlainSubdir(Mounted& volume, const ImageEntry& entry, const Resolved& parent) {
   if (!entry.directory || entry.hidden || entry.system) return false;
   if (std::find(parent.path.begin(), parent.path.end(), entry.location) != parent.path.end()) return false;
-  return volume.fileSystem->recordedParent(entry) == parent.directory.location;
+  const Mounted::Claim& claim =
+      volume.claims.try_emplace(entry.location, Mounted::Claim{parent.directory.location, entry.name}).first->second;
+  return claim.parent == parent.directory.location && claim.name == entry.name;
 }
 
 std::vector<std::string> ImageVolume::names(const DirectoryComponents& directory, std::string_view pattern,

@@ -45,6 +45,12 @@ class ImageVolume : public DriveVolume {
     ImageBytes bytes;
     std::unique_ptr<ImageFileSystem> fileSystem;
     std::unordered_map<std::uint64_t, std::shared_ptr<const ImageListing>> listings;
+    // Each sub-directory's location, and the entry that listed it first.
+    struct Claim {
+      std::uint64_t parent = 0;
+      std::string name;
+    };
+    std::unordered_map<std::uint64_t, Claim> claims;
   };
   // A directory reached from the root, with the locations of the directories
   // on the way (the root's first), which no sub-directory may lead back to.

@@ -211,16 +211,6 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
   return listing;
 }
 
-std::optional<std::uint64_t> IsoFileSystem::recordedParent(const ImageEntry& directory) {
-  if (directory.extents.empty()) return std::nullopt;
-  const std::string sector = image_.read(directory.extents.front().offset, sectorBytes);
-  const std::optional<Record> self = recordAt(sector);
-  if (!self) return std::nullopt;
-  const std::optional<Record> parent = recordAt(std::string_view(sector).substr(self->recordLength));
-  if (!parent || parent->name != std::string_view("\1", 1)) return std::nullopt;
-  return parent->extent;
-}
-
 ImageRuns IsoFileSystem::dataOf(const ImageEntry& file) {
   std::uint64_t length = 0;
   for (const ImageExtent& part : file.extents) length += part.length;

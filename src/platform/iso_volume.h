@@ -16,7 +16,6 @@ class IsoFileSystem : public ImageFileSystem {
 
   ImageEntry root() override { return root_; }
   ImageListing list(const ImageEntry& directory) override;
-  std::optional<std::uint64_t> recordedParent(const ImageEntry& directory) override;
   ImageRuns dataOf(const ImageEntry& file) override;
   FreeSpace freeSpace() override;
   std::string volumeLabel() override { return label_; }

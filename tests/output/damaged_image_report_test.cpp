@@ -27,7 +27,7 @@ class DamagedImageTest : public ::testing::Test, protected PrintRunFixture {
     ASSERT_TRUE(copyIn(base, "::/A.TXT", "alpha") && copyIn(base, "::/ARCH.ZIP", readHostFile(work / "ARCH.ZIP")) &&
                 copyIn(base, "::/BIG.DAT", std::string(5000, 'b')) && copyIn(base, "::/LAST.TXT", "last"));
     // 20 files and "." and ".." need a second cluster of the directory.
-    ASSERT_TRUE(mtools(base, "mmd", "::/DIR ::/LOOP"));
+    ASSERT_TRUE(mtools(base, "mmd", "::/DIR ::/LOOP ::/TWIN"));
     for (int i = 1; i <= 20; ++i) ASSERT_TRUE(copyIn(base, "::/DIR/F" + std::to_string(100 + i).substr(1) + ".TXT", "f"));
     ASSERT_TRUE(mtools(base, "mmd", "::/DIR/SUB") && copyIn(base, "::/DIR/SUB/S.TXT", "s"));
     dirClusters = clustersOf(base, "::/DIR");
@@ -60,9 +60,12 @@ std::size_t clusterOffset(int cluster) { return dataStart + static_cast<std::siz
 
 TEST_F(DamagedImageTest, EachDamageEndsWhatItHitsAndTheRunListsTheRest) {
   const std::string image = images / "DAMAGED.IMG";
-  const std::map<std::string, int> intact = {{"\\", 4}, {"\\DIR", 20}, {"\\DIR\\SUB", 1}};
-  const std::map<std::string, int> firstClusterOfDir = {{"\\", 4}, {"\\DIR", 14}};
-  const std::map<std::string, int> withoutSub = {{"\\", 4}, {"\\DIR", 20}};
+  // LOOP and TWIN are empty directories of the root.
+  const std::map<std::string, int> intact = {{"\\", 4}, {"\\DIR", 20}, {"\\DIR\\SUB", 1}, {"\\LOOP", 0}, {"\\TWIN", 0}};
+  const std::map<std::string, int> firstClusterOfDir = {{"\\", 4}, {"\\DIR", 14}, {"\\LOOP", 0}, {"\\TWIN", 0}};
+  const std::map<std::string, int> subUnreadable = {{"\\", 4}, {"\\DIR", 20}, {"\\DIR\\SUB", 0}, {"\\LOOP", 0}, {"\\TWIN", 0}};
+  const std::map<std::string, int> withoutSubAndLoop = {{"\\", 4}, {"\\DIR", 20}, {"\\TWIN", 0}};
+  const std::map<std::string, int> withoutTwin = {{"\\", 4}, {"\\DIR", 20}, {"\\DIR\\SUB", 1}, {"\\LOOP", 0}};
   const struct Case {
     const char* damage;
     std::function<void()> apply;
@@ -84,13 +87,16 @@ TEST_F(DamagedImageTest, EachDamageEndsWhatItHitsAndTheRunListsTheRest) {
          patchLittleEndian16(image, *entryOffset(base, "SUB        ") + 26, 4000);
          patchLittleEndian16(image, *entryOffset(base, "BIG     DAT") + 26, 3000);
        },
-       withoutSub, 1},
+       subUnreadable, 1},
       {"directories pointing to themselves and to the root",
        [&] {
          patchLittleEndian16(image, *entryOffset(base, "SUB        ") + 26, static_cast<unsigned>(dirClusters[0]));
          patchLittleEndian16(image, *entryOffset(base, "LOOP       ") + 26, 0);
        },
-       withoutSub, 1},
+       withoutSubAndLoop, 1},
+      {"a directory named by two entries",
+       [&] { patchLittleEndian16(image, *entryOffset(base, "TWIN       ") + 26, static_cast<unsigned>(dirClusters[0])); },
+       withoutTwin, 1},
   };
   for (const Case& c : cases) {
     std::filesystem::copy_file(base.path, image, std::filesystem::copy_options::overwrite_existing);
@@ -100,8 +106,7 @@ TEST_F(DamagedImageTest, EachDamageEndsWhatItHitsAndTheRunListsTheRest) {
     diskRun();
     const std::vector<std::string> report = lines("CATLABEL.TXT");
     int members = 0;
-    std::map<std::string, int> files = summaryOf(report, members);
-    files.erase("\\LOOP");  // empty in every case
+    const std::map<std::string, int> files = summaryOf(report, members);
     EXPECT_EQ(files, c.files) << c.damage;
     EXPECT_EQ(members, c.members) << c.damage;
     ASSERT_GE(report.size(), 2u) << c.damage;

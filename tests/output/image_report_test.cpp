@@ -153,33 +153,42 @@ class IsoReportTest : public ImageReportTest {
     images.file("tree/.hidden file", "x");
     ASSERT_TRUE(runUtc(tree, "find . -exec touch -h -d '" + stamp + "' {} +"));
   }
-  std::string makeIso(const std::string& name, const std::string& options) {
-    const std::string iso = images / name;
-    EXPECT_TRUE(runUtc(images.path(), "genisoimage -quiet " + options + " -V 'MY CD' -o '" + iso + "' tree"));
-    return iso;
-  }
-  void expectSameAsIsoinfo(const std::string& iso, bool joliet) {
+  std::vector<std::string> expectSameAsIsoinfo(const std::string& iso, bool joliet) {
     const std::vector<std::string> report = reportOf(iso);
     const std::vector<ListedEntry> expected = isoinfoListing(iso, joliet);
-    ASSERT_FALSE(expected.empty());
-    const std::vector<ListedEntry> want = comparable(expected, false), got = comparable(reportListing(report), false);
-    EXPECT_EQ(descriptions(got), descriptions(want));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(descriptions(comparable(reportListing(report), false)), descriptions(comparable(expected, false)));
     EXPECT_TRUE(hasLine(report, "Volume ID is MY CD"));
     const auto [total, free] = spaceIn(report);
     EXPECT_EQ(total, std::filesystem::file_size(iso));
     EXPECT_EQ(free, 0u);
     EXPECT_TRUE(hasLine(report, "BIG     .DAT   300,000  05/17/94  10:30:16"));
+    return report;
   }
 };
 
-TEST_F(IsoReportTest, LevelOneNamesAreListedAsTheyAre) { expectSameAsIsoinfo(makeIso("PLAIN.ISO", ""), false); }
-
-TEST_F(IsoReportTest, JolietNamesBecomeShortNamesAsHostNamesDo) {
-  const std::string iso = makeIso("JOLIET.ISO", "-J");
-  expectSameAsIsoinfo(iso, true);
-  const std::vector<std::string> report = lines("CATLABEL.TXT");
-  EXPECT_TRUE(hasLine(report, "ALONGN~1.TEX         4  05/17/94  10:30:16"));
-  EXPECT_TRUE(hasLine(report, "HIDDEN~1             1  05/17/94  10:30:16"));
+TEST_F(IsoReportTest, ListingsMatchIsoinfoWithAndWithoutJoliet) {
+  const struct {
+    const char* tool;
+    const char* options;
+    bool joliet;
+  } cases[] = {
+      {"genisoimage", "", false},
+      {"genisoimage", "-J", true},
+      {"xorriso", "-as mkisofs", false},
+      {"xorriso", "-as mkisofs -J", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.tool) + " " + c.options);
+    if (!toolAvailable(c.tool)) continue;
+    const std::string iso = images / "CD.ISO";
+    std::filesystem::remove(iso);
+    ASSERT_TRUE(runUtc(images.path(), std::string(c.tool) + " " + c.options + " -quiet -V 'MY CD' -o '" + iso + "' tree"));
+    const std::vector<std::string> report = expectSameAsIsoinfo(iso, c.joliet);
+    // Level 1 names stay as they are; Joliet names take 8.3 names.
+    EXPECT_EQ(hasLine(report, "ALONGN~1.TEX         4  05/17/94  10:30:16"), c.joliet);
+    EXPECT_EQ(hasLine(report, "A_LONG_N.TEX         4  05/17/94  10:30:16"), !c.joliet);
+  }
 }
 
 // Archive members of files inside the image are listed in the same pass,
