@@ -32,7 +32,7 @@ struct CommandLine {
   std::vector<PortMapping> ports;
   std::optional<std::string> home;
   bool quiet = false;
-  std::vector<std::string> arguments;  // the positional ones: a drive letter or a host path
+  std::vector<std::string> arguments;  // the positional ones: a drive letter, or a directory or image path
   std::string commandLine;             // those arguments joined by blanks
 };
 

@@ -91,6 +91,17 @@ TEST_F(ImageReportTest, A360KDisketteListsItsNativeNamesDatesAndHiddenFiles) {
   EXPECT_TRUE(hasLine(report, "LONGFI~1.TEX         6  05/17/94  10:30:16")) << "no generated names, seconds even";
 }
 
+TEST_F(ImageReportTest, AReportFileOnTheImageGivesTheWriteProtectBox) {
+  std::optional<FatImage> image = makeFloppy(images, "DISK.IMG", 360, "DISK");
+  ASSERT_TRUE(image);
+  const std::string before = readHostFile(image->path);
+  disk.mapDrive('A', image->path);
+  diskRun("A:\\LIST.TXT", {Key("k")});
+  EXPECT_TRUE(console.wasShown(20, 24, "Disk in Drive A: is Write Protected"));
+  EXPECT_EQ(console.sounds(), std::vector<int>{3});
+  EXPECT_EQ(readHostFile(image->path), before);
+}
+
 TEST_F(ImageReportTest, A144MDisketteWithDeepFoldersLongNamesAndFullDirectories) {
   std::optional<FatImage> image = makeFloppy(images, "BIG.IMA", 1440, "BIG");
   ASSERT_TRUE(image);
