@@ -2,6 +2,14 @@
 // (FAT diskette or hard disk, ISO 9660 CD) mapped as drive A:. Every
 // directory is walked as the catalogue walks it, every file is read to its
 // end, and the members of every archive are listed.
+//
+// The seeds in corpus/disk_image/ are small volumes made by mformat,
+// mkfs.fat, sfdisk, mtools and genisoimage, cut after their last used
+// sector: a FAT12 volume of 24 sectors, a 1.44 MB diskette cut after its
+// first clusters, a FAT16 partition behind a partition table, a FAT32
+// layout smaller than mtools accepts (its entries written by hand), and CD
+// images with and without Joliet names. Each holds folders, a long name and
+// a ZIP.
 #include <sys/mman.h>
 #include <unistd.h>
 

@@ -26,6 +26,7 @@ class FatTable {
 
  private:
   std::optional<std::uint32_t> entry(std::uint32_t cluster);
+  std::size_t followableClusters() const;
   bool inRange(std::uint32_t cluster) const { return cluster >= 2 && cluster <= geometry_.lastCluster(); }
 
   ImageBytes volume_;

@@ -4,9 +4,7 @@
 // refused before the screen is touched.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "e2e/tmux_session.h"
 #include "support/crlf_lines.h"
@@ -20,16 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::ListedEntry;
-
-template <typename Predicate>
-bool waitUntil(Predicate done) {
-  for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-       std::chrono::steady_clock::now() < deadline;) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
-  return done();
-}
 
 TEST(ImageEndToEnd, AFileThatIsNoImageIsRefusedWithStatusTwo) {
   testing::TempDir dir;

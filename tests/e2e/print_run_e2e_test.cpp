@@ -5,12 +5,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <thread>
 
 #include "e2e/tmux_session.h"
 #include "output/number_format.h"
@@ -122,16 +120,6 @@ std::string ruleRow(char left, char middle, char right) {
 }
 
 const std::string pausePrompt = "         Enter Q to Quit, N for Nonstop or ANY Key to continue?";
-
-template <typename Predicate>
-bool waitUntil(Predicate done) {
-  for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-       std::chrono::steady_clock::now() < deadline;) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
-  return done();
-}
 
 TEST(PrintRunEndToEnd, ReportFileThenScreenPagesThenAStop) {
   if (!toolsAvailable()) GTEST_SKIP() << "tmux, zip, arc or lha is not installed";

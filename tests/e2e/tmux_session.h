@@ -1,6 +1,7 @@
 #pragma once
 // Runs a shell command in a detached tmux pane of 80x25 on a private server,
 // so the tests see the program as a user at a real terminal would.
+#include <functional>
 #include <string>
 
 namespace catlabel::e2e {
@@ -32,5 +33,8 @@ class TmuxSession {
 };
 
 std::string line(const std::string& capture, int index);
+
+// Polls until done holds, or gives up after a while; done's last answer.
+bool waitUntil(const std::function<bool()>& done);
 
 }  // namespace catlabel::e2e

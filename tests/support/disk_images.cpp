@@ -8,6 +8,7 @@
 
 #include "platform/short_names.h"
 #include "support/host_files.h"
+#include "support/month_names.h"
 #include "support/shell_commands.h"
 
 namespace catlabel::testing {
@@ -34,14 +35,6 @@ std::string trimmed(std::string text) {
   text.erase(text.find_last_not_of(' ') + 1);
   text.erase(0, std::min(text.find_first_not_of(' '), text.size()));
   return text;
-}
-
-int monthNumber(const std::string& name) {
-  static const std::map<std::string, int> months{{"Jan", 1}, {"Feb", 2}, {"Mar", 3}, {"Apr", 4},
-                                                 {"May", 5}, {"Jun", 6}, {"Jul", 7}, {"Aug", 8},
-                                                 {"Sep", 9}, {"Oct", 10}, {"Nov", 11}, {"Dec", 12}};
-  const auto found = months.find(name);
-  return found == months.end() ? 0 : found->second;
 }
 
 std::string childPath(const std::string& directory, const std::string& name) {
