@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/disk_services_impl.h"
@@ -92,8 +91,7 @@ bool DiskServices::Impl::canBeCurrent(char letter) {
 
 DrivePlace DiskServices::Impl::directoryOf(const DrivePath& path) {
   DrivePlace place;
-  place.letter = letterOrCurrent(path.letter);
-  place.drive = drive(place.letter);
+  place.drive = drive(path.letter);
   if (!place.drive) throw IoError(errorCode::diskNotReady, "drive not ready");
   place.directory = applyComponents(path.absolute ? DirectoryComponents{} : place.drive->currentDir, path.components);
   return place;

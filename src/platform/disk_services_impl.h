@@ -23,7 +23,6 @@ struct Drive {
 
 // A directory of a drive, and the last component of a path in it.
 struct DrivePlace {
-  char letter = 0;
   Drive* drive = nullptr;
   DirectoryComponents directory;
   std::string name;  // upper-cased; empty for a path that ends in a directory

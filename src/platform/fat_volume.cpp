@@ -26,6 +26,11 @@ constexpr std::uint32_t longNamePart = 0x0F;  // all four low bits: a piece of a
 
 bool isLongNamePart(std::uint32_t attributes) { return (attributes & 0x3F) == attribute::longNamePart; }
 
+bool isSelfOrParent(std::string_view raw) {
+  const std::string_view name = raw.substr(0, 11);
+  return name == ".          " || name == "..         ";
+}
+
 // A byte that no DOS name holds becomes "_": it would end up as a control
 // code in a listing, or split a drive path.
 char nameCharacter(char c) {
@@ -124,9 +129,7 @@ std::string FatFileSystem::entriesOf(const ImageEntry& directory) {
 ImageListing FatFileSystem::list(const ImageEntry& directory) {
   ImageListing listing;
   forEachEntry(entriesOf(directory), [&](std::string_view raw) {
-    if (ImageFields{raw}.u8(11) & attribute::label) return;
-    const std::string base = namePart(raw.substr(0, 8));
-    if (base == "." || base == "..") return;
+    if ((ImageFields{raw}.u8(11) & attribute::label) || isSelfOrParent(raw)) return;
     ImageEntry entry = entryFrom(raw);
     if (!entry.name.empty()) listing.add(std::move(entry));
   });

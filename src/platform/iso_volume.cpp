@@ -112,7 +112,7 @@ bool isJoliet(std::string_view volumeDescriptor) {
 
 // The volume identifier as an 11-character label: what DOS showed of a CD.
 std::string labelOf(std::string_view identifier) {
-  std::string label(identifier.substr(0, identifier.find_last_not_of(' ') + 1).substr(0, 11));
+  std::string label(identifier.substr(0, identifier.find_last_not_of(std::string_view(" \0", 2)) + 1).substr(0, 11));
   if (label.empty()) return {};
   for (char& c : label)
     if (c < 32 || c > 126) c = '_';

@@ -141,6 +141,19 @@ TEST_F(DiskImageTest, AChangedImageIsReadAfreshAndAVanishedOneIsNotReady) {
   EXPECT_EQ(disk.freeSpace("A"), FreeSpace{});
 }
 
+TEST_F(DiskImageTest, OnlyEntriesInUseAreListedNeverDotsLabelsOrLongNamePieces) {
+  ASSERT_TRUE(testing::copyIn(image, "::/GAMES/A Long Name.txt", "long"));
+  ASSERT_TRUE(testing::copyIn(image, "::/GAMES/GONE.TXT", "gone") && testing::mtools(image, "mdel", "::/GAMES/GONE.TXT"));
+  disk.mapDrive('A', image.path);
+  EXPECT_EQ(namesIn("A:\\GAMES\\*.*"), (std::vector<std::string>{"PONG.COM", "ALONGN~1.TXT"}));
+  EXPECT_EQ(disk.countSubdirs("A:\\GAMES\\*.*"), 0);
+  EXPECT_EQ(namesIn("A:\\*.*"), std::vector<std::string>{});  // the label entry is no file
+  EXPECT_EQ(disk.readSubdirNames("A:\\*.*"), std::vector<std::string>{"GAMES       "});
+  FileInfo info;
+  disk.fileInfo("A:\\GAMES\\_", info);
+  EXPECT_EQ(info.year, 0);
+}
+
 TEST_F(DiskImageTest, APositionalImageTakesTheFirstFreeLetter) {
   EXPECT_EQ(disk.mapToFreeLetter(image.path), 'A');
   disk.setDrive("A");
