@@ -43,6 +43,7 @@ void DiskServices::mapDrive(char letter, const std::string& hostPath) {
   int index = indexOf(letter);
   struct stat st;
   if (stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (access(hostPath.c_str(), R_OK) != 0) throw std::invalid_argument("cannot read the disk image: " + hostPath);
     std::unique_ptr<ImageVolume> image = ImageVolume::open(hostPath);
     if (!image) throw std::invalid_argument("not a directory or a FAT or ISO 9660 disk image: " + hostPath);
     impl_->drives[index] = Drive{std::move(image), {}};

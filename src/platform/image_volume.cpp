@@ -7,6 +7,7 @@
 #include "platform/file_access_impl.h"
 #include "platform/image_mount.h"
 #include "platform/io_error.h"
+#include "platform/short_names.h"
 #include "platform/wildcard.h"
 
 namespace catlabel {
@@ -51,7 +52,7 @@ ImageVolume::Mounted& ImageVolume::mounted() {
     try {
       if (std::optional<ImageBytes> bytes = ImageBytes::open(hostPath_))
         if (std::unique_ptr<ImageFileSystem> fileSystem = mountImage(*bytes))
-          mounted_.reset(new Mounted{*bytes, std::move(fileSystem), {}, {}});
+          mounted_.reset(new Mounted{std::move(fileSystem), {}, {}});
     } catch (const IoError&) {
       stamp_.reset();  // a read failure is tried again next time
       throw IoError(errorCode::diskNotReady, hostPath_ + ": image unreadable");
@@ -99,12 +100,14 @@ ImageVolume::Resolved ImageVolume::resolve(Mounted& volume, const DirectoryCompo
 void ImageVolume::checkDirectory(const DirectoryComponents& directory) { resolve(mounted(), directory); }
 
 // A sub-directory that leads back to a directory on its own path would make
-// the walk go round for ever, and one that two entries name (a cross-link)
-// would be listed twice with all below it, again at every level: the first
-// is never walked, the second only through the entry that named it first.
+// the walk go round for ever, and one that two entries name (a cross-link),
+// or a name that a damaged directory holds twice, would be listed twice
+// with all below it, again at every level: the first is never walked, the
+// others only through the entry that named them first.
 bool ImageVolume::isPlainSubdir(Mounted& volume, const ImageEntry& entry, const Resolved& parent) {
   if (!entry.directory || entry.hidden || entry.system) return false;
   if (std::find(parent.path.begin(), parent.path.end(), entry.location) != parent.path.end()) return false;
+  if (parent.listing->find(upperAscii(entry.name)) != &entry) return false;  // the one a path leads to
   const Mounted::Claim& claim =
       volume.claims.try_emplace(entry.location, Mounted::Claim{parent.directory.location, entry.name}).first->second;
   return claim.parent == parent.directory.location && claim.name == entry.name;

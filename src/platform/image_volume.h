@@ -42,7 +42,6 @@ class ImageVolume : public DriveVolume {
   };
   // The image as it was when its stamp was taken, with the directories read.
   struct Mounted {
-    ImageBytes bytes;
     std::unique_ptr<ImageFileSystem> fileSystem;
     std::unordered_map<std::uint64_t, std::shared_ptr<const ImageListing>> listings;
     // Each sub-directory's location, and the entry that listed it first.

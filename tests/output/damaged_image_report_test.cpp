@@ -97,6 +97,8 @@ TEST_F(DamagedImageTest, EachDamageEndsWhatItHitsAndTheRunListsTheRest) {
       {"a directory named by two entries",
        [&] { patchLittleEndian16(image, *entryOffset(base, "TWIN       ") + 26, static_cast<unsigned>(dirClusters[0])); },
        withoutTwin, 1},
+      {"two directories of one name", [&] { patchBytes(image, *entryOffset(base, "TWIN       "), "DIR        "); },
+       withoutTwin, 1},
   };
   for (const Case& c : cases) {
     std::filesystem::copy_file(base.path, image, std::filesystem::copy_options::overwrite_existing);
