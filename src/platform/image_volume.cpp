@@ -62,6 +62,8 @@ ImageVolume::Mounted& ImageVolume::mounted() {
   return *mounted_;
 }
 
+ImageVolume::Mounted& ImageVolume::mountedAsListed() { return mounted_ ? *mounted_ : mounted(); }
+
 bool ImageVolume::ready() {
   try {
     mounted();
@@ -127,7 +129,7 @@ std::vector<std::string> ImageVolume::names(const DirectoryComponents& directory
 }
 
 bool ImageVolume::fileInfo(const DirectoryComponents& directory, std::string_view pattern, FileInfo& info) {
-  const Resolved resolved = resolve(mounted(), directory);
+  const Resolved resolved = resolve(mountedAsListed(), directory);
   const ImageEntry* entry = nullptr;
   if (!hasWildcards(pattern)) {
     entry = resolved.listing->find(pattern);
@@ -145,7 +147,7 @@ bool ImageVolume::fileInfo(const DirectoryComponents& directory, std::string_vie
 
 std::unique_ptr<FileReader> ImageVolume::openRead(const DirectoryComponents& directory, const std::string& name,
                                                   const std::string& shownName) {
-  Mounted& volume = mounted();
+  Mounted& volume = mountedAsListed();
   const Resolved resolved = resolve(volume, directory);
   const ImageEntry* entry = resolved.listing->find(name);
   if (!entry || entry->directory) throw IoError(errorCode::fileNotFound, shownName);

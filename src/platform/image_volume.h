@@ -61,8 +61,12 @@ class ImageVolume : public DriveVolume {
 
   explicit ImageVolume(std::string hostPath) : hostPath_(std::move(hostPath)) {}
   static std::optional<Stamp> stampOf(const std::string& hostPath);
-  // The volume as the image holds it now; throws IoError 71 when it holds none.
+  // The volume as the image holds it now; throws IoError 71 when it holds
+  // none. The image file is looked at again by the calls that start on a
+  // directory (listing it, entering it); the dates and files of what was
+  // just listed come from the same reading.
   Mounted& mounted();
+  Mounted& mountedAsListed();
   std::shared_ptr<const ImageListing> listingOf(Mounted& volume, const ImageEntry& directory);
   // Throws IoError 76 when a component is no directory or leads back up.
   Resolved resolve(Mounted& volume, const DirectoryComponents& directory);
