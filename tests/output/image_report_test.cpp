@@ -84,10 +84,12 @@ TEST_F(ImageReportTest, A360KDisketteListsItsNativeNamesDatesAndHiddenFiles) {
   ASSERT_TRUE(copyIn(*image, "::/Long File Name.text", "long\r\n", stamp));
   ASSERT_TRUE(copyIn(*image, "::/IO.SYS", "io", stamp) && mtools(*image, "mattrib", "+h +s ::/IO.SYS"));
   ASSERT_TRUE(mtools(*image, "mmd", "::/DOCS") && copyIn(*image, "::/DOCS/NOTES", "notes", "2001-12-31 23:59:58"));
+  // Backup tools and DOS's ATTRIB mark folders too; such a folder is walked.
+  ASSERT_TRUE(mtools(*image, "mattrib", "+a +r ::/DOCS"));
   const std::vector<std::string> report = reportOf(image->path);
   expectSameAsMdir(*image, report);
   EXPECT_TRUE(hasLine(report, "Volume ID is SMALL DISK"));
-  EXPECT_EQ(spaceIn(report).first, 362496u);  // 708 clusters of 512 bytes, as DOS counts a 360 KB diskette
+  EXPECT_EQ(spaceIn(report).first, 362496u);  // 354 clusters of 1,024 bytes, as DOS counts a 360 KB diskette
   EXPECT_TRUE(hasLine(report, "LONGFI~1.TEX         6  05/17/94  10:30:16")) << "no generated names, seconds even";
 }
 
