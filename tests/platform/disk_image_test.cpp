@@ -113,6 +113,14 @@ TEST_F(DiskImageTest, FragmentedFilesReadBackWhole) {
   EXPECT_EQ(tail, split.substr(8990));
 }
 
+TEST_F(DiskImageTest, ATitleFileOnTheImageReadsAsOnADisk) {
+  ASSERT_TRUE(testing::copyIn(image, "::/CATLABEL.TTL", "\"Games, 1993\"\r\n"));
+  disk.mapDrive('A', image.path);
+  std::unique_ptr<FileReader> file = disk.openRead("A:\\CATLABEL.TTL");
+  EXPECT_EQ(file->readItem(), "Games, 1993");
+  EXPECT_EQ(testing::failureCode([&] { file->readItem(); }), errorCode::inputPastEnd);
+}
+
 TEST_F(DiskImageTest, TheLabelIsTheRootEntryElseTheBootSectorsElseNone) {
   disk.mapDrive('A', image.path);
   EXPECT_EQ(disk.volumeLabel("A"), "OLD DISK   ");
