@@ -4,7 +4,6 @@
 // the label. The readers end a damaged structure where it stops making
 // sense; they never read outside the image and never loop.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>

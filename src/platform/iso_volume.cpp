@@ -1,6 +1,7 @@
 #include "platform/iso_volume.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/cp437.h"
 #include "platform/short_names.h"
