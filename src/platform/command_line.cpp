@@ -34,7 +34,8 @@ struct Parser {
   bool drive(const std::string& value) {
     const bool letter = value.size() >= 3 && std::isalpha(static_cast<unsigned char>(value[0])) &&
                         static_cast<unsigned char>(value[0]) < 128 && value[1] == '=';
-    if (!letter) return fail("--drive needs L=PATH, a drive letter A to Z and a directory: '" + value + "'");
+    if (!letter)
+      return fail("--drive needs L=PATH, a drive letter A to Z and a directory or disk image: '" + value + "'");
     result.drives.push_back({static_cast<char>(std::toupper(static_cast<unsigned char>(value[0]))), value.substr(2)});
     return true;
   }
@@ -126,8 +127,11 @@ std::string usageText() {
          "Catalogues a disk and prints the catalogue as a list or a label.\n"
          "\n"
          "  DRIVE               the drive to catalogue, a letter such as A\n"
-         "  PATH                a directory to catalogue; it gets the first free drive letter\n"
-         "  --drive L=PATH      drive L: is the directory PATH (repeatable)\n"
+         "  PATH                a directory or disk image to catalogue; it gets the first\n"
+         "                      free drive letter\n"
+         "  --drive L=PATH      drive L: is the directory PATH, or the disk image PATH\n"
+         "                      (FAT diskette or hard disk, ISO 9660 CD), read-only\n"
+         "                      (repeatable)\n"
          "  --port LPTn=TARGET  printer port LPT1..LPT3 writes to a file or device, or to\n"
          "                      a spooler command given as '|command' (repeatable)\n"
          "  --home DIR          keep the settings files in DIR\n"

@@ -33,7 +33,7 @@ struct CommandLine {
   std::vector<PortMapping> ports;
   std::optional<std::string> home;
   bool quiet = false;
-  std::vector<std::string> arguments;  // the positional one, if given: a drive letter or a host path
+  std::vector<std::string> arguments;  // the positional one, if given: a drive letter, or a directory or image path
   std::string commandLine;             // that argument
 };
 

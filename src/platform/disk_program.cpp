@@ -15,39 +15,9 @@ namespace catlabel {
 
 namespace {
 
-std::vector<std::string> hostComponents(std::string_view relative) {
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : relative) {
-    if (c == '/') {
-      if (!part.empty()) parts.push_back(std::move(part));
-      part.clear();
-    } else {
-      part.push_back(c);
-    }
-  }
-  if (!part.empty()) parts.push_back(std::move(part));
-  return parts;
-}
-
-// The part of hostPath below root, or nullopt when root does not contain it.
-std::optional<std::string_view> below(const std::string& root, const std::string& hostPath) {
-  if (root == "/") return hostPath.size() >= 1 && hostPath[0] == '/' ? std::optional(std::string_view(hostPath).substr(1)) : std::nullopt;
-  if (hostPath == root) return std::string_view{};
-  if (hostPath.size() > root.size() && hostPath.compare(0, root.size(), root) == 0 && hostPath[root.size()] == '/')
-    return std::string_view(hostPath).substr(root.size() + 1);
-  return std::nullopt;
-}
-
-const HostEntry* findHostName(const HostListing& listing, const std::string& hostName) {
-  for (const HostEntry& entry : listing.entries)
-    if (entry.hostName == hostName) return &entry;
-  return nullptr;
-}
-
 bool makeDirectories(const std::string& hostPath) {
   std::string path;
-  for (const std::string& part : hostComponents(hostPath)) {
+  for (const std::string& part : splitHostPath(hostPath)) {
     path += "/" + part;
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
   }
@@ -84,23 +54,8 @@ std::optional<DiskServices::Impl::DriveForm> DiskServices::Impl::driveComponents
     if (index != 'C' - 'A') order.push_back(index);
   for (int index : order) {
     if (!drives[index]) continue;
-    std::optional<std::string_view> rest = below(drives[index]->root, hostPath);
-    if (!rest) continue;
-    DriveForm form{static_cast<char>('A' + index), {}};
-    std::string dir = drives[index]->root;
-    bool reached = true;
-    for (const std::string& part : hostComponents(*rest)) {
-      auto listing = cache.listing(dir, false);
-      const HostEntry* entry = listing ? findHostName(*listing, part) : nullptr;
-      if (listing && !entry && (listing = cache.listing(dir, true))) entry = findHostName(*listing, part);
-      if (!entry) {
-        reached = false;
-        break;
-      }
-      form.components.push_back(entry->shortName);
-      dir = joinHostPath(dir, part);
-    }
-    if (reached) return form;
+    if (std::optional<DirectoryComponents> components = drives[index]->volume->componentsOf(hostPath))
+      return DriveForm{static_cast<char>('A' + index), std::move(*components)};
   }
   return std::nullopt;
 }

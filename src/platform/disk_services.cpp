@@ -1,16 +1,15 @@
-// The drive table, the current drive and directories, and the resolution of
-// drive paths through the short names of each host directory.
+// The drive table, the current drive and directories, and the parsing of
+// drive paths into a drive, its directory components and a name.
 #include "platform/disk_services.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/disk_services_impl.h"
-#include "platform/host_errors.h"
+#include "platform/image_volume.h"
 #include "platform/io_error.h"
 #include "platform/short_names.h"
 #include "platform/wildcard.h"
@@ -24,11 +23,6 @@ std::string hostWorkingDirectory() {
   return getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) : std::string{};
 }
 
-bool isReadableDirectory(const std::string& hostPath) {
-  struct stat st;
-  return stat(hostPath.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && access(hostPath.c_str(), R_OK | X_OK) == 0;
-}
-
 int indexOf(char letter) {
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
   if (letter < 'A' || letter > 'Z') throw std::invalid_argument(std::string("not a drive letter: ") + letter);
@@ -36,14 +30,6 @@ int indexOf(char letter) {
 }
 
 }  // namespace
-
-std::string realHostPath(const std::string& hostPath) {
-  char* resolved = realpath(hostPath.c_str(), nullptr);
-  if (!resolved) return {};
-  std::string result(resolved);
-  std::free(resolved);
-  return result;
-}
 
 DiskServices::DiskServices() : impl_(std::make_unique<Impl>()) {
   mapDrive('C', "/");
@@ -55,11 +41,18 @@ DiskServices::~DiskServices() = default;
 
 void DiskServices::mapDrive(char letter, const std::string& hostPath) {
   int index = indexOf(letter);
-  std::string root = realHostPath(hostPath);
   struct stat st;
+  if (stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (access(hostPath.c_str(), R_OK) != 0) throw std::invalid_argument("cannot read the disk image: " + hostPath);
+    std::unique_ptr<ImageVolume> image = ImageVolume::open(hostPath);
+    if (!image) throw std::invalid_argument("not a directory or a FAT or ISO 9660 disk image: " + hostPath);
+    impl_->drives[index] = Drive{std::move(image), {}};
+    return;
+  }
+  std::string root = realHostPath(hostPath);
   if (root.empty() || stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     throw std::invalid_argument("not a directory: " + hostPath);
-  impl_->drives[index] = Drive{root, st.st_dev, {}};
+  impl_->drives[index] = Drive{std::make_unique<HostVolume>(root, st.st_dev, impl_->host), {}};
 }
 
 char DiskServices::mapToFreeLetter(const std::string& hostPath) {
@@ -80,7 +73,7 @@ void DiskServices::unmapDrive(char letter) {
 std::optional<std::string> DiskServices::driveRoot(char letter) const {
   int index = indexOf(letter);
   if (!impl_->drives[index]) return std::nullopt;
-  return impl_->drives[index]->root;
+  return impl_->drives[index]->volume->hostRoot();
 }
 
 void DiskServices::setProgramHostPath(const std::string& hostPath) { impl_->programHostPath = hostPath; }
@@ -93,44 +86,22 @@ Drive* DiskServices::Impl::drive(char letter) {
 
 bool DiskServices::Impl::canBeCurrent(char letter) {
   Drive* d = drive(letter);
-  return d && isReadableDirectory(d->root);
+  return d && d->volume->ready();
 }
 
-std::string DiskServices::Impl::resolveDirectory(const DrivePath& path, std::vector<std::string>* components) {
-  Drive* d = drive(path.letter);
-  if (!d || !isReadableDirectory(d->root)) throw IoError(errorCode::diskNotReady, "drive not ready");
-  std::vector<std::string> names = applyComponents(path.absolute ? std::vector<std::string>{} : d->currentDir,
-                                                   path.components);
-  std::string host = d->root;
-  for (const std::string& name : names) {
-    ResolvedName step{letterOrCurrent(path.letter), host, cache.listing(host, false), name};
-    if (!step.listing) throwHostError(errno, host, true);
-    const HostEntry* entry = findEntry(step);
-    if (!entry || entry->kind != EntryKind::directory) throw IoError(errorCode::pathNotFound, name);
-    host = joinHostPath(host, entry->hostName);
-  }
-  if (components) *components = std::move(names);
-  return host;
+DrivePlace DiskServices::Impl::directoryOf(const DrivePath& path) {
+  DrivePlace place;
+  place.drive = drive(path.letter);
+  if (!place.drive) throw IoError(errorCode::diskNotReady, "drive not ready");
+  place.directory = applyComponents(path.absolute ? DirectoryComponents{} : place.drive->currentDir, path.components);
+  return place;
 }
 
-ResolvedName DiskServices::Impl::resolveName(std::string_view path, bool needCertainty) {
+DrivePlace DiskServices::Impl::placeOf(std::string_view path) {
   SplitPath split = splitLastComponent(path);
-  DrivePath directory = parseDrivePath(split.directory);
-  ResolvedName resolved;
-  resolved.letter = letterOrCurrent(directory.letter);
-  resolved.directoryHost = resolveDirectory(directory);
-  resolved.listing = cache.listing(resolved.directoryHost, needCertainty);
-  if (!resolved.listing) throwHostError(errno, resolved.directoryHost, true);
-  resolved.name = upperAscii(split.name);
-  return resolved;
-}
-
-const HostEntry* DiskServices::Impl::findEntry(ResolvedName& resolved) {
-  if (const HostEntry* entry = resolved.listing->find(resolved.name)) return entry;
-  auto fresh = cache.listing(resolved.directoryHost, true);
-  if (!fresh) return nullptr;
-  resolved.listing = fresh;
-  return fresh->find(resolved.name);
+  DrivePlace place = directoryOf(parseDrivePath(split.directory));
+  place.name = upperAscii(split.name);
+  return place;
 }
 
 std::string DiskServices::currentDir(std::string_view drive) {
@@ -170,17 +141,15 @@ void DiskServices::changeDirectory(std::string_view path) {
   DrivePath parsed = parseDrivePath(path);
   for (const std::string& component : parsed.components)
     if (hasWildcards(component)) throw IoError(errorCode::badFileName, std::string(path));
-  std::vector<std::string> components;
-  impl_->resolveDirectory(parsed, &components);
-  impl_->drive(parsed.letter)->currentDir = std::move(components);
+  DrivePlace place = impl_->directoryOf(parsed);
+  place.drive->volume->checkDirectory(place.directory);
+  place.drive->currentDir = std::move(place.directory);
 }
 
 std::optional<std::string> DiskServices::hostPath(std::string_view path) {
   try {
-    ResolvedName resolved = impl_->resolveName(path, false);
-    if (resolved.name.empty()) return resolved.directoryHost;
-    const HostEntry* entry = impl_->findEntry(resolved);
-    return joinHostPath(resolved.directoryHost, entry ? entry->hostName : resolved.name);
+    DrivePlace place = impl_->placeOf(path);
+    return place.drive->volume->hostPath(place.directory, place.name);
   } catch (const IoError&) {
     return std::nullopt;
   }

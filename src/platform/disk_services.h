@@ -1,6 +1,7 @@
 #pragma once
-// The disk services: drive letters mapped onto host directories, 8.3 names,
-// directory entries, and files opened by drive path (A:\GAMES\README.TXT).
+// The disk services: drive letters mapped onto host directories or disk
+// images, 8.3 names, directory entries, and files opened by drive path
+// (A:\GAMES\README.TXT).
 // The quiet operations never throw; they return their failure results. The
 // services keep the current drive and directories themselves (never chdir).
 #include <array>
@@ -15,6 +16,8 @@
 
 namespace catlabel {
 
+enum class WriteMode;
+
 class DiskServices {
  public:
   // C: maps to "/" and is current, with the host working directory as its
@@ -24,8 +27,10 @@ class DiskServices {
   DiskServices(const DiskServices&) = delete;
   DiskServices& operator=(const DiskServices&) = delete;
 
-  // Drive table set-up (command line). Throws std::invalid_argument with a
-  // message for a bad letter or a path that is not a directory.
+  // Drive table set-up (command line). A drive is a host directory or a
+  // disk image file (FAT diskette or hard disk, ISO 9660 CD), read-only.
+  // Throws std::invalid_argument with a message for a bad letter or a path
+  // that is neither.
   void mapDrive(char letter, const std::string& hostPath);
   // Maps a host path to the first unmapped letter from A: and returns it.
   char mapToFreeLetter(const std::string& hostPath);
@@ -83,7 +88,7 @@ class DiskServices {
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  std::unique_ptr<FileWriter> openWriter(std::string_view path, int openFlags);
+  std::unique_ptr<FileWriter> openWriter(std::string_view path, WriteMode mode);
 };
 
 }  // namespace catlabel

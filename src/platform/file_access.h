@@ -20,6 +20,8 @@ class FileReader : public ByteSource {
   FileReader(const FileReader&) = delete;
   FileReader& operator=(const FileReader&) = delete;
 
+  struct Impl;
+
   std::uint64_t length() const override;
   std::uint64_t position() const override;
   void seek(std::uint64_t position) override;
@@ -41,14 +43,15 @@ class FileReader : public ByteSource {
   long readNumber();
 
  private:
-  friend class DiskServices;
-  struct Impl;
+  friend std::unique_ptr<FileReader> makeFileReader(std::unique_ptr<Impl> impl);
   explicit FileReader(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };
 
 class FileWriter : public ByteSink {
  public:
+  struct Impl;
+
   ~FileWriter() override;  // closes quietly; a replacing writer not committed keeps the old file
   FileWriter(const FileWriter&) = delete;
   FileWriter& operator=(const FileWriter&) = delete;
@@ -62,8 +65,7 @@ class FileWriter : public ByteSink {
   void close();
 
  private:
-  friend class DiskServices;
-  struct Impl;
+  friend std::unique_ptr<FileWriter> makeFileWriter(std::unique_ptr<Impl> impl);
   explicit FileWriter(std::unique_ptr<Impl> impl);
   std::unique_ptr<Impl> impl_;
 };

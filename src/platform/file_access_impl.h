@@ -1,6 +1,7 @@
 #pragma once
 // The state behind FileReader and FileWriter, for the code that opens them.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,11 @@
 namespace catlabel {
 
 struct FileReader::Impl {
-  int fd = -1;
+  // Up to count bytes from a position of the file, fewer at its end; host
+  // failures throw IoError.
+  using ReadAt = std::function<std::size_t(std::uint64_t position, unsigned char* buffer, std::size_t count)>;
+  ReadAt readAt;
+  int fd = -1;  // a host file's, closed with the reader
   std::string name;  // for messages
   std::uint64_t size = 0;
   std::uint64_t position = 0;
@@ -20,6 +25,7 @@ struct FileReader::Impl {
   int peek();
   int get();
   bool fill();  // loads the buffer at position; false at the end
+  void readFromHostFile(int hostFd);  // takes the descriptor over
 
   // Free-format items: the blanks and line ends before an item, the blanks
   // and the one comma or line end after it, and a quoted text.
@@ -40,5 +46,8 @@ struct FileWriter::Impl {
 
   void discard();
 };
+
+std::unique_ptr<FileReader> makeFileReader(std::unique_ptr<FileReader::Impl> impl);
+std::unique_ptr<FileWriter> makeFileWriter(std::unique_ptr<FileWriter::Impl> impl);
 
 }  // namespace catlabel

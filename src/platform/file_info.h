@@ -36,4 +36,21 @@ inline void unpackTime(std::uint16_t time, FileInfo& info) {
   info.second = 2 * (time & 31);
 }
 
+// A date and time from a clock that reaches beyond what a directory entry
+// holds: years before 1980 become 1980-01-01 00:00:00, years after 2107
+// become 2107-12-31 23:59:58, and seconds are rounded down to even.
+inline void setDateTime(FileInfo& info, int year, int month, int day, int hour, int minute, int second) {
+  if (year < 1980) {
+    year = 1980, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+  } else if (year > 2107) {
+    year = 2107, month = 12, day = 31, hour = 23, minute = 59, second = 58;
+  }
+  info.year = year;
+  info.month = month;
+  info.day = day;
+  info.hour = hour;
+  info.minute = minute;
+  info.second = (second > 58 ? 58 : second) & ~1;
+}
+
 }  // namespace catlabel

@@ -56,6 +56,10 @@ long numberValue(const std::string& text) {
 
 FileReader::FileReader(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) { impl_->buffer.resize(bufferSize); }
 
+std::unique_ptr<FileReader> makeFileReader(std::unique_ptr<FileReader::Impl> impl) {
+  return std::unique_ptr<FileReader>(new FileReader(std::move(impl)));
+}
+
 FileReader::~FileReader() {
   if (impl_ && impl_->fd >= 0) ::close(impl_->fd);
 }
@@ -64,15 +68,23 @@ std::uint64_t FileReader::length() const { return impl_->size; }
 std::uint64_t FileReader::position() const { return impl_->position; }
 void FileReader::seek(std::uint64_t position) { impl_->position = position; }
 
+void FileReader::Impl::readFromHostFile(int hostFd) {
+  fd = hostFd;
+  readAt = [hostFd, shown = name](std::uint64_t at, unsigned char* into, std::size_t count) -> std::size_t {
+    for (;;) {
+      ssize_t got = pread(hostFd, into, count, static_cast<off_t>(at));
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throwHostError(errno, shown);
+      return static_cast<std::size_t>(got);
+    }
+  };
+}
+
 bool FileReader::Impl::fill() {
-  for (;;) {
-    ssize_t got = pread(fd, buffer.data(), buffer.size(), static_cast<off_t>(position));
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) throwHostError(errno, name);
-    bufferStart = position;
-    bufferLength = static_cast<std::size_t>(got);
-    return got > 0;
-  }
+  bufferStart = position;
+  bufferLength = 0;
+  bufferLength = readAt(position, buffer.data(), buffer.size());
+  return bufferLength > 0;
 }
 
 int FileReader::Impl::peek() {

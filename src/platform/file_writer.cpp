@@ -13,6 +13,10 @@ namespace catlabel {
 
 FileWriter::FileWriter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
+std::unique_ptr<FileWriter> makeFileWriter(std::unique_ptr<FileWriter::Impl> impl) {
+  return std::unique_ptr<FileWriter>(new FileWriter(std::move(impl)));
+}
+
 FileWriter::~FileWriter() {
   if (!impl_ || impl_->closed) return;
   if (impl_->replacing) {

@@ -71,5 +71,8 @@ class DirectoryCache {
 std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir);
 
 std::string joinHostPath(const std::string& dir, const std::string& name);
+// The names between the slashes of a host path, empty ones left out.
+std::vector<std::string> splitHostPath(std::string_view path);
+std::string realHostPath(const std::string& hostPath);  // empty when it does not exist
 
 }  // namespace catlabel

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
 
+#include "support/month_names.h"
+
 namespace catlabel::archive_testing {
+
+using testing::monthNumber;
 
 bool runIn(const std::string& dir, const std::string& command) {
   return testing::runIn(dir, "export TZ=UTC && " + command);
@@ -32,14 +35,6 @@ std::vector<std::vector<std::string>> tokenLines(const std::string& text) {
     lines.push_back(tokens);
   }
   return lines;
-}
-
-int monthNumber(const std::string& name) {
-  static const std::map<std::string, int> months{{"Jan", 1}, {"Feb", 2}, {"Mar", 3}, {"Apr", 4},
-                                                 {"May", 5}, {"Jun", 6}, {"Jul", 7}, {"Aug", 8},
-                                                 {"Sep", 9}, {"Oct", 10}, {"Nov", 11}, {"Dec", 12}};
-  const auto found = months.find(name);
-  return found == months.end() ? 0 : found->second;
 }
 
 }  // namespace

@@ -7,12 +7,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
-#include <thread>
 
 #include "e2e/tmux_session.h"
 #include "core/number_format.h"
@@ -125,21 +123,6 @@ std::string ruleRow(char left, char middle, char right) {
 }
 
 const std::string pausePrompt = "         Enter Q to Quit, N for Nonstop or ANY Key to continue?";
-
-template <typename Predicate>
-bool waitUntilWithin(std::chrono::seconds limit, Predicate done) {
-  for (auto deadline = std::chrono::steady_clock::now() + limit;
-       std::chrono::steady_clock::now() < deadline;) {
-    if (done()) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  }
-  return done();
-}
-
-template <typename Predicate>
-bool waitUntil(Predicate done) {
-  return waitUntilWithin(std::chrono::seconds(20), done);
-}
 
 TEST(PrintRunEndToEnd, ReportFileThenScreenPagesThenAStop) {
   if (!toolsAvailable()) GTEST_SKIP() << "tmux, zip, arc or lha is not installed";
@@ -305,7 +288,7 @@ TEST(PrintRunEndToEnd, ThreeFormatsToAFilePortThenAPortThatFails) {
   bool boxGone = false;
   for (int attempt = 0; attempt < 20 && !boxGone; ++attempt) {
     tmux.sendKeys("x");
-    boxGone = waitUntilWithin(std::chrono::seconds(1), [&] { return tmux.capture().find("PRINTER ERROR") == std::string::npos; });
+    boxGone = waitUntil([&] { return tmux.capture().find("PRINTER ERROR") == std::string::npos; }, std::chrono::seconds(1));
   }
   ASSERT_TRUE(boxGone) << tmux.capture();
   const std::string after = tmux.capture();

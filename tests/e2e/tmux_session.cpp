@@ -143,4 +143,13 @@ int TmuxSession::processPid(const std::string& name) const {
   return found;
 }
 
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  for (auto deadline = std::chrono::steady_clock::now() + limit;
+       std::chrono::steady_clock::now() < deadline;) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  }
+  return done();
+}
+
 }  // namespace catlabel::e2e

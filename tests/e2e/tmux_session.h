@@ -1,6 +1,8 @@
 #pragma once
 // Runs a shell command in a detached tmux pane of 80x25 on a private server,
 // so the tests see the program as a user at a real terminal would.
+#include <chrono>
+#include <functional>
 #include <string>
 
 namespace catlabel::e2e {
@@ -41,5 +43,8 @@ class TmuxSession {
 };
 
 std::string line(const std::string& capture, int index);
+
+// Polls until done holds, or gives up after the limit; done's last answer.
+bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(20));
 
 }  // namespace catlabel::e2e

@@ -1,0 +1,90 @@
+// The disk image readers on any bytes: the input is a disk image file
+// (FAT diskette or hard disk, ISO 9660 CD) mapped as drive A:. Every
+// directory is walked as the catalogue walks it, every file is read to its
+// end, and the members of every archive are listed.
+//
+// The seeds in corpus/disk_image/ are small volumes made by mformat,
+// mkfs.fat, sfdisk, mtools and genisoimage, cut after their last used
+// sector: a FAT12 volume of 24 sectors, a 1.44 MB diskette cut after its
+// first clusters, a FAT16 partition behind a partition table, a FAT32
+// layout smaller than mtools accepts (its entries written by hand), and CD
+// images with and without Joliet names. Each holds folders, a long name and
+// a ZIP.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "catalog/archive_reader.h"
+#include "platform/disk_services.h"
+#include "platform/drive_path.h"
+#include "platform/io_error.h"
+
+namespace {
+
+using namespace catlabel;
+
+void readWhole(DiskServices& disk, const std::string& name) {
+  try {
+    std::unique_ptr<FileReader> file = disk.openRead(name);
+    char buffer[4096];
+    while (file->read(buffer, sizeof buffer) == sizeof buffer) {
+    }
+  } catch (const IoError&) {
+  }
+}
+
+void listMembers(DiskServices& disk, const std::string& name) {
+  ArchiveReader reader([&](std::string_view file) { return disk.openRead(file); });
+  if (reader.openArchive(name) != ArchiveStatus::ok) return;
+  std::string member;
+  FileInfo info;
+  while (reader.nextMember(member, info) == ArchiveStatus::ok) {
+  }
+}
+
+void walk(DiskServices& disk, const std::string& path) {
+  try {
+    disk.changeDirectory(path);
+  } catch (const IoError&) {
+    return;  // too deep for a drive path, or not a directory after all
+  }
+  for (const std::string& field : disk.readFileNames("*.*")) {
+    const std::string name(trimTrailingBlanks(field));
+    FileInfo info;
+    disk.fileInfo(name, info);
+    readWhole(disk, name);
+    listMembers(disk, name);
+  }
+  for (const std::string& field : disk.readSubdirNames("*.*"))
+    walk(disk, (path == "A:\\" ? path : path + "\\") + std::string(trimTrailingBlanks(field)));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The image is a file in memory, reached by a path as a user's image is.
+  static const int imageFd = memfd_create("disk_image_fuzz", MFD_CLOEXEC);
+  static const std::string imagePath = "/proc/self/fd/" + std::to_string(imageFd);
+  static DiskServices disk;
+  if (imageFd < 0 || ftruncate(imageFd, 0) != 0) return 0;
+  for (size_t done = 0; done < size;) {
+    const ssize_t written = pwrite(imageFd, data + done, size - done, static_cast<off_t>(done));
+    if (written <= 0) return 0;
+    done += static_cast<size_t>(written);
+  }
+  try {
+    disk.mapDrive('A', imagePath);
+  } catch (const std::invalid_argument&) {
+    return 0;  // no image: refused, as on the command line
+  }
+  disk.setDrive("A");
+  disk.freeSpace("A");
+  disk.volumeLabel("A");
+  walk(disk, "A:\\");
+  disk.unmapDrive('A');
+  return 0;
+}

@@ -1,0 +1,122 @@
+// Opening the files of a host directory drive. Only regular files are ever
+// opened: a FIFO or device that happens to carry a file's name could
+// otherwise block a reader.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/file_access_impl.h"
+#include "platform/host_errors.h"
+#include "platform/host_volume.h"
+#include "platform/io_error.h"
+#include "platform/short_names.h"
+
+namespace catlabel {
+
+HostVolume::FileTarget HostVolume::fileTarget(const DirectoryComponents& directory, const std::string& name,
+                                              const std::string& shownName, bool forWriting) {
+  ResolvedName resolved = resolveName(directory, name, false);
+  const HostEntry* entry = findEntry(resolved);
+  FileTarget target{resolved.directoryHost, {}, entry != nullptr};
+  if (entry && entry->kind == EntryKind::file) {
+    target.hostPath = joinHostPath(resolved.directoryHost, entry->hostName);
+  } else if (!forWriting) {
+    throw IoError(errorCode::fileNotFound, shownName);
+  } else if (entry || !isShortName(resolved.name)) {
+    throw IoError(errorCode::badFileName, shownName);
+  } else {
+    target.hostPath = joinHostPath(resolved.directoryHost, resolved.name);
+  }
+  return target;
+}
+
+namespace {
+
+// Opened without blocking, then refused unless it is a regular file.
+int openRegular(const std::string& hostPath, int flags, const std::string& name, int notRegularCode) {
+  int fd = open(hostPath.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd < 0) throwHostError(errno, name);
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    throw IoError(notRegularCode, name);
+  }
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+mode_t creationMode() {
+  mode_t mask = umask(0);
+  umask(mask);
+  return 0666 & ~mask;
+}
+
+}  // namespace
+
+std::unique_ptr<FileReader> HostVolume::openRead(const DirectoryComponents& directory, const std::string& name,
+                                                 const std::string& shownName) {
+  FileTarget target = fileTarget(directory, name, shownName, false);
+  auto file = std::make_unique<FileReader::Impl>();
+  file->name = shownName;
+  file->readFromHostFile(openRegular(target.hostPath, O_RDONLY, file->name, errorCode::fileNotFound));
+  struct stat st;
+  fstat(file->fd, &st);
+  file->size = static_cast<std::uint64_t>(st.st_size);
+  return makeFileReader(std::move(file));
+}
+
+std::unique_ptr<FileWriter> HostVolume::openWrite(const DirectoryComponents& directory, const std::string& name,
+                                                  WriteMode mode, const std::string& shownName) {
+  FileTarget target = fileTarget(directory, name, shownName, true);
+  switch (mode) {
+    case WriteMode::truncate: return openWriter(target, O_TRUNC, shownName);
+    case WriteMode::append: return openWriter(target, O_APPEND, shownName);
+    case WriteMode::replace: return openReplace(target, shownName);
+  }
+  throw IoError(errorCode::badFileName, shownName);
+}
+
+// Truncation waits for the type check, so it never reaches a device.
+std::unique_ptr<FileWriter> HostVolume::openWriter(const FileTarget& target, int openFlags,
+                                                   const std::string& shownName) {
+  auto file = std::make_unique<FileWriter::Impl>();
+  file->name = shownName;
+  file->fd = openRegular(target.hostPath, O_WRONLY | O_CREAT | (openFlags & ~O_TRUNC), file->name,
+                         errorCode::badFileName);
+  shared_.cache.forget(target.directoryHost);
+  if ((openFlags & O_TRUNC) && ftruncate(file->fd, 0) != 0) {
+    int error = errno;
+    close(file->fd);
+    throwHostError(error, file->name);
+  }
+  return makeFileWriter(std::move(file));
+}
+
+// Writes a new file beside the old one; close() renames it into place.
+std::unique_ptr<FileWriter> HostVolume::openReplace(const FileTarget& target, const std::string& shownName) {
+  auto file = std::make_unique<FileWriter::Impl>();
+  file->name = shownName;
+  file->replacing = true;
+  file->finalPath = target.hostPath;
+  mode_t mode = creationMode();
+  if (target.exists) {
+    // The new copy goes where the old file really is, so a link to it stays.
+    std::string real = realHostPath(target.hostPath);
+    if (!real.empty()) file->finalPath = real;
+    struct stat st;
+    if (stat(file->finalPath.c_str(), &st) == 0) mode = st.st_mode & 07777;
+  }
+  std::string pattern = file->finalPath.substr(0, file->finalPath.find_last_of('/') + 1) + ".catlabel-XXXXXX";
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  file->fd = mkostemp(name.data(), O_CLOEXEC);
+  if (file->fd < 0) throwHostError(errno, file->name);
+  file->tempPath = name.data();
+  fchmod(file->fd, mode);
+  shared_.cache.forget(target.directoryHost);
+  return makeFileWriter(std::move(file));
+}
+
+}  // namespace catlabel
