@@ -15,8 +15,6 @@ namespace catlabel::testing {
 
 namespace {
 
-std::string shellQuoted(const std::string& text) { return "'" + text + "'"; }
-
 std::string utc(const std::string& command) { return "export TZ=UTC MTOOLS_SKIP_CHECK=1 && " + command; }
 
 std::string directoryOf(const std::string& path) {
