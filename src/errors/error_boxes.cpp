@@ -24,6 +24,9 @@ constexpr std::string_view turnPrinterOn = "Turn your printer on and press any k
 constexpr std::string_view resumeOrQuit = "to resume, or Q, X, or ESC to Quit? ";
 constexpr std::string_view diskInDrive = "Disk in Drive ";
 constexpr std::string_view isWriteProtected = " is Write Protected";
+constexpr std::string_view isFull = " is Full";
+constexpr std::string_view makeRoom = "Free some space, then press any key";
+constexpr std::string_view resumeOrStop = "to resume, or Q, X, or ESC to Stop? ";
 constexpr std::string_view errorWord = "ERROR ";
 constexpr std::string_view inLine = "IN LINE ";
 
@@ -74,12 +77,12 @@ bool showPrinterErrorBox(Program& program, int code) {
   return quit;
 }
 
-void showDriveProblemBox(Program& program) {
+void showDriveProblemBox(Program& program, std::string_view drive) {
   Console& console = program.console;
   ColourKeeper colours(console);
   console.setColour(white, red);
   drawBox(console, messageRegion::threeLines);
-  printAt(console, 20, 24, std::string(problemWithDriveText) + program.settings.driveSpec, white, red);
+  printAt(console, 20, 24, std::string(problemWithDriveText) + std::string(drive), white, red);
   printAt(console, 21, 24, pressAnyKeyText, white, red);
   waitForAcknowledgement(program);
 }
@@ -94,6 +97,22 @@ void showWriteProtectBox(Program& program, std::string_view drive) {
   printAt(console, 21, 24, pressAnyKeyText, white, red);
   waitForAcknowledgement(program);
   console.restoreRect(beneath);
+}
+
+bool showDiskFullBox(Program& program, std::string_view drive) {
+  Console& console = program.console;
+  ColourKeeper colours(console);
+  const SavedRect beneath = console.saveRect(19, 22, 24, 62);
+  console.setColour(white, red);
+  drawBox(console, messageRegion::diskFull);
+  printAt(console, 20, 24, std::string(diskInDrive) + std::string(drive) + std::string(isFull), white, red);
+  printAt(console, 21, 24, makeRoom, white, red);
+  printAt(console, 22, 24, resumeOrStop, white, red);
+  console.playSound(soundEffect::message);
+  const bool stop = isQuitKey(console.waitKey());
+  program.screen.messageTimer = 1.0;
+  console.restoreRect(beneath);
+  return stop;
 }
 
 void showGeneralErrorBox(Program& program, int code, int step) {

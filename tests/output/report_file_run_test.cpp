@@ -131,7 +131,7 @@ TEST_F(ReportFileRun, ANameThatCannotBeOpenedFallsBackToTheOfferedName) {
 TEST_F(ReportFileRun, WhenTheOfferedNameFailsTooTheDriveProblemBoxEndsTheRun) {
   program.state.startDir = "\\GONE";
   diskRun("B:\\NOPE\\LIST.TXT", {Key("k")});
-  EXPECT_TRUE(console.wasShown(20, 24, "Problem with Drive A:"));
+  EXPECT_TRUE(console.wasShown(20, 24, "Problem with Drive B:"));  // the drive of the file, not the catalogued one
   EXPECT_EQ(console.sounds(), std::vector<int>{3});
   EXPECT_EQ(console.keysLeft(), 0u);
   EXPECT_FALSE(std::filesystem::exists(driveB / "GONE"));
