@@ -1,5 +1,6 @@
 #include "errors/error_boxes.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "core/program.h"
@@ -57,10 +58,26 @@ bool isQuitKey(int key) {
   return key == 'Q' || key == 'X' || key == 27;
 }
 
-void waitForAcknowledgement(Program& program) {
+int waitForAcknowledgement(Program& program) {
   program.console.playSound(soundEffect::message);
-  program.console.waitKey();
+  const int key = program.console.waitKey();
   program.screen.messageTimer = 1.0;
+  return key;
+}
+
+// The write-protect and full-disk boxes: lines from row 20, then the key;
+// what the box covered is put back.
+int askInDiskBox(Program& program, std::initializer_list<std::string> lines) {
+  Console& console = program.console;
+  ColourKeeper colours(console);
+  const SavedRect beneath = console.saveRect(19, 22, 24, 62);
+  console.setColour(white, red);
+  drawBox(console, messageRegion::writeProtect);
+  int row = 20;
+  for (const std::string& line : lines) printAt(console, row++, 24, line, white, red);
+  const int key = waitForAcknowledgement(program);
+  console.restoreRect(beneath);
+  return key;
 }
 
 }  // namespace
@@ -88,31 +105,13 @@ void showDriveProblemBox(Program& program, std::string_view drive) {
 }
 
 void showWriteProtectBox(Program& program, std::string_view drive) {
-  Console& console = program.console;
-  ColourKeeper colours(console);
-  const SavedRect beneath = console.saveRect(19, 22, 24, 62);
-  console.setColour(white, red);
-  drawBox(console, messageRegion::writeProtect);
-  printAt(console, 20, 24, std::string(diskInDrive) + std::string(drive) + std::string(isWriteProtected), white, red);
-  printAt(console, 21, 24, pressAnyKeyText, white, red);
-  waitForAcknowledgement(program);
-  console.restoreRect(beneath);
+  askInDiskBox(program, {std::string(diskInDrive) + std::string(drive) + std::string(isWriteProtected),
+                         std::string(pressAnyKeyText)});
 }
 
 bool showDiskFullBox(Program& program, std::string_view drive) {
-  Console& console = program.console;
-  ColourKeeper colours(console);
-  const SavedRect beneath = console.saveRect(19, 22, 24, 62);
-  console.setColour(white, red);
-  drawBox(console, messageRegion::diskFull);
-  printAt(console, 20, 24, std::string(diskInDrive) + std::string(drive) + std::string(isFull), white, red);
-  printAt(console, 21, 24, makeRoom, white, red);
-  printAt(console, 22, 24, resumeOrStop, white, red);
-  console.playSound(soundEffect::message);
-  const bool stop = isQuitKey(console.waitKey());
-  program.screen.messageTimer = 1.0;
-  console.restoreRect(beneath);
-  return stop;
+  return isQuitKey(askInDiskBox(program, {std::string(diskInDrive) + std::string(drive) + std::string(isFull),
+                                          std::string(makeRoom), std::string(resumeOrStop)}));
 }
 
 void showGeneralErrorBox(Program& program, int code, int step) {
