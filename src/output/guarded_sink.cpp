@@ -10,7 +10,6 @@ std::size_t GuardedSink::writeSome(std::string_view bytes) {
     while (!rest.empty()) {
       const std::size_t taken = inner_.writeSome(rest);
       if (taken > 0) lastByte_ = static_cast<unsigned char>(rest[taken - 1]);
-      taken_ += taken;
       rest.remove_prefix(taken);
     }
   });

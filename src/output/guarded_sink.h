@@ -1,8 +1,6 @@
 #pragma once
 // A sink whose writes run at a step under the error handler: a write that
 // fails part-way is retried from the first byte that did not get out.
-#include <cstdint>
-
 #include "core/steps.h"
 #include "platform/byte_sink.h"
 
@@ -16,16 +14,14 @@ class GuardedSink : public ByteSink {
   // Takes every byte, or unwinds as the handler decides.
   std::size_t writeSome(std::string_view bytes) override;
 
-  // What the inner sink took, also of a write that was given up part-way,
-  // and the last byte of it (-1 before the first).
-  std::uint64_t bytesTaken() const { return taken_; }
+  // The last byte that the inner sink took, also of a write that was given
+  // up part-way (-1 before the first): where a given-up listing stopped.
   int lastByte() const { return lastByte_; }
 
  private:
   Program& program_;
   ByteSink& inner_;
   Step step_;
-  std::uint64_t taken_ = 0;
   int lastByte_ = -1;
 };
 

@@ -116,7 +116,7 @@ bool printReportFile(Program& program) {
     writeAll(sink, lineEndAfter(lastByteBefore));  // the listing starts on a line of its own
     TextColumns out(sink);
     printHead(program, out);
-    created.keep();
+    created.keep();  // before the walk moves the current directories the name may depend on
     complete = printBody(program, out);
   } catch (const AbandonRoutine&) {
     endPartialLine(*file, sink.lastByte());
