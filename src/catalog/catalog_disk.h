@@ -18,6 +18,9 @@ class CatalogDisk {
  public:
   virtual ~CatalogDisk() = default;
   virtual std::string currentDir() = 0;
+  // False when the current directory cannot be read at all, so that the
+  // walk can tell it from an empty one (whose names read the same: none).
+  virtual bool currentDirReadable() { return true; }
   // 12-character name fields, in the order the file system lists them.
   virtual std::vector<std::string> readFileNames(std::string_view spec) = 0;
   virtual std::vector<std::string> readSubdirNames(std::string_view spec) = 0;

@@ -15,6 +15,7 @@ struct DirectoryListing {
   std::uint64_t dirBytes = 0;  // the sizes of the disk files
   std::vector<FileEntry> entries;
   std::vector<FileInfo> memberTable;  // row 0 unused; rows 1.. are the members
+  bool unreadable = false;  // the directory could not be read: it has no entries
 };
 
 // The date, time and size of an entry just before it is printed.

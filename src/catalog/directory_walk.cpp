@@ -70,12 +70,15 @@ bool listCurrentDirectory(Program& program, CatalogDisk& disk, ListingOutput& ou
 
 bool printDirectory(ListingOutput& output, CatalogDisk& disk, const DirectoryListing& listing) {
   const EntryInfo info = [&](const FileEntry& entry) { return entryInfo(disk, listing, entry); };
-  return output.directoryHead(listing) || output.directoryEntries(listing, info) || output.directoryEnd(listing);
+  if (output.directoryHead(listing)) return true;
+  const bool stopped = listing.unreadable ? output.directoryUnreadable(listing) : output.directoryEntries(listing, info);
+  return stopped || output.directoryEnd(listing);
 }
 
 DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   DirectoryListing listing;
   listing.dirPath = trimTrailingBlanks(disk.currentDir());
+  listing.unreadable = !disk.currentDirReadable();
   std::vector<std::string> names = disk.readFileNames(effectiveFileSpec(program.settings, program.state));
   program.run.totalFiles += static_cast<int>(names.size());
   names = sortedNames(program, disk, std::move(names), listing.dirBytes);

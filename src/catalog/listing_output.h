@@ -19,6 +19,9 @@ class ListingOutput {
   virtual bool directoryHead(const DirectoryListing& listing) = 0;
   virtual bool directoryEntries(const DirectoryListing& listing, const EntryInfo& info) = 0;
   virtual bool directoryEnd(const DirectoryListing& listing) = 0;
+  // In place of the entries of a directory that could not be read: one line
+  // that says so, in the listing's own layout.
+  virtual bool directoryUnreadable(const DirectoryListing& listing) = 0;
 };
 
 }  // namespace catlabel

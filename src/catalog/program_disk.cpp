@@ -15,6 +15,8 @@ ProgramDisk::ProgramDisk(Program& program, Step listingStep)
 
 std::string ProgramDisk::currentDir() { return program_.disk.currentDir(); }
 
+bool ProgramDisk::currentDirReadable() { return program_.disk.canListDirectory(program_.state.dirSpec); }
+
 std::vector<std::string> ProgramDisk::readFileNames(std::string_view spec) {
   return program_.disk.readFileNames(spec);
 }

@@ -17,6 +17,7 @@ class ProgramDisk : public CatalogDisk {
   ProgramDisk(Program& program, Step listingStep);
 
   std::string currentDir() override;
+  bool currentDirReadable() override;
   std::vector<std::string> readFileNames(std::string_view spec) override;
   std::vector<std::string> readSubdirNames(std::string_view spec) override;
   void fileInfo(std::string_view name, FileInfo& info) override;

@@ -11,6 +11,9 @@ struct ErrorHandlerState {
   // The text of the non-laser code being converted (steps 12000 and 12010),
   // pointed at by the code editor while it converts; an overflow empties it.
   std::string* codeTextBeingConverted = nullptr;
+  // CATLABEL.PRM held a value that is no number of its field: its reading
+  // ended there, and the file is kept aside before a save replaces it.
+  bool settingsFileDamaged = false;
 };
 
 }  // namespace catlabel

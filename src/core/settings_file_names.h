@@ -8,5 +8,7 @@ inline constexpr std::string_view settingsFileName = "CATLABEL.PRM";
 inline constexpr std::string_view laserCommandFileName = "CATLABEL.LSR";
 inline constexpr std::string_view pageMarginFileName = "CATLABEL.TAB";
 inline constexpr std::string_view titleEmphasisFileName = "CATLABEL.C1";
+// Added to the host name of a damaged CATLABEL.PRM for the copy kept of it.
+inline constexpr std::string_view damagedFileSuffix = ".BAD";
 
 }  // namespace catlabel

@@ -18,19 +18,22 @@ namespace {
 constexpr char escape = '\x1B';
 
 // Settings integers are 16 bits; a value beyond that is an overflow.
-int readInt(FileReader& reader) {
-  const long value = reader.readNumber();
+int in16Bits(long value) {
   if (value < std::numeric_limits<short>::min() || value > std::numeric_limits<short>::max())
     throw IoError(errorCode::overflow, "settings number out of range");
   return static_cast<int>(value);
 }
 
-long readLong(FileReader& reader) {
-  const long value = reader.readNumber();
+long in32Bits(long value) {
   if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
     throw IoError(errorCode::overflow, "settings number out of range");
   return value;
 }
+
+// The files written by hand are read as free-format numbers; CATLABEL.PRM,
+// which the program writes, must hold a number wherever one belongs.
+int readInt(FileReader& reader) { return in16Bits(reader.readNumber()); }
+int readSettingsInt(FileReader& reader) { return in16Bits(reader.readCheckedNumber()); }
 
 class SettingsLoader {
  public:
@@ -75,7 +78,8 @@ class SettingsLoader {
       else if (isTextField(field))
         setFieldText(settings_, field, in.readItem());
       else
-        setFieldNumber(settings_, field, isLongField(field) ? readLong(in) : readInt(in));
+        setFieldNumber(settings_, field,
+                       isLongField(field) ? in32Bits(in.readCheckedNumber()) : readSettingsInt(in));
     }
   }
 
@@ -84,17 +88,17 @@ class SettingsLoader {
     readLine(SettingsLine::parameters);
     FileReader& in = *file_;
     for (std::vector<int>& list : settings_.codes.codeLists) {
-      const int count = readInt(in);
+      const int count = readSettingsInt(in);
       list.resize(count > 0 ? count : 0);  // a longer list grows the storage
-      for (int& code : list) code = readInt(in);
+      for (int& code : list) code = readSettingsInt(in);
     }
   }
 
   void readFormatsOptionsAndDrive() {
     FileReader& in = *file_;
     for (int row = 1; row <= program_.formats.formatCount; ++row) {
-      settings_.linesPerList[row] = readInt(in);
-      settings_.formatHidden[row] = readInt(in);
+      settings_.linesPerList[row] = readSettingsInt(in);
+      settings_.formatHidden[row] = readSettingsInt(in);
     }
     readLine(SettingsLine::options);
     readLine(SettingsLine::driveSpec);

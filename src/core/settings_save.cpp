@@ -74,17 +74,33 @@ class SettingsSaver {
     if (!program_.state.startDir.empty()) program_.disk.changeDir(program_.state.startDir);
   }
 
+  std::string settingsPath() const { return program_.state.homeDir + std::string(settingsFileName); }
+
   void createAndWriteFirstLines() {
     lines_ = settingsFileLines(program_);
-    sink_ = open_(program_, program_.state.homeDir + std::string(settingsFileName));
+    sink_ = open_(program_, settingsPath());
     sink_->writeLine(lines_[0]);
     sink_->writeLine(lines_[1]);
+  }
+
+  // A damaged file that start-up could not read whole is kept before the new
+  // one takes its place; a copy that fails gives up the save as a failed
+  // write would, so the damaged file stays. One removed meanwhile is gone.
+  void keepDamagedFile() {
+    if (!program_.errors.settingsFileDamaged) return;
+    try {
+      program_.disk.keepCopy(settingsPath(), damagedFileSuffix);
+    } catch (const IoError& error) {
+      if (error.code() != errorCode::fileNotFound) throw;
+    }
+    program_.errors.settingsFileDamaged = false;
   }
 
   // Closing belongs to the writing: only a file whose every line reached the
   // disk takes the old one's place. A full disk goes on at 3030, which drops
   // the unfinished file and keeps the old one.
   void writeRemainingLines() {
+    keepDamagedFile();
     for (std::size_t line = 2; line < lines_.size(); ++line) sink_->writeLine(lines_[line]);
     sink_->close();
   }

@@ -1,5 +1,6 @@
 #include "errors/error_boxes.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "core/program.h"
@@ -24,6 +25,9 @@ constexpr std::string_view turnPrinterOn = "Turn your printer on and press any k
 constexpr std::string_view resumeOrQuit = "to resume, or Q, X, or ESC to Quit? ";
 constexpr std::string_view diskInDrive = "Disk in Drive ";
 constexpr std::string_view isWriteProtected = " is Write Protected";
+constexpr std::string_view isFull = " is Full";
+constexpr std::string_view makeRoom = "Free some space, then press any key";
+constexpr std::string_view resumeOrStop = "to resume, or Q, X, or ESC to Stop? ";
 constexpr std::string_view errorWord = "ERROR ";
 constexpr std::string_view inLine = "IN LINE ";
 
@@ -52,10 +56,26 @@ bool isQuitKey(int key) {
   return key == 'Q' || key == 'X' || key == 27;
 }
 
-void waitForAcknowledgement(Program& program) {
+int waitForAcknowledgement(Program& program) {
   program.console.playSound(soundEffect::message);
-  program.console.waitKey();
+  const int key = program.console.waitKey();
   program.screen.messageTimer = 1.0;
+  return key;
+}
+
+// The write-protect and full-disk boxes: lines from row 20, then the key;
+// what the box covered is put back.
+int askInDiskBox(Program& program, std::initializer_list<std::string> lines) {
+  Console& console = program.console;
+  ColourKeeper colours(console);
+  const SavedRect beneath = console.saveRect(19, 22, 24, 62);
+  console.setColour(white, red);
+  drawBox(console, messageRegion::writeProtect);
+  int row = 20;
+  for (const std::string& line : lines) printAt(console, row++, 24, line, white, red);
+  const int key = waitForAcknowledgement(program);
+  console.restoreRect(beneath);
+  return key;
 }
 
 }  // namespace
@@ -72,26 +92,24 @@ bool showPrinterErrorBox(Program& program, int code) {
   return quit;
 }
 
-void showDriveProblemBox(Program& program) {
+void showDriveProblemBox(Program& program, std::string_view drive) {
   Console& console = program.console;
   ColourKeeper colours(console);
   console.setColour(white, red);
   drawBox(console, messageRegion::threeLines);
-  printAt(console, 20, 24, std::string(problemWithDriveText) + program.settings.driveSpec, white, red);
+  printAt(console, 20, 24, std::string(problemWithDriveText) + std::string(drive), white, red);
   printAt(console, 21, 24, pressAnyKeyText, white, red);
   waitForAcknowledgement(program);
 }
 
 void showWriteProtectBox(Program& program, std::string_view drive) {
-  Console& console = program.console;
-  ColourKeeper colours(console);
-  const SavedRect beneath = console.saveRect(19, 22, 24, 62);
-  console.setColour(white, red);
-  drawBox(console, messageRegion::writeProtect);
-  printAt(console, 20, 24, std::string(diskInDrive) + std::string(drive) + std::string(isWriteProtected), white, red);
-  printAt(console, 21, 24, pressAnyKeyText, white, red);
-  waitForAcknowledgement(program);
-  console.restoreRect(beneath);
+  askInDiskBox(program, {std::string(diskInDrive) + std::string(drive) + std::string(isWriteProtected),
+                         std::string(pressAnyKeyText)});
+}
+
+bool showDiskFullBox(Program& program, std::string_view drive) {
+  return isQuitKey(askInDiskBox(program, {std::string(diskInDrive) + std::string(drive) + std::string(isFull),
+                                          std::string(makeRoom), std::string(resumeOrStop)}));
 }
 
 void showGeneralErrorBox(Program& program, int code, int step) {

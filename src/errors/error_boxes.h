@@ -1,6 +1,6 @@
 #pragma once
 // The boxes the error handler shows: printer error, drive problem, write
-// protection and the general error that ends the program.
+// protection, full disk and the general error that ends the program.
 #include <string_view>
 
 namespace catlabel {
@@ -14,12 +14,17 @@ inline constexpr std::string_view problemWithDriveText = "Problem with Drive ";
 // (Q, X or Esc); any other key resumes. The screen beneath is put back.
 bool showPrinterErrorBox(Program& program, int code);
 
-// "Problem with Drive " and the Disk Drive parameter; waits for a key.
-void showDriveProblemBox(Program& program);
+// "Problem with Drive " and the drive; waits for a key.
+void showDriveProblemBox(Program& program, std::string_view drive);
 
 // "Disk in Drive " drive " is Write Protected"; waits for a key, then puts
 // the screen beneath back.
 void showWriteProtectBox(Program& program, std::string_view drive);
+
+// "Disk in Drive " drive " is Full", and how to go on. True when the user
+// gives the write up (Q, X or Esc); any other key tries it again. The screen
+// beneath is put back either way.
+bool showDiskFullBox(Program& program, std::string_view drive);
 
 // "ERROR " code "IN LINE " step, in number style; waits for a key so that
 // the box can be read before the program ends.

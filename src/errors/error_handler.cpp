@@ -22,6 +22,8 @@ enum class Action {
   continueAt,         // continue at the case's step
   driveProblemBox,    // then abandon
   writeProtectBox,    // then abandon
+  diskFullBox,        // retry, or abandon
+  damagedSettings,    // continue at the case's step, keeping the file aside
   defaultReportName,  // continue at the case's step with the default name
   generalErrorBox,    // then terminate
 };
@@ -48,15 +50,19 @@ const HandlerCase handlerCases[] = {
     {driveProblems, {Step::runRootDirectory, Step::createSettingsFile, Step::writeTitleFile, Step::writeSettingsLines}, Action::driveProblemBox},
     {{70}, {Step::runReportFile, Step::writeTitleFile, Step::createSettingsFile, Step::writeSettingsLines}, Action::writeProtectBox},
     {{61}, {Step::writeSettingsLines}, Action::continueAt, Step::closeSavedSettings},  // a full disk ends the settings save silently
-    // A title or a report that cannot be written or read whole is a problem
-    // with that drive: the routine ends and the program goes on, instead of
-    // ending in the general error box with the settings unsaved.
-    {{61, 57}, {Step::writeTitleFile, Step::runReportFile}, Action::driveProblemBox},
+    // A title or a report on a full disk waits for room and goes on where
+    // its write stopped, or ends; one that cannot be written or read whole
+    // is a problem with that drive. Either way the program goes on.
+    {{61}, {Step::writeTitleFile, Step::runReportFile}, Action::diskFullBox},
+    {{57}, {Step::writeTitleFile, Step::runReportFile}, Action::driveProblemBox},
     {{70}, {Step::readTitleFile}, Action::continueAt, Step::titleFileMissing},
     {{76, 64}, {Step::runReportFile}, Action::defaultReportName, Step::runReportFile},
     {{71}, {Step::runReportFile}, Action::defaultReportName, Step::runReportFile},  // a typed drive that is not there
     {{76, 71}, {Step::quitChangingBack}, Action::continueAt, Step::quitEnding},  // the end goes on without changing back
     {{62}, {Step::readParametersAndCodes, Step::readFormatsOptionsAndDrive}, Action::continueAt, Step::closeSettingsFile},  // a settings file that ends early
+    // A damaged CATLABEL.PRM ends where the damage is, as a short one does,
+    // so that it never stops the program from starting.
+    {{6, 13}, {Step::readParametersAndCodes, Step::readFormatsOptionsAndDrive}, Action::damagedSettings, Step::closeSettingsFile},
     {{62}, {Step::readLaserCommandFile}, Action::continueAt, Step::closeLaserCommandFile},
     {{62}, {Step::readPageMarginFile}, Action::continueAt, Step::closePageMarginFile},
     {{62}, {Step::readTitleEmphasisFile}, Action::continueAt, Step::finishLoading},
@@ -71,10 +77,12 @@ bool matches(const std::vector<Value>& values, Value value) {
 ErrorDecision retry() { return {Outcome::retry}; }
 ErrorDecision abandon() { return {Outcome::abandon}; }
 
-std::string writeProtectedDrive(const Program& program, Step step) {
+// The drive of the file that the step works on: the report file's own, the
+// settings directory's, otherwise the Disk Drive's.
+std::string failedDrive(const Program& program, Step step) {
   const std::string& reportName = program.errors.reportFileName;
   if (step == Step::runReportFile && reportName.size() >= 2 && reportName[1] == ':') return reportName.substr(0, 2);
-  if (step == Step::writeSettingsLines) return program.state.homeDir.substr(0, 2);
+  if (step == Step::createSettingsFile || step == Step::writeSettingsLines) return program.state.homeDir.substr(0, 2);
   return program.settings.driveSpec;
 }
 
@@ -83,7 +91,7 @@ std::string writeProtectedDrive(const Program& program, Step step) {
 ErrorDecision useDefaultReportName(Program& program, Step step) {
   const std::string defaultName = defaultReportFileName(program.state);
   if (program.errors.reportFileName == defaultName) {
-    showDriveProblemBox(program);
+    showDriveProblemBox(program, failedDrive(program, step));
     return abandon();
   }
   program.errors.reportFileName = defaultName;
@@ -105,11 +113,16 @@ std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCas
     case Action::continueAt:
       return ErrorDecision{Outcome::continueAtStep, handlerCase.continueStep};
     case Action::driveProblemBox:
-      showDriveProblemBox(program);
+      showDriveProblemBox(program, failedDrive(program, step));
       return abandon();
     case Action::writeProtectBox:
-      showWriteProtectBox(program, writeProtectedDrive(program, step));
+      showWriteProtectBox(program, failedDrive(program, step));
       return abandon();
+    case Action::diskFullBox:
+      return showDiskFullBox(program, failedDrive(program, step)) ? abandon() : retry();
+    case Action::damagedSettings:
+      program.errors.settingsFileDamaged = true;
+      return ErrorDecision{Outcome::continueAtStep, handlerCase.continueStep};
     case Action::defaultReportName:
       return useDefaultReportName(program, handlerCase.continueStep);
     case Action::generalErrorBox:
@@ -133,7 +146,9 @@ std::span<const ContinueRow> continueRows() {
   static const std::vector<ContinueRow> rows = [] {
     std::vector<ContinueRow> found;
     for (const HandlerCase& handlerCase : handlerCases) {
-      if (handlerCase.action != Action::continueAt && handlerCase.action != Action::defaultReportName) continue;
+      if (handlerCase.action != Action::continueAt && handlerCase.action != Action::defaultReportName &&
+          handlerCase.action != Action::damagedSettings)
+        continue;
       for (Step from : handlerCase.steps) found.push_back({from, handlerCase.continueStep});
     }
     return found;

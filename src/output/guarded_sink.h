@@ -14,10 +14,15 @@ class GuardedSink : public ByteSink {
   // Takes every byte, or unwinds as the handler decides.
   std::size_t writeSome(std::string_view bytes) override;
 
+  // The last byte that the inner sink took, also of a write that was given
+  // up part-way (-1 before the first): where a given-up listing stopped.
+  int lastByte() const { return lastByte_; }
+
  private:
   Program& program_;
   ByteSink& inner_;
   Step step_;
+  int lastByte_ = -1;
 };
 
 }  // namespace catlabel

@@ -10,6 +10,9 @@
 
 namespace catlabel {
 
+// The line in place of the entries of a directory that could not be read.
+inline constexpr std::string_view unreadableDirectoryText = "** This directory could not be read **";
+
 // 12 columns: the extension of a disk file at columns 9 to 12 (README  .TXT);
 // a member's name in lower case.
 std::string nameText(const FileEntry& entry);

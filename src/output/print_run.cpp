@@ -15,7 +15,6 @@ namespace catlabel {
 namespace {
 
 constexpr int screenListWidth = 50;
-using namespace colour;
 
 Destination destinationOf(const Program& program) { return deviceSpec(program.settings.outputDevice).destination; }
 
@@ -28,21 +27,19 @@ std::string modeTextFor(Destination destination, const FormatSpec& format) {
   return format.code;
 }
 
-void writeAt(Console& console, int row, int column, std::string_view text) {
-  console.locate(row, column);
-  console.printText(text);
-}
-
-// Without its drive the run cannot start.
-bool driveUsable(Program& program) {
-  RunValues& run = program.run;
-  run.driveText = program.settings.driveSpec;
-  if (program.disk.driveValid(run.driveText)) return true;
+// Without its drive the run cannot start, or go on.
+void showDriveNotFound(Program& program) {
   Console& console = program.console;
   console.playSound(soundEffect::driveProblem);
-  console.printText(std::string(driveWordText) + run.driveText + std::string(driveNotFoundText), true);
+  console.printText(std::string(driveWordText) + program.run.driveText + std::string(driveNotFoundText), true);
   console.printText(restartText);
   console.waitKey();
+}
+
+bool driveUsable(Program& program) {
+  program.run.driveText = program.settings.driveSpec;
+  if (program.disk.driveValid(program.run.driveText)) return true;
+  showDriveNotFound(program);
   return false;
 }
 
@@ -61,17 +58,15 @@ void prepareRun(Program& program) {
   run.lineCount = 0;
 }
 
-// The drive may have gone since it was checked; the run goes on regardless.
+// The drive may have gone while the report file name was asked for: the run
+// then ends as it does when the drive is missing at its start, rather than
+// list whatever drive is current under this one's name.
 void selectDrive(Program& program) {
   const std::string& drive = program.run.driveText;
   if (!drive.empty()) program.disk.setDrive(drive);
   if (program.disk.driveValid(drive)) return;
-  Console& console = program.console;
-  console.playSound(soundEffect::driveProblem);
-  console.setColour(white, red);
-  writeAt(console, 20, 24, std::string(driveWordText) + drive + std::string(driveWasNotFoundText));
-  writeAt(console, 21, 24, continueText);
-  console.waitKey();
+  showDriveNotFound(program);
+  throw BackToMainScreen{};
 }
 
 // The drive's space and its label, then the centred title and the list length.

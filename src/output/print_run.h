@@ -12,7 +12,6 @@ struct Program;
 inline constexpr std::string_view driveWordText = "Drive ";
 inline constexpr std::string_view driveNotFoundText = ": Not Found";
 inline constexpr std::string_view restartText = "Press Any Key to Restart";
-inline constexpr std::string_view driveWasNotFoundText = " was not found";
 inline constexpr std::string_view continueText = pressAnyKeyText;
 
 // Returns when the listing is complete, stopped or abandoned; a run that

@@ -1,5 +1,7 @@
 #include "output/printer_listing.h"
 
+#include <algorithm>
+
 #include "core/number_format.h"
 #include "core/program.h"
 #include "output/listing_texts.h"
@@ -156,12 +158,27 @@ bool PrinterListing::directoryEntries(const DirectoryListing& listing, const Ent
       printCell(column, entry, info(entry), listing);
     }
     endRow();
-    if (!lines_.program.console.pollKey().empty()) {
-      lines_.run.quitFlag = quitText;
-      return true;
-    }
+    if (stoppedByKey()) return true;
   }
   return false;
+}
+
+bool PrinterListing::stoppedByKey() {
+  if (lines_.program.console.pollKey().empty()) return false;
+  lines_.run.quitFlag = quitText;
+  return true;
+}
+
+// One row in the first column, cut to what the list's width leaves of it.
+bool PrinterListing::directoryUnreadable(const DirectoryListing&) {
+  const int shift = lines_.family == LayoutFamily::page ? lines_.run.leftMargin : 0;
+  const int column = std::max(lines_.format.columnTabs[1], 1) + shift;
+  const int room = lines_.run.listWidth + shift - column - (lines_.run.boxed > 0 ? 1 : 0);
+  beginRow();
+  lines_.out.tab(column);
+  lines_.out.text(unreadableDirectoryText.substr(0, static_cast<std::size_t>(std::max(room, 0))));
+  endRow();
+  return stoppedByKey();
 }
 
 }  // namespace catlabel

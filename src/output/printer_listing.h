@@ -14,6 +14,7 @@ class PrinterListing : public ListingOutput {
   bool directoryHead(const DirectoryListing& listing) override;
   bool directoryEntries(const DirectoryListing& listing, const EntryInfo& info) override;
   bool directoryEnd(const DirectoryListing&) override { return false; }
+  bool directoryUnreadable(const DirectoryListing& listing) override;
 
  private:
   void listHeader(const DirectoryListing& listing);
@@ -25,6 +26,7 @@ class PrinterListing : public ListingOutput {
   void beginRow();
   void printCell(int column, const FileEntry& entry, const FileInfo& info, const DirectoryListing& listing);
   void endRow();
+  bool stoppedByKey();
 
   PrinterLines& lines_;
 };

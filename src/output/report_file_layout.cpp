@@ -5,11 +5,14 @@
 #include "catalog/program_disk.h"
 #include "core/number_format.h"
 #include "core/program.h"
+#include "core/step_runner.h"
+#include "output/created_file_guard.h"
 #include "output/guarded_sink.h"
 #include "output/listing_date_time.h"
 #include "output/listing_head.h"
 #include "output/report_file_listing.h"
 #include "core/text_columns.h"
+#include "output/unfinished_line.h"
 #include "platform/file_access.h"
 
 namespace catlabel {
@@ -57,28 +60,70 @@ void startWalk(Program& program) {
   program.disk.changeDirectory("\\");
 }
 
-}  // namespace
-
-bool printReportFile(Program& program) {
-  std::unique_ptr<FileWriter> file = program.disk.openAppend(program.errors.reportFileName);
-  GuardedSink sink(program, *file, Step::runReportFile);
-  TextColumns out(sink);
-  printHead(program, out);
+// The walk and the foot; false when the user stopped the listing.
+bool printBody(Program& program, TextColumns& out) {
   if (program.settings.printFileNames == 0) {
     startWalk(program);
     ReportFileListing listing(program, out);
     scanDirectory(program, listing, Step::runReportFile);
-    if (program.run.quitFlag == quitText) {
-      file->close();
-      return false;
-    }
+    if (program.run.quitFlag == quitText) return false;
     if (program.settings.dateTimeAtBottom == 0) printFileCount(program, out);
   }
   out.text(program.state.createdByText);
   out.lineEnd();
   out.lineEnd();
-  file->close();
   return true;
+}
+
+// The last byte of the file that the listing is appended to, -1 for none.
+// Quiet: a file that cannot be read this way is taken as ending a line.
+int lastByteOf(DiskServices& disk, const std::string& name) {
+  try {
+    std::unique_ptr<FileReader> file = disk.openRead(name);
+    if (file->length() == 0) return -1;
+    file->seek(file->length() - 1);
+    return file->readByte();
+  } catch (const IoError&) {
+    return -1;
+  }
+}
+
+// A listing given up part-way ends with a line end, where the disk still
+// has room for one; otherwise the next run to the file begins with it.
+void endPartialLine(FileWriter& file, int lastByte) {
+  try {
+    file.write(lineEndAfter(lastByte));
+  } catch (const IoError&) {
+  }
+}
+
+// A retry after a failed close has nothing left to do, so nothing is written
+// twice.
+void closeReportFile(Program& program, FileWriter& file) {
+  runAtStep(program, Step::runReportFile, [&] { file.close(); });
+}
+
+}  // namespace
+
+bool printReportFile(Program& program) {
+  const std::string name = program.errors.reportFileName;
+  CreatedFileGuard created(program.disk, name);
+  const int lastByteBefore = created.existedBefore() ? lastByteOf(program.disk, name) : -1;
+  std::unique_ptr<FileWriter> file = program.disk.openAppend(name);
+  GuardedSink sink(program, *file, Step::runReportFile);
+  bool complete = false;
+  try {
+    writeAll(sink, lineEndAfter(lastByteBefore));  // the listing starts on a line of its own
+    TextColumns out(sink);
+    printHead(program, out);
+    created.keep();  // before the walk moves the current directories the name may depend on
+    complete = printBody(program, out);
+  } catch (const AbandonRoutine&) {
+    endPartialLine(*file, sink.lastByte());
+    throw;
+  }
+  closeReportFile(program, *file);
+  return complete;
 }
 
 }  // namespace catlabel

@@ -53,16 +53,28 @@ bool ReportFileListing::directoryHead(const DirectoryListing& listing) {
 }
 
 // Any key stops the run after the line it came during.
+bool ReportFileListing::stoppedByKey() {
+  if (program_.console.pollKey().empty()) return false;
+  program_.run.quitFlag = quitText;
+  program_.console.playSound(soundEffect::listingStopped);
+  return true;
+}
+
 bool ReportFileListing::directoryEntries(const DirectoryListing& listing, const EntryInfo& info) {
   for (const FileEntry& entry : listing.entries) {
     printEntry(info(entry), entry, listing);
-    if (!program_.console.pollKey().empty()) {
-      program_.run.quitFlag = quitText;
-      program_.console.playSound(soundEffect::listingStopped);
-      return true;
-    }
+    if (stoppedByKey()) return true;
   }
   return false;
+}
+
+// In the entries' place and columns.
+bool ReportFileListing::directoryUnreadable(const DirectoryListing&) {
+  out_.tab(nameColumn);
+  out_.text(unreadableDirectoryText);
+  out_.lineEnd();
+  ++program_.run.lineCount;
+  return stoppedByKey();
 }
 
 }  // namespace catlabel

@@ -15,10 +15,12 @@ class ReportFileListing : public ListingOutput {
   bool directoryHead(const DirectoryListing& listing) override;
   bool directoryEntries(const DirectoryListing& listing, const EntryInfo& info) override;
   bool directoryEnd(const DirectoryListing&) override { return false; }
+  bool directoryUnreadable(const DirectoryListing& listing) override;
 
  private:
   void printHeader(const DirectoryListing& listing);
   void printEntry(const FileInfo& info, const FileEntry& entry, const DirectoryListing& listing);
+  bool stoppedByKey();
 
   Program& program_;
   TextColumns& out_;

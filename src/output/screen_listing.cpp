@@ -113,6 +113,17 @@ bool ScreenListing::directoryEntries(const DirectoryListing& listing, const Entr
   return false;
 }
 
+// In the entries' place and columns, paced like an entry.
+bool ScreenListing::directoryUnreadable(const DirectoryListing&) {
+  box_.open();
+  box_.tab(nameColumn);
+  box_.text(unreadableDirectoryText);
+  box_.close();
+  ++program_.run.lineCount;
+  pauseCheck(program_);
+  return false;
+}
+
 bool ScreenListing::directoryEnd(const DirectoryListing&) {
   pauseCheck(program_);
   return false;

@@ -19,6 +19,7 @@ class ScreenListing : public ListingOutput {
   bool directoryHead(const DirectoryListing& listing) override;
   bool directoryEntries(const DirectoryListing& listing, const EntryInfo& info) override;
   bool directoryEnd(const DirectoryListing& listing) override;
+  bool directoryUnreadable(const DirectoryListing& listing) override;
 
  private:
   void printHeader(const DirectoryListing& listing);

@@ -58,6 +58,10 @@ class DiskServices {
   std::string programPath();
   void changeDir(std::string_view path);
 
+  // Whether the directory of a specification can be listed at all: an
+  // unreadable directory counts and reads as empty, and this tells it apart.
+  bool canListDirectory(std::string_view spec);
+
   // The ordinary change-directory step of the walk: like changeDir, but a
   // failure throws IoError (76 path not found, 71 drive not ready, 64 ...).
   void changeDirectory(std::string_view path);
@@ -76,6 +80,13 @@ class DiskServices {
   // Writes a new file beside the old one; close() renames it into place, so a
   // failure at any point leaves the old file whole.
   std::unique_ptr<FileWriter> openReplace(std::string_view path);
+  // Removes the regular file that a drive path names. Quiet: false when it
+  // cannot.
+  bool removeFile(std::string_view path);
+  // Copies the file that a drive path names to a host file beside it, named
+  // its host name and the suffix (CATLABEL.PRM.BAD, a name that no drive path
+  // can give). The copy is whole or not there. Failures throw IoError.
+  void keepCopy(std::string_view path, std::string_view hostSuffix);
 
   // The host path that a drive path names (for tests and diagnostics).
   std::optional<std::string> hostPath(std::string_view path);

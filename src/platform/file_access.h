@@ -41,10 +41,14 @@ class FileReader : public ByteSource {
   // A free-format item read as a whole number. Past the end: 62; a number
   // that does not fit a long: 6.
   long readNumber();
+  // The same for a file whose numbers the program wrote itself: an item that
+  // is not a number as a whole (no digits, or other bytes after them) is 13.
+  long readCheckedNumber();
 
  private:
   friend std::unique_ptr<FileReader> makeFileReader(std::unique_ptr<Impl> impl);
   explicit FileReader(std::unique_ptr<Impl> impl);
+  std::string readNumberText();
   std::unique_ptr<Impl> impl_;
 };
 

@@ -51,3 +51,13 @@ std::unique_ptr<FileReader> makeFileReader(std::unique_ptr<FileReader::Impl> imp
 std::unique_ptr<FileWriter> makeFileWriter(std::unique_ptr<FileWriter::Impl> impl);
 
 }  // namespace catlabel
+
+namespace catlabel {
+
+// A replacing writer for a host file: it writes a temporary file in the same
+// directory, and close() renames it over finalPath, so the old file stays
+// whole until the new one is. The copy gets the mode given.
+std::unique_ptr<FileWriter> openReplacingHostFile(const std::string& finalPath, unsigned mode,
+                                                  const std::string& shownName);
+
+}  // namespace catlabel

@@ -24,7 +24,8 @@ bool isLineEnd(int c) { return c == '\r' || c == '\n'; }
 
 // A number as BASIC reads one: sign, digits, decimals and exponent as far as
 // they go; no digits at all reads as 0. Rounded to the nearest whole number.
-long numberValue(const std::string& text) {
+// whole tells whether the text held a number and nothing after it.
+long numberValue(const std::string& text, bool* whole = nullptr) {
   std::string number;
   std::size_t i = 0;
   auto take = [&](auto accept) {
@@ -37,7 +38,10 @@ long numberValue(const std::string& text) {
     number.push_back(text[i++]);
     take(isDigit);
   }
-  if (number.find_first_of("0123456789") == std::string::npos) return 0;
+  if (number.find_first_of("0123456789") == std::string::npos) {
+    if (whole) *whole = false;
+    return 0;
+  }
   if (i + 1 < text.size() && std::string_view("eEdD").find(text[i]) != std::string_view::npos &&
       (isDigit(text[i + 1]) || ((text[i + 1] == '+' || text[i + 1] == '-') && i + 2 < text.size() && isDigit(text[i + 2])))) {
     number.push_back('e');
@@ -45,6 +49,7 @@ long numberValue(const std::string& text) {
     number.push_back(text[i++]);
     take(isDigit);
   }
+  if (whole) *whole = i == text.size();
   double value = std::strtod(number.c_str(), nullptr);
   double rounded = std::round(value);
   if (!std::isfinite(rounded) || rounded >= 9.2233720368547758e18 || rounded < -9.2233720368547758e18)
@@ -176,14 +181,24 @@ std::string FileReader::readItem(std::size_t maxLength) {
   return text;
 }
 
-long FileReader::readNumber() {
+std::string FileReader::readNumberText() {
   impl_->skipToItem();
-  if (impl_->peek() == '"') return numberValue(impl_->quotedText(std::string::npos));
+  if (impl_->peek() == '"') return impl_->quotedText(std::string::npos);
   std::string text;
   for (int c = impl_->peek(); c >= 0 && c != ',' && !isBlank(c) && !isLineEnd(c); c = impl_->peek())
     text.push_back(static_cast<char>(impl_->get()));
   impl_->endItem();
-  return numberValue(text);
+  return text;
+}
+
+long FileReader::readNumber() { return numberValue(readNumberText()); }
+
+long FileReader::readCheckedNumber() {
+  const std::string text = readNumberText();
+  bool whole = false;
+  const long value = numberValue(text, &whole);
+  if (!whole) throw IoError(errorCode::typeMismatch, impl_->name + ": not a number: " + text);
+  return value;
 }
 
 }  // namespace catlabel

@@ -96,26 +96,33 @@ std::unique_ptr<FileWriter> HostVolume::openWriter(const FileTarget& target, int
 
 // Writes a new file beside the old one; close() renames it into place.
 std::unique_ptr<FileWriter> HostVolume::openReplace(const FileTarget& target, const std::string& shownName) {
-  auto file = std::make_unique<FileWriter::Impl>();
-  file->name = shownName;
-  file->replacing = true;
-  file->finalPath = target.hostPath;
+  std::string finalPath = target.hostPath;
   mode_t mode = creationMode();
   if (target.exists) {
     // The new copy goes where the old file really is, so a link to it stays.
     std::string real = realHostPath(target.hostPath);
-    if (!real.empty()) file->finalPath = real;
+    if (!real.empty()) finalPath = real;
     struct stat st;
-    if (stat(file->finalPath.c_str(), &st) == 0) mode = st.st_mode & 07777;
+    if (stat(finalPath.c_str(), &st) == 0) mode = st.st_mode & 07777;
   }
-  std::string pattern = file->finalPath.substr(0, file->finalPath.find_last_of('/') + 1) + ".catlabel-XXXXXX";
+  std::unique_ptr<FileWriter> writer = openReplacingHostFile(finalPath, mode, shownName);
+  shared_.cache.forget(target.directoryHost);
+  return writer;
+}
+
+std::unique_ptr<FileWriter> openReplacingHostFile(const std::string& finalPath, unsigned mode,
+                                                  const std::string& shownName) {
+  auto file = std::make_unique<FileWriter::Impl>();
+  file->name = shownName;
+  file->replacing = true;
+  file->finalPath = finalPath;
+  std::string pattern = finalPath.substr(0, finalPath.find_last_of('/') + 1) + ".catlabel-XXXXXX";
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   file->fd = mkostemp(name.data(), O_CLOEXEC);
   if (file->fd < 0) throwHostError(errno, file->name);
   file->tempPath = name.data();
   fchmod(file->fd, mode);
-  shared_.cache.forget(target.directoryHost);
   return makeFileWriter(std::move(file));
 }
 

@@ -8,6 +8,7 @@ namespace catlabel {
 
 namespace errorCode {
 inline constexpr int overflow = 6;
+inline constexpr int typeMismatch = 13;  // text where a number belongs
 inline constexpr int deviceFault = 25;
 inline constexpr int outOfPaper = 27;
 inline constexpr int fileNotFound = 53;

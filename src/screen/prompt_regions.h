@@ -34,7 +34,7 @@ namespace messageRegion {
 inline constexpr ScreenRect area{19, 20, 22, 58};
 inline constexpr ScreenRect twoLines{19, 22, 21, 53};
 inline constexpr ScreenRect threeLines{19, 22, 22, 53};
-inline constexpr ScreenRect writeProtect{19, 22, 22, 60};
+inline constexpr ScreenRect writeProtect{19, 22, 22, 60};  // also the full-disk box
 }  // namespace messageRegion
 
 // The message box on the rectangle.

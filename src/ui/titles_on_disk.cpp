@@ -7,6 +7,7 @@
 #include "core/settings_save.h"
 #include "core/step_runner.h"
 #include "errors/error_boxes.h"
+#include "output/created_file_guard.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
 #include "screen/message_box.h"
@@ -30,14 +31,17 @@ std::string boxLine(std::string text) {
   return text;
 }
 
-// The root of the catalogued drive becomes current; the file is named with
-// the drive itself, so that a drive that cannot be selected is never mixed
-// up with the current one.
+// The file is named with the drive itself, so that a drive that cannot be
+// selected is never mixed up with the current one.
+std::string titlePath(const Program& program) {
+  return program.settings.driveSpec + "\\" + std::string(titleFileName);
+}
+
+// The root of the catalogued drive becomes current.
 std::string selectRootAndName(Program& program) {
-  const std::string& drive = program.settings.driveSpec;
-  program.disk.setDrive(drive);
+  program.disk.setDrive(program.settings.driveSpec);
   program.disk.changeDir("\\");
-  return drive + "\\" + std::string(titleFileName);
+  return titlePath(program);
 }
 
 void writeTitleFile(Program& program) {
@@ -81,14 +85,17 @@ bool readTitleFile(Program& program, std::string& title) {
 
 }  // namespace
 
+// A title file that this save created and could not write is removed again.
 void saveTitle(Program& program) {
   Console& console = program.console;
   const std::string& drive = program.settings.driveSpec;
+  CreatedFileGuard created(program.disk, titlePath(program));
   runAtStep(program, Step::writeTitleFile, [&] {
     console.setColour(white, red);
     drawBox(console, messageRegion::twoLines);
     printAt(console, 20, 25, "Saving Title");
     writeTitleFile(program);
+    created.keep();
     printAt(console, 20, 25, "Title Saved On Drive " + drive);
     console.playSound(soundEffect::message);
     program.screen.messageTimer = console.timeOfDay();

@@ -168,6 +168,30 @@ TEST_F(WalkTest, AKeyStopsTheWholeWalkAfterTheCurrentLine) {
   EXPECT_EQ(console.sounds(), (std::vector<int>{9}));
 }
 
+// Listed with its head and one line in the entries' columns, not as an empty
+// directory; the walk goes on with the next one.
+TEST_F(WalkTest, AnUnreadableDirectorySaysSoBelowItsHead) {
+  tree.file("\\", "R1", 1);
+  tree.file("\\LOCKED", "SECRET", 5);
+  tree.directory("\\LOCKED\\INNER");
+  tree.directory("\\LOCKED").unreadable = true;
+  tree.file("\\OPEN", "O1", 2);
+  EXPECT_EQ(walk(), (Lines{fileHeader("\\", 1), fileEntryLine("R1          ", "1"), fileHeader("\\LOCKED", 0),
+                           "    ** This directory could not be read **", fileHeader("\\OPEN", 2),
+                           fileEntryLine("O1          ", "2")}));
+  EXPECT_EQ(tree.entered, (Lines{"\\LOCKED", "\\OPEN"}));
+  EXPECT_EQ(program.run.totalFiles, 2);
+}
+
+// A key during that line stops the run as it would after an entry.
+TEST_F(WalkTest, AKeyDuringTheUnreadableLineStopsTheWalk) {
+  tree.directory("\\A").unreadable = true;
+  tree.file("\\B", "B1", 1);
+  keyAtPoll(1, "x");
+  EXPECT_EQ(walk(), (Lines{fileHeader("\\", 0), fileHeader("\\A", 0), "    ** This directory could not be read **"}));
+  EXPECT_EQ(program.run.quitFlag, "QUIT");
+}
+
 TEST_F(WalkTest, TotalsBeyondTwoGigabytesAreSummedWhole) {
   tree.file("\\", "A.IMG", 1500000000U);
   tree.file("\\", "B.IMG", 1500000000U);

@@ -61,6 +61,7 @@ MemoryFile& MemoryTree::file(const std::string& directoryPath, const std::string
 
 std::vector<std::string> MemoryTree::readFileNames(std::string_view spec) {
   std::vector<std::string> names;
+  if (directories_[current_].unreadable) return names;
   for (const MemoryFile& file : directories_[current_].files)
     if (matchesSpec(file.name, spec)) names.push_back(field(file.name));
   return names;
@@ -68,6 +69,7 @@ std::vector<std::string> MemoryTree::readFileNames(std::string_view spec) {
 
 std::vector<std::string> MemoryTree::readSubdirNames(std::string_view spec) {
   std::vector<std::string> names;
+  if (directories_[current_].unreadable) return names;
   for (const std::string& name : directories_[current_].subdirs)
     if (matchesSpec(name, spec)) names.push_back(field(name));
   return names;

@@ -19,6 +19,7 @@ struct MemoryFile {
 struct MemoryDirectory {
   std::vector<MemoryFile> files;
   std::vector<std::string> subdirs;  // names in file-system order
+  bool unreadable = false;           // lists nothing, as a directory without read permission
 };
 
 class MemoryTree : public CatalogDisk {
@@ -29,6 +30,7 @@ class MemoryTree : public CatalogDisk {
                    FileInfo date = {1994, 5, 17, 10, 30, 0, 0});
 
   std::string currentDir() override { return current_; }
+  bool currentDirReadable() override { return !directories_[current_].unreadable; }
   std::vector<std::string> readFileNames(std::string_view spec) override;
   std::vector<std::string> readSubdirNames(std::string_view spec) override;
   void fileInfo(std::string_view name, FileInfo& info) override;

@@ -148,16 +148,45 @@ TEST_F(SettingsLoadTest, AFileEndingAfterLineTwoKeepsWhatWasRead) {
   EXPECT_EQ(settings.driveSpec, "C:");
 }
 
-// A code list count of two thousand million is refused before any storage
-// is grown for it.
-TEST_F(SettingsLoadTest, ANumberBeyondSixteenBitsEndsTheProgramWithTheGeneralErrorBox) {
-  const std::pair<int, std::string> cases[] = {{1, " 40000  0  0  8  2  0 "}, {2, " 2000000000  15 "}};
-  for (const auto& [line, text] : cases) {
-    writeSettings({{line, text}});
-    console.script("k");
-    EXPECT_THROW(loadSettings(program), EndProgram) << text;
-    EXPECT_EQ(console.rowText(20, 25, 47), "ERROR  6 IN LINE  1010 ") << text;
-    EXPECT_LE(settings.codes.codeLists[0].capacity(), 30u) << text;
+// A damaged number ends the reading where it stands, as the end of the file
+// would: what was read before it stays and the rest keeps its defaults, with
+// no box, and the file is marked to be kept aside. A code list count of two
+// thousand million is refused before any storage is grown for it.
+TEST_F(SettingsLoadTest, ADamagedNumberEndsTheFileThereWithoutABox) {
+  struct Case {
+    int line;  // index 0 is line 1
+    std::string text;
+    int sortDirection, formatNumber;
+  };
+  const Case cases[] = {
+      {1, " 3  1  40000  10  4  0 ", 1, 8},  // beyond 16 bits
+      {1, " 3  x  2  10  4  0 ", 0, 8},      // no number at all
+      {1, " 3  1  2.5x  10  4  0 ", 1, 8},   // bytes after the number
+      {1, " 3  1  2  10  4  1E99 ", 1, 10},  // beyond any whole number
+      {2, " 2000000000  15 ", 1, 10},
+      {7, " ABC  0 ", 1, 10},                // the lines per list of format row 2
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SettingsFixture fresh;
+    std::vector<std::pair<int, std::string>> lines = {{0, "\"*.COM\""}, {1, " 3  1  2  10  4  0 "}};
+    if (c.line == 1)
+      lines[1].second = c.text;
+    else
+      lines.push_back({c.line, c.text});
+    fresh.write("CATLABEL.PRM", settingsFileWith(fresh.program, lines));
+    EXPECT_NO_THROW(loadSettings(fresh.program));
+    const CatalogSettings& loaded = fresh.program.settings;
+    EXPECT_EQ(loaded.fileSpec, "*.COM");
+    EXPECT_EQ(loaded.sortKey, 3);
+    EXPECT_EQ(loaded.sortDirection, c.sortDirection);
+    EXPECT_EQ(loaded.formatNumber, c.formatNumber);
+    EXPECT_EQ(loaded.codes.codeLists[3], (std::vector<int>{27, 50}));
+    EXPECT_LE(loaded.codes.codeLists[0].capacity(), 30u);
+    EXPECT_EQ(loaded.linesPerList[2], fresh.program.formats.rows[2].defaultLines);
+    EXPECT_EQ(loaded.driveSpec, "C:");
+    EXPECT_TRUE(fresh.program.errors.settingsFileDamaged);
+    EXPECT_TRUE(fresh.console.snapshots.empty()) << "a box was shown";
   }
 }
 

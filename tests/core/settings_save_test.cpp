@@ -152,7 +152,7 @@ TEST_F(SettingsSaveTest, AReadOnlyProgramDirectoryKeepsThePreviousFile) {
       _exit(11);
     } catch (const AbandonRoutine&) {
     }
-    if (!console.wasShown(20, 24, "Disk in Drive A: is Write Protected")) _exit(12);
+    if (!console.wasShown(20, 24, "Disk in Drive D: is Write Protected")) _exit(12);  // the settings drive
     _exit(0);
   }
   int status = 0;
@@ -160,6 +160,31 @@ TEST_F(SettingsSaveTest, AReadOnlyProgramDirectoryKeepsThePreviousFile) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no privileges to drop, 11 not abandoned, 12 wrong box";
   EXPECT_EQ(read("CATLABEL.PRM"), previous);
+}
+
+// The first save after a damaged file was read keeps it as CATLABEL.PRM.BAD
+// before it is replaced; later saves leave that copy alone. A file read
+// whole is never copied.
+TEST_F(SettingsSaveTest, ADamagedFileIsKeptAsBadByTheNextSaveOnly) {
+  const std::string damaged = "\"*.COM\"\r\n 3  1  2  99999999  4  0 \r\n garbage\r\n";
+  write("CATLABEL.PRM", damaged);
+  loadSettings(program);
+  saveSettings(program);
+  EXPECT_EQ(read("CATLABEL.PRM.BAD"), damaged);
+  std::string saved;
+  for (const std::string& line : settingsFileLines(program)) saved += line + "\r\n";
+  EXPECT_EQ(read("CATLABEL.PRM"), saved);
+  program.settings.fileSpec = "*.EXE";
+  saveSettings(program);
+  EXPECT_EQ(read("CATLABEL.PRM.BAD"), damaged);
+  EXPECT_NE(read("CATLABEL.PRM").find("*.EXE"), std::string::npos);
+
+  SettingsFixture clean;
+  clean.write("CATLABEL.PRM", saved);
+  loadSettings(clean.program);
+  saveSettings(clean.program);
+  EXPECT_FALSE(std::filesystem::exists(clean.hostFile("CATLABEL.PRM.BAD")));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(clean.home.path()), {}), 1);  // no stray file
 }
 
 TEST_F(SettingsSaveTest, LaserCommandFileHoldsOnlyRowsWithCommands) {

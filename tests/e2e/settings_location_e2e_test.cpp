@@ -78,5 +78,23 @@ TEST_F(SettingsLocation, APortableCopyKeepsTheSettingsBesideItself) {
   EXPECT_FALSE(fs::exists(home() / ".config")) << "nothing is kept in the user's folder";
 }
 
+// A damaged CATLABEL.PRM never stops the start: what stands before the
+// damage is read and the rest takes the defaults; quitting keeps the file as
+// CATLABEL.PRM.BAD before the new one takes its place.
+TEST(DamagedSettings, TheProgramStartsAndQuittingKeepsTheDamagedFile) {
+  if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  testing::TempDir home;
+  const std::string damaged = "\"*.COM\"\r\n 3  1  40000  8  2  0 \r\n";
+  testing::writeHostFile(home / "CATLABEL.PRM", damaged);
+  TmuxSession session(std::string(CATLABEL_BINARY) + " --quiet --home '" + home.path() + "'; echo DONE $?");
+  ASSERT_TRUE(session.waitFor(mainScreenText)) << session.capture();
+  EXPECT_NE(line(session.capture(), 5).find("*.COM"), std::string::npos) << session.capture();
+  session.sendKeys("F10");
+  ASSERT_TRUE(session.waitFor("DONE 0")) << session.capture();
+  EXPECT_EQ(testing::readHostFile(home / "CATLABEL.PRM.BAD"), damaged);
+  const std::string saved = testing::readHostFile(home / "CATLABEL.PRM");
+  EXPECT_EQ(saved.rfind("\"*.COM\"\r\n 3  1  0  8  2  0 \r\n", 0), 0u) << saved;
+}
+
 }  // namespace
 }  // namespace catlabel::e2e

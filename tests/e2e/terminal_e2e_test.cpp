@@ -131,10 +131,10 @@ TEST_F(TerminalEndToEnd, SignalsAndCrashesGiveTheTerminalBack) {
 }
 
 TEST_F(TerminalEndToEnd, TheGeneralErrorBoxEndsWithAFailureAndGivesTheTerminalBack) {
-  // A settings number beyond 16 bits is an overflow that no case of the handler covers.
-  const std::string home = "h=$(mktemp -d); printf '\"*.*\"\\r\\n 40000  0  0  8  2  0 \\r\\n' >\"$h/CATLABEL.PRM\"; ";
+  // A page margin beyond 16 bits is an overflow that no case of the handler covers.
+  const std::string home = "h=$(mktemp -d); printf ' 40000 \\r\\n' >\"$h/CATLABEL.TAB\"; ";
   TmuxSession session(home + thenShowTerminal(std::string(CATLABEL_BINARY) + " --home \"$h\""));
-  ASSERT_TRUE(session.waitFor("ERROR  6 IN LINE  1010")) << session.capture();
+  ASSERT_TRUE(session.waitFor("ERROR  6 IN LINE  1300")) << session.capture();
   session.sendKeys("x");
   ASSERT_TRUE(session.waitFor("DONE 1")) << session.capture();
   expectTerminalGivenBack(session);

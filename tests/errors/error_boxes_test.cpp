@@ -65,7 +65,7 @@ TEST_F(ErrorBoxesTest, PrinterFaultNamesThePortInUse) {
 
 TEST_F(ErrorBoxesTest, DriveProblemBoxStaysForTheCommandLoopToClear) {
   console.typeAhead("z");  // typed before the box: not taken as the answer
-  showDriveProblemBox(program);
+  showDriveProblemBox(program, "B:");
   EXPECT_EQ(console.keysLeft(), 0u);
   const ScreenCopy after = screenNow();
   EXPECT_EQ(after.textAt(20, 24, 21), "Problem with Drive B:");
@@ -88,6 +88,31 @@ TEST_F(ErrorBoxesTest, WriteProtectBoxIsTakenDownAgain) {
   EXPECT_EQ(screenNow(), before);
   EXPECT_EQ(console.sounds(), std::vector<int>{3});
   EXPECT_EQ(program.screen.messageTimer, 1.0);
+}
+
+TEST_F(ErrorBoxesTest, DiskFullBoxResumesOnAnyKeyButQXAndEscAndIsTakenDownAgain) {
+  const std::pair<Key, bool> answers[] = {{"k", false}, {" ", false}, {"q", true}, {"X", true}, {"\x1B", true}};
+  for (const auto& [key, stops] : answers) {
+    SnapshotConsole screen;
+    Program fresh(screen, disk, handleError);
+    screen.fillRect(1, 1, 25, 80, Console::makeAttribute(7, 1), '.');
+    screen.present();
+    const ScreenCopy before = screen.snapshots.back();
+    screen.typeAhead("z");  // typed before the box: not taken as the answer
+    screen.script(key);
+    EXPECT_EQ(showDiskFullBox(fresh, "D:"), stops) << key;
+    const auto box = screen.shownWith(20, 24, "Disk in Drive D: is Full");
+    ASSERT_TRUE(box) << key;
+    EXPECT_EQ(box->textAt(21, 24, 35), "Free some space, then press any key");
+    EXPECT_EQ(box->textAt(22, 24, 36), "to resume, or Q, X, or ESC to Stop? ");
+    EXPECT_EQ(box->attributesAt(20, 24, 24), attributeRun(15, 4, 24));
+    EXPECT_EQ(box->attributesAt(22, 22, 39), attributeRun(7, 4, 2) + attributeRun(15, 4, 36) + attributeRun(7, 4, 1));
+    screen.present();
+    EXPECT_EQ(screen.snapshots.back(), before) << key;
+    EXPECT_EQ(screen.sounds(), std::vector<int>{3});
+    EXPECT_EQ(screen.keysLeft(), 0u);
+    EXPECT_EQ(fresh.screen.messageTimer, 1.0);
+  }
 }
 
 TEST_F(ErrorBoxesTest, GeneralErrorBoxShowsCodeAndStepInNumberStyle) {

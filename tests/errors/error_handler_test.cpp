@@ -45,7 +45,6 @@ TEST_F(ErrorHandlerTest, EveryCaseInTableOrder) {
       // 1: an overflowing code text is emptied and converted again.
       {6, 12000, retry},
       {6, 12010, retry},
-      {6, 1010, terminate, "x", 0, 20, 25, "ERROR  6 IN LINE  1010 "},
       // 3: device fault and out of paper go straight to the printer box.
       {25, 4500, mainScreen, "Q", 6, 19, 21, "There is a problem with printer LPT1"},
       {27, 4500, mainScreen, "x", 6, 19, 21, "There is a problem with printer LPT1"},
@@ -58,23 +57,24 @@ TEST_F(ErrorHandlerTest, EveryCaseInTableOrder) {
       {71, 1400, continueAt(1420)},
       {53, 2000, continueAt(2100)},
       {71, 4300, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
-      {53, 3010, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
+      {53, 3010, abandon, "k", 3, 20, 24, "Problem with Drive C:"},  // the settings file's own drive
       {57, 3100, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
-      {64, 3020, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
+      {64, 3020, abandon, "k", 3, 20, 24, "Problem with Drive C:"},
       {53, 1010, terminate, "k", 0, 20, 25, "ERROR  53 IN LINE  1010 "},
-      // 5: write protection; 3020 names the program's own drive.
+      // 5: write protection; the settings save names the program's own drive.
       {70, 4600, abandon, "k", 3, 20, 24, "Disk in Drive A: is Write Protected"},
       {70, 3100, abandon, "k", 3, 20, 24, "Disk in Drive A: is Write Protected"},
-      {70, 3010, abandon, "k", 3, 20, 24, "Disk in Drive A: is Write Protected"},
+      {70, 3010, abandon, "k", 3, 20, 24, "Disk in Drive C: is Write Protected"},
       {70, 3020, abandon, "k", 3, 20, 24, "Disk in Drive C: is Write Protected"},
       {70, 1500, terminate, "k", 0, 20, 25, "ERROR  70 IN LINE  1500 "},
       // 6: a full disk while saving gives no message.
       {61, 3020, continueAt(3030)},
       {61, 3010, terminate, "k", 0, 20, 25, "ERROR  61 IN LINE  3010 "},
-      // A full disk or a device error under a title or a report file ends
-      // that routine only; an unreadable title file is reported missing.
-      {61, 3100, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
-      {61, 4600, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
+      // A full disk under a title or a report file waits for room or ends
+      // that routine; a device error ends it; an unreadable title file is
+      // reported missing.
+      {61, 3100, retry, "k", 3, 20, 24, "Disk in Drive A: is Full"},
+      {61, 4600, abandon, "\x1B", 3, 20, 24, "Disk in Drive A: is Full"},
       {57, 4600, abandon, "k", 3, 20, 24, "Problem with Drive A:"},
       {70, 2000, continueAt(2100)},
       {61, 4500, terminate, "k", 0, 20, 25, "ERROR  61 IN LINE  4500 "},
@@ -93,6 +93,12 @@ TEST_F(ErrorHandlerTest, EveryCaseInTableOrder) {
       {62, 1300, continueAt(1320)},
       {62, 1400, continueAt(1420)},
       {62, 3020, terminate, "k", 0, 20, 25, "ERROR  62 IN LINE  3020 "},
+      // A damaged CATLABEL.PRM ends there too: an overflow, or text where it
+      // holds a number. The files written by hand still report an overflow.
+      {6, 1010, continueAt(1040)},
+      {13, 1020, continueAt(1040)},
+      {6, 1300, terminate, "k", 0, 20, 25, "ERROR  6 IN LINE  1300 "},
+      {13, 1300, terminate, "k", 0, 20, 25, "ERROR  13 IN LINE  1300 "},
       // 10: anything else, for example a device time-out.
       {24, 4500, terminate, "k", 0, 20, 25, "ERROR  24 IN LINE  4500 "},
       {0, 0, terminate, "k", 0, 20, 25, "ERROR  0 IN LINE  0 "},
@@ -133,20 +139,35 @@ TEST_F(ErrorHandlerTest, ReportFileFallsBackToTheDefaultNameOnceThenAbandons) {
   EXPECT_EQ(program.errors.reportFileName, "C:\\WORK\\CATLABEL.TXT");
   console.script("k");
   EXPECT_EQ(handleError(program, 76, Step::runReportFile), abandon);
-  EXPECT_EQ(console.rowText(20, 24, 44), "Problem with Drive A:");
+  EXPECT_EQ(console.rowText(20, 24, 44), "Problem with Drive C:");
   EXPECT_EQ(program.screen.messageTimer, 1.0);
 }
 
-TEST_F(ErrorHandlerTest, WriteProtectedReportFileNamesItsOwnDrive) {
+TEST_F(ErrorHandlerTest, TheBoxesOfAReportFileNameItsOwnDrive) {
+  const std::pair<int, std::string> boxes[] = {
+      {70, "Disk in Drive # is Write Protected"}, {57, "Problem with Drive #"}, {61, "Disk in Drive # is Full"}};
   const std::pair<std::string, std::string> cases[] = {{"B:\\LIST.TXT", "B:"}, {"LIST.TXT", "A:"}};
-  for (const auto& [reportName, drive] : cases) {
-    catlabel::testing::SnapshotConsole screen;
-    Program fresh(screen, disk, handleError);
-    fresh.settings.driveSpec = "A:";
-    fresh.errors.reportFileName = reportName;
-    screen.script("k");
-    EXPECT_EQ(handleError(fresh, 70, Step::runReportFile), abandon);
-    EXPECT_TRUE(screen.wasShown(20, 24, "Disk in Drive " + drive + " is Write Protected")) << reportName;
+  for (const auto& [code, text] : boxes) {
+    for (const auto& [reportName, drive] : cases) {
+      catlabel::testing::SnapshotConsole screen;
+      Program fresh(screen, disk, handleError);
+      fresh.settings.driveSpec = "A:";
+      fresh.errors.reportFileName = reportName;
+      screen.script("q");
+      EXPECT_EQ(handleError(fresh, code, Step::runReportFile), abandon);
+      std::string shown = text;
+      shown.replace(shown.find('#'), 1, drive);
+      EXPECT_TRUE(screen.wasShown(20, 24, shown)) << code << " " << reportName;
+    }
+  }
+}
+
+TEST_F(ErrorHandlerTest, OnlyADamagedSettingsFileIsMarkedForKeeping) {
+  const std::pair<int, bool> cases[] = {{62, false}, {6, true}, {13, true}};
+  for (const auto& [code, damaged] : cases) {
+    Program fresh(console, disk, handleError);
+    EXPECT_EQ(handleError(fresh, code, Step::readFormatsOptionsAndDrive), continueAt(1040)) << code;
+    EXPECT_EQ(fresh.errors.settingsFileDamaged, damaged) << code;
   }
 }
 

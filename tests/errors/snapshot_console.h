@@ -2,6 +2,7 @@
 // An in-memory console that keeps a copy of the screen each time the program
 // brings it up to date (every poll and wait), so that a box can be looked at
 // while it is up, even when it is taken down afterwards.
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,7 +31,16 @@ class SnapshotConsole : public MemoryConsole {
       copy.attributes.push_back(rowAttributes(row));
     }
     if (snapshots.empty() || !(snapshots.back() == copy)) snapshots.push_back(std::move(copy));
+    answerWhatIsShown();
   }
+  // What the user does while a text is on the screen before pressing the keys
+  // that answer it (free some space, pull a stick): once the text shows and
+  // the script has no key left, the action runs and the keys arrive. Answers
+  // given this way are used in turn, each once.
+  void whenShown(int row, int column, std::string text, std::function<void()> action, std::vector<Key> keys) {
+    answers_.push_back(Answer{row, column, std::move(text), std::move(action), std::move(keys)});
+  }
+  std::size_t answersLeft() const { return answers_.size(); }
   // The first screen shown with the text at that row and column.
   std::optional<ScreenCopy> shownWith(int row, int column, const std::string& text) const {
     for (const ScreenCopy& screen : snapshots)
@@ -55,6 +65,23 @@ class SnapshotConsole : public MemoryConsole {
     MemoryConsole::discardTypedAhead();
     if (onKeyWait) onKeyWait();
   }
+
+ private:
+  struct Answer {
+    int row, column;
+    std::string text;
+    std::function<void()> action;
+    std::vector<Key> keys;
+  };
+  void answerWhatIsShown() {
+    if (answers_.empty() || keysLeft() > 0) return;
+    const Answer& next = answers_.front();
+    if (rowText(next.row).substr(next.column - 1, next.text.size()) != next.text) return;
+    if (next.action) next.action();
+    for (const Key& key : next.keys) script(key);
+    answers_.pop_front();
+  }
+  std::deque<Answer> answers_;
 };
 
 inline std::string attributeRun(int foreground, int background, std::size_t length) {

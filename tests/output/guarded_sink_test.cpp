@@ -59,5 +59,17 @@ TEST(GuardedSink, AWriteProtectedReportFileAbandonsTheRun) {
   EXPECT_EQ(file.bytes_, "");
 }
 
+// Where a write given up part-way stopped, so that its line can be ended.
+TEST(GuardedSink, AGivenUpWriteTellsTheLastByteThatGotOut) {
+  testing::CatalogFixture fixture;
+  fixture.console.script("x");
+  FlakySink file(4, {2}, errorCode::permissionDenied);
+  GuardedSink sink(fixture.program, file, Step::runReportFile);
+  EXPECT_EQ(sink.lastByte(), -1);
+  EXPECT_THROW(writeAll(sink, "ABCDEFGH\r\n"), AbandonRoutine);
+  EXPECT_EQ(file.bytes_, "ABCD");
+  EXPECT_EQ(sink.lastByte(), 'D');
+}
+
 }  // namespace
 }  // namespace catlabel

@@ -2,12 +2,17 @@
 // each case a print run (or two) to a file port and a check of the stream.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "catalog/zoo_builder.h"
 #include "core/printer_channel.h"
 #include "output/printer_commands.h"
 #include "output/printer_run_fixture.h"
+#include "platform/unprivileged.h"
 #include "support/crlf_lines.h"
 
 namespace catlabel::testing {
@@ -223,6 +228,29 @@ TEST(PrinterFrames, EdgeCasesOfTheFramesAndTheChannel) {
     c.print(f);
     c.check(f.stream(), f);
   }
+}
+
+// A folder without read permission gets its head and one row saying so, and
+// the frame keeps its sides. Root reads everything: the run is made as nobody.
+TEST(PrinterListing, AnUnreadableFolderIsOneRowInTheFrame) {
+  PrinterRunFixture f;
+  f.file("LOCKED/SECRET.TXT", "hidden");
+  f.file("OPEN/SEEN.TXT", "seen");
+  for (const TempDir* dir : {&f.driveA, &f.ports, &f.noLabels})
+    std::filesystem::permissions(dir->path(), std::filesystem::perms::all);
+  chmod((f.driveA / "LOCKED").c_str(), 0);
+  f.plainHead();
+  EXPECT_EQ(runUnprivileged([&] {
+              f.printOn(OutputDevice::nonLaserPrinter, 8);
+              return 0;
+            }),
+            0);
+  const std::vector<std::string> lines = linesOf(f.stream());
+  const auto locked = std::find(lines.begin(), lines.end(), "\xB3 A:\\LOCKED" + std::string(26, ' ') + "0 Bytes \xB3");
+  ASSERT_NE(locked, lines.end()) << f.stream();
+  EXPECT_EQ(*(locked + 1), "\xB3 ** This directory could not be read **     \xB3");
+  EXPECT_NE(f.stream().find("SEEN    .TXT"), std::string::npos);
+  EXPECT_EQ(f.stream().find("SECRET"), std::string::npos);
 }
 
 // A name or a title holding control bytes is printed with "_" for each: only

@@ -2,6 +2,8 @@
 // typed names, a stop during the walk and the failures of the file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "catalog/catalog_fixture.h"
@@ -131,11 +133,53 @@ TEST_F(ReportFileRun, ANameThatCannotBeOpenedFallsBackToTheOfferedName) {
 TEST_F(ReportFileRun, WhenTheOfferedNameFailsTooTheDriveProblemBoxEndsTheRun) {
   program.state.startDir = "\\GONE";
   diskRun("B:\\NOPE\\LIST.TXT", {Key("k")});
-  EXPECT_TRUE(console.wasShown(20, 24, "Problem with Drive A:"));
+  EXPECT_TRUE(console.wasShown(20, 24, "Problem with Drive B:"));  // the drive of the file, not the catalogued one
   EXPECT_EQ(console.sounds(), std::vector<int>{3});
   EXPECT_EQ(console.keysLeft(), 0u);
   EXPECT_FALSE(std::filesystem::exists(driveB / "GONE"));
   EXPECT_EQ(program.screen.messageTimer, 1.0);
+}
+
+// The drive goes while the name is asked for: the run ends as it does when
+// the drive is missing at its start, and no other drive is listed under its
+// name.
+TEST_F(ReportFileRun, ADriveThatGoesWhileTheNameIsAskedForEndsTheRun) {
+  settings.outputDevice = OutputDevice::disk;
+  console.whenShown(20, 6, "Enter a File Name", [&] { std::filesystem::remove_all(driveA.path()); },
+                    {keys::enter, Key("k")});
+  EXPECT_THROW(printRun(program), BackToMainScreen);
+  auto shown = [&](const std::string& text) {
+    for (const ScreenCopy& screen : console.snapshots)
+      for (const std::string& row : screen.text)
+        if (row.find(text) != std::string::npos) return true;
+    return false;
+  };
+  EXPECT_TRUE(shown("Drive A:: Not Found"));
+  EXPECT_TRUE(shown("Press Any Key to Restart"));
+  EXPECT_FALSE(shown("Press any Key to STOP"));
+  EXPECT_EQ(console.sounds(), std::vector<int>{7});
+  EXPECT_EQ(console.keysLeft(), 0u);
+  EXPECT_FALSE(std::filesystem::exists(driveB / "CATLABEL.TXT"));
+}
+
+// The disk services tell a directory without read permission from an empty
+// one, for the walk and its listing. Root reads everything: the run is made
+// as nobody.
+TEST_F(ReportFileRun, AnUnreadableDirectoryIsListedWithItsHeadAndALineSayingSo) {
+  file("LOCKED/SECRET.TXT", "hidden");
+  for (const TempDir* dir : {&driveA, &driveB, &noLabels})
+    std::filesystem::permissions(dir->path(), std::filesystem::perms::all);
+  chmod((driveA / "LOCKED").c_str(), 0);
+  EXPECT_EQ(runUnprivileged([&] {
+              diskRun();
+              return 0;
+            }),
+            0);
+  std::vector<std::string> expected = {noTitleLine, noVolumeLine};
+  expected.insert(expected.end(), listing.begin(), listing.begin() + 4);
+  expected.insert(expected.end(), {header("A:\\LOCKED", "0"), "    ** This directory could not be read **", ""});
+  expected.insert(expected.end(), listing.begin() + 4, listing.end());
+  EXPECT_EQ(lines("CATLABEL.TXT"), withFoot(expected));
 }
 
 TEST_F(ReportFileRun, AWriteProtectedFileShowsTheBoxAndStaysAsItWas) {

@@ -59,6 +59,17 @@ TEST_F(ScreenTest, HeaderAndEntriesInTheBox) {
   EXPECT_EQ(program.run.lineCount, 4);
 }
 
+// Its head, then one box line in the entries' columns, counted as one.
+TEST_F(ScreenTest, AnUnreadableDirectorySaysSoInTheBox) {
+  tree.file("\\", "README.TXT", 1);
+  tree.directory("\\LOCKED").unreadable = true;
+  walk();
+  EXPECT_EQ(console.rowText(3), boxRow(headerInside("\\LOCKED", 0)));
+  EXPECT_EQ(console.rowText(4), boxRow("   ** This directory could not be read **"));
+  EXPECT_EQ(console.rowText(5), std::string(80, ' '));
+  EXPECT_EQ(program.run.lineCount, 4);
+}
+
 TEST_F(ScreenTest, PathsThatReachTheTotalTakeTwoBoxLines) {
   const struct {
     std::string path;

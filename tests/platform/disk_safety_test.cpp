@@ -77,6 +77,8 @@ TEST_F(DiskSafetyTest, AnUnreadableDirectoryCanBeEnteredButListsNothing) {
     nobody.fileInfo("SECRET.TXT", info);
     if (info.year != 0) return 4;
     if (failureCode([&] { nobody.openRead("SECRET.TXT"); }) != errorCode::permissionDenied) return 5;
+    if (nobody.canListDirectory("*.*")) return 6;  // told apart from an empty directory
+    if (!nobody.canListDirectory("\\GAMES\\*.*")) return 7;
     return 0;
   });
   EXPECT_EQ(result, 0);

@@ -101,6 +101,23 @@ TEST_F(FileFormatTest, ANumberTooLargeIsAnOverflow) {
   }
 }
 
+// A file the program wrote holds a number wherever one belongs: anything
+// else is told apart from the 0 that the free-format read makes of it.
+TEST_F(FileFormatTest, ACheckedNumberMustBeANumberAsAWhole) {
+  dir.file("NUMBERS.TXT", " 12 -5 +7 \"8\" 2.5 1E3 abc 12abc ,, + 3- \r\n");
+  auto file = disk.openRead("NUMBERS.TXT");
+  for (long expected : {12L, -5L, 7L, 8L, 3L, 1000L}) EXPECT_EQ(file->readCheckedNumber(), expected);
+  for (const char* text : {"abc", "12abc", "(empty)", "+", "3-"}) {
+    try {
+      file->readCheckedNumber();
+      ADD_FAILURE() << text << " was read";
+    } catch (const IoError& error) {
+      EXPECT_EQ(error.code(), errorCode::typeMismatch) << text;
+    }
+  }
+  EXPECT_TRUE(file->atEnd());
+}
+
 TEST_F(FileFormatTest, BytesAcrossBufferBoundariesAndSeeks) {
   std::string bytes(200000, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i % 251);
@@ -174,6 +191,34 @@ TEST_F(FileFormatTest, ReplacingKeepsTheOldFileUntilClose) {
   linked->close();
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "LINKED.PRM"));
   EXPECT_EQ(testing::readHostFile(dir / "real/settings.prm"), "new");
+}
+
+// The copy of a damaged file sits beside it under a host name that no drive
+// path gives, replaces an older copy whole, and leaves no temporary file.
+TEST_F(FileFormatTest, AKeptCopyStandsBesideTheFileUnderItsHostNameAndASuffix) {
+  const std::string bytes = std::string(100000, 'x') + "\r\nend";
+  dir.file("CATLABEL.PRM", bytes);
+  dir.file("CATLABEL.PRM.BAD", "an older copy");
+  disk.keepCopy("T:\\CATLABEL.PRM", ".BAD");
+  EXPECT_EQ(testing::readHostFile(dir / "CATLABEL.PRM.BAD"), bytes);
+  EXPECT_EQ(testing::readHostFile(dir / "CATLABEL.PRM"), bytes);
+  EXPECT_EQ(hostNames(dir.path()), (std::vector<std::string>{"CATLABEL.PRM", "CATLABEL.PRM.BAD"}));
+  try {
+    disk.keepCopy("T:\\NONE.PRM", ".BAD");
+    ADD_FAILURE() << "a missing file was copied";
+  } catch (const IoError& error) {
+    EXPECT_EQ(error.code(), errorCode::fileNotFound);
+  }
+}
+
+TEST_F(FileFormatTest, OnlyARegularFileIsRemoved) {
+  dir.file("GONE.TXT", "x");
+  dir.dir("SUB");
+  EXPECT_TRUE(disk.removeFile("T:\\GONE.TXT"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "GONE.TXT"));
+  EXPECT_FALSE(disk.removeFile("T:\\GONE.TXT"));
+  EXPECT_FALSE(disk.removeFile("T:\\SUB"));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "SUB"));
 }
 
 }  // namespace
