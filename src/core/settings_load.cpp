@@ -35,6 +35,14 @@ long in32Bits(long value) {
 int readInt(FileReader& reader) { return in16Bits(reader.readNumber()); }
 int readSettingsInt(FileReader& reader) { return in16Bits(reader.readCheckedNumber()); }
 
+// A text that the save writes between double quotes cannot hold one; a file
+// edited by hand that puts one into a bare item would shift every later
+// value at the next load, so it is dropped.
+std::string quotedItemText(std::string text) {
+  std::erase(text, '"');
+  return text;
+}
+
 class SettingsLoader {
  public:
   explicit SettingsLoader(Program& program) : program_(program), settings_(program.settings) {}
@@ -74,9 +82,9 @@ class SettingsLoader {
     for (const SettingsField& field : settingsFields()) {
       if (field.line != line) continue;
       if (field.line == SettingsLine::driveSpec)
-        savedDriveSpec_ = in.readItem();  // the drive is chosen when loading ends
+        savedDriveSpec_ = quotedItemText(in.readItem());  // the drive is chosen when loading ends
       else if (isTextField(field))
-        setFieldText(settings_, field, in.readItem());
+        setFieldText(settings_, field, quotedItemText(in.readItem()));
       else
         setFieldNumber(settings_, field,
                        isLongField(field) ? in32Bits(in.readCheckedNumber()) : readSettingsInt(in));

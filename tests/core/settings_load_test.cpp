@@ -51,6 +51,21 @@ TEST_F(SettingsLoadTest, NoFilesKeepTheDefaults) {
   for (int row = 1; row <= 39; ++row) EXPECT_EQ(settings.linesPerList[row], program.formats.rows[row].defaultLines);
 }
 
+// A double quote in a bare text item, which only a hand edit can put there,
+// is dropped: saved in quotes it would shift every later value next time.
+TEST_F(SettingsLoadTest, AQuoteInATextItemIsDroppedSoTheSaveLoadsBackTheSame) {
+  writeSettings({{0, "A\"99999"}, {46, "B\"X"}});
+  loadSettings(program);
+  EXPECT_EQ(settings.fileSpec, "A99999");
+  EXPECT_EQ(settings.driveSpec, "BX");
+  const std::vector<std::string> saved = settingsFileLines(program);
+  SettingsFixture again;
+  again.write("CATLABEL.PRM", settingsFileWith(program, {}));
+  loadSettings(again.program);
+  EXPECT_EQ(settingsFileLines(again.program), saved);
+  EXPECT_EQ(again.program.settings.sortKey, 1);
+}
+
 TEST_F(SettingsLoadTest, OutOfRangeParametersAreRepaired) {
   struct Case {
     std::string line2;

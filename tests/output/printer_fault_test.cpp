@@ -3,6 +3,8 @@
 // that fail and then recover. The printer wait counts down on the screen,
 // the printer error box follows, and Q in it gives the run up.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
@@ -30,6 +32,16 @@ void answerTheBoxWith(PrinterRunFixture& f, const Key& key, std::function<void()
 }
 
 const std::string countdownText = "Device Unavailable: ";
+
+// The remaining seconds of every countdown shown, in order.
+std::vector<double> countdownsShown(const SnapshotConsole& console) {
+  std::vector<double> seconds;
+  for (const ScreenCopy& screen : console.snapshots) {
+    const std::string text = screen.textAt(18, 24, countdownText.size() + 4);
+    if (text.rfind(countdownText, 0) == 0) seconds.push_back(std::stod(text.substr(countdownText.size())));
+  }
+  return seconds;
+}
 
 struct DeadTarget {
   const char* what;
@@ -69,7 +81,14 @@ TEST(PrinterFaults, TheWaitThenTheBoxAndQGivesTheRunUp) {
     EXPECT_EQ(countdown.has_value(), unavailable);
     if (unavailable) {
       EXPECT_LT(*countdown, *box);
-      EXPECT_TRUE(f.console.wasShown(18, 24, countdownText + " 9.5  "));
+      // The remaining seconds count down from below 10 to below 1; how many
+      // retries fall in each tenth depends on how long the target takes.
+      const std::vector<double> shown = countdownsShown(f.console);
+      ASSERT_FALSE(shown.empty());
+      EXPECT_TRUE(std::is_sorted(shown.rbegin(), shown.rend())) << "the countdown went up";
+      EXPECT_GE(shown.front(), 9.0);
+      EXPECT_LE(shown.front(), 10.0);
+      EXPECT_LT(shown.back(), 1.0);
       EXPECT_GE(f.console.clock(), start + 10);
     }
     EXPECT_EQ(f.console.sounds(), std::vector<int>{6});
