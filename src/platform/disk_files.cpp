@@ -11,6 +11,7 @@
 #include "platform/file_access_impl.h"
 #include "platform/host_errors.h"
 #include "platform/io_error.h"
+#include "platform/replacement_names.h"
 #include "platform/short_names.h"
 #include "platform/wildcard.h"
 
@@ -102,7 +103,7 @@ std::unique_ptr<FileWriter> DiskServices::openReplace(std::string_view path) {
     struct stat st;
     if (stat(file->finalPath.c_str(), &st) == 0) mode = st.st_mode & 07777;
   }
-  std::string pattern = file->finalPath.substr(0, file->finalPath.find_last_of('/') + 1) + ".catlabel-XXXXXX";
+  std::string pattern = replacementTemplate(file->finalPath.substr(0, file->finalPath.find_last_of('/') + 1));
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   file->fd = mkostemp(name.data(), O_CLOEXEC);

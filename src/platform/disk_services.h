@@ -69,6 +69,10 @@ class DiskServices {
   // Writes a new file beside the old one; close() renames it into place, so a
   // failure at any point leaves the old file whole.
   std::unique_ptr<FileWriter> openReplace(std::string_view path);
+  // Removes from a directory (drive path) the temporary files that replacing
+  // saves killed before their rename left there, once they are a minute old.
+  // Quiet: whatever cannot be removed stays.
+  void removeLeftoverReplacements(std::string_view directory);
 
   // The host path that a drive path names (for tests and diagnostics).
   std::optional<std::string> hostPath(std::string_view path);
