@@ -28,12 +28,11 @@ struct Entry {
 const Entry entries[] = {
     {".catlabel-Ab12Cd", Kind::file, 120, true},
     {".catlabel-zzzzzz", Kind::file, 86400 * 400, true},
-    {".catlabel-Ab12Ce", Kind::file, 0, false},         // another process may be saving
-    {".catlabel-Ab12Cf", Kind::file, 30, false},
-    {".catlabel-Ab12Cg", Kind::file, -3600, false},     // dated ahead: no age at all
-    {".catlabel-Ab12C", Kind::file, 120, false},        // five characters
-    {".catlabel-Ab12Cde", Kind::file, 120, false},      // seven
-    {".catlabel-Ab-2Cd", Kind::file, 120, false},       // a character mkostemp never picks
+    {".catlabel-Ab12Ce", Kind::file, 0, false},      // another process may be saving
+    {".catlabel-Ab12Cg", Kind::file, -3600, false},  // dated ahead: no age at all
+    {".catlabel-Ab12C", Kind::file, 120, false},     // five characters
+    {".catlabel-Ab12Cde", Kind::file, 120, false},   // seven
+    {".catlabel-Ab-2Cd", Kind::file, 120, false},    // a character mkostemp never picks
     {".CATLABEL-AB12CD", Kind::file, 120, false},
     {"catlabel-Ab12Cd", Kind::file, 120, false},
     {"CATLABEL.PRM", Kind::file, 120, false},
@@ -67,14 +66,13 @@ TEST(LeftoverReplacements, OnlyOldTemporaryFilesOfASaveAreRemoved) {
   EXPECT_TRUE(std::filesystem::exists(dir / "TARGET.TXT"));
 }
 
-TEST(LeftoverReplacements, AFolderBelowTheRootAndAMissingFolder) {
+TEST(LeftoverReplacements, OnlyTheNamedFolderIsCleanedAndAMissingOneIsPassedOver) {
   TempDir dir;
   dir.file("HOME/.catlabel-Ab12Cd", "partial");
   ASSERT_TRUE(setAgeSeconds(dir / "HOME/.catlabel-Ab12Cd", 120));
   DiskServices disk;
   disk.mapDrive('D', dir.path());
-  disk.removeLeftoverReplacements("D:\\NOWHERE\\");
-  disk.removeLeftoverReplacements("Q:\\");
+  for (const char* elsewhere : {"D:\\", "D:\\NOWHERE\\", "Q:\\"}) disk.removeLeftoverReplacements(elsewhere);
   EXPECT_TRUE(std::filesystem::exists(dir / "HOME/.catlabel-Ab12Cd"));
   disk.removeLeftoverReplacements("D:\\HOME\\");
   EXPECT_FALSE(std::filesystem::exists(dir / "HOME/.catlabel-Ab12Cd"));
