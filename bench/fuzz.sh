@@ -51,7 +51,7 @@ run_harness() {
   done
   for job in $(seq 1 "$jobs"); do
     (cd / && "$build/fuzz/${name}_fuzzer" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=256 \
-      -print_final_stats=1 -artifact_prefix="$run/artifacts/" "$run/corpus" >"$run/logs/$job.log" 2>&1) &
+      -print_final_stats=1 -reload=0 -artifact_prefix="$run/artifacts/" "$run/corpus" >"$run/logs/$job.log" 2>&1) &
   done
   wait
 }
