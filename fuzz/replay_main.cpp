@@ -1,6 +1,6 @@
 // Replays saved inputs through a fuzz harness without libFuzzer: every file
 // of each directory named on the command line (in name order), and every
-// file named directly. Missing directories are passed over; replaying
+// file named directly. Names that do not exist are passed over; replaying
 // nothing at all is a failure, so a lost corpus cannot pass unnoticed.
 #include <algorithm>
 #include <cstdint>
