@@ -49,6 +49,8 @@ run_harness() {
   for source in "$here/fuzz/corpus/$name" "$build/runs/seeds/$name"; do
     [ -d "$source" ] && cp -r "$source"/. "$run/corpus/"
   done
+  # The processes share one corpus folder but never reread it: with thousands
+  # of files, rereading every second costs a quarter of the time.
   for job in $(seq 1 "$jobs"); do
     (cd / && "$build/fuzz/${name}_fuzzer" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=256 \
       -print_final_stats=1 -reload=0 -artifact_prefix="$run/artifacts/" "$run/corpus" >"$run/logs/$job.log" 2>&1) &
