@@ -29,6 +29,7 @@ void findHomeDir(Program& program) {
   const std::string programDir = homeDirFromProgramPath(program.disk.programPath(), state.startDrive, state.startDir);
   state.homeDir = program.disk.homeDirFor(programDir, settingsFileName);
   if (state.homeDir.empty() || state.homeDir.back() != '\\') state.homeDir += '\\';
+  program.disk.removeLeftoverReplacements(state.homeDir);  // left by a save killed in an earlier run
   state.lsrFileName = state.homeDir + std::string(laserCommandFileName);
   state.tabFileName = state.homeDir + std::string(pageMarginFileName);
   state.c1FileName = state.homeDir + std::string(titleEmphasisFileName);

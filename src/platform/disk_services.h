@@ -87,6 +87,10 @@ class DiskServices {
   // its host name and the suffix (CATLABEL.PRM.BAD, a name that no drive path
   // can give). The copy is whole or not there. Failures throw IoError.
   void keepCopy(std::string_view path, std::string_view hostSuffix);
+  // Removes from a directory (drive path) the temporary files that replacing
+  // saves killed before their rename left there, once they are a minute old.
+  // Quiet: whatever cannot be removed stays.
+  void removeLeftoverReplacements(std::string_view directory);
 
   // The host path that a drive path names (for tests and diagnostics).
   std::optional<std::string> hostPath(std::string_view path);

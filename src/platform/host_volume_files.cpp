@@ -11,6 +11,7 @@
 #include "platform/host_errors.h"
 #include "platform/host_volume.h"
 #include "platform/io_error.h"
+#include "platform/replacement_names.h"
 #include "platform/short_names.h"
 
 namespace catlabel {
@@ -116,7 +117,7 @@ std::unique_ptr<FileWriter> openReplacingHostFile(const std::string& finalPath, 
   file->name = shownName;
   file->replacing = true;
   file->finalPath = finalPath;
-  std::string pattern = finalPath.substr(0, finalPath.find_last_of('/') + 1) + ".catlabel-XXXXXX";
+  std::string pattern = replacementTemplate(finalPath.substr(0, finalPath.find_last_of('/') + 1));
   std::vector<char> name(pattern.begin(), pattern.end());
   name.push_back('\0');
   file->fd = mkostemp(name.data(), O_CLOEXEC);

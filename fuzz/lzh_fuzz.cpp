@@ -1,0 +1,6 @@
+// The LZH member reader on any bytes.
+#include "archive_fuzz.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return catlabel::fuzzing::readWholeArchive("FUZZ.LZH", data, size);
+}

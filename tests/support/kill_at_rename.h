@@ -1,0 +1,31 @@
+#pragma once
+// Kills a process with SIGKILL at the moment it enters a rename system call:
+// for a replacing save, after its temporary file is whole and before it
+// takes the target's place. The process is traced with ptrace, so the code
+// under test runs unchanged and the moment is exact.
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace catlabel::testing {
+
+enum class KillOutcome {
+  killedAtRename,
+  endedFirst,    // the process ended without a rename
+  cannotTrace,   // ptrace is not permitted here
+};
+
+std::string describe(KillOutcome outcome);
+
+// Runs work in a forked child, traced from its start.
+KillOutcome killChildAtRename(const std::function<void()>& work);
+// Stops a running process (the program in a terminal), calls whileStopped
+// (to send it the key that starts the save), then lets it run.
+KillOutcome killProcessAtRename(pid_t pid, const std::function<void()>& whileStopped);
+
+// The temporary files of replacing saves in a host folder, by name.
+std::vector<std::string> replacementFilesIn(const std::string& hostDir);
+
+}  // namespace catlabel::testing
