@@ -1,0 +1,54 @@
+#include "output/sleeve_setup.h"
+
+#include <string>
+
+#include "core/program.h"
+#include "output/label_commands.h"
+#include "screen/edit_field.h"
+
+namespace catlabel {
+
+namespace {
+
+void show(Console& console, int row, int column, std::string_view text) {
+  console.locate(row, column);
+  console.printText(text);
+}
+
+// Only Enter ends the field: the refusal is read, not answered.
+void refuseSleeve(Console& console) {
+  show(console, 18, 18, sleeveNotSuitableText);
+  show(console, 19, 18, sleeveQuitText);
+  std::string answer;
+  editField(console, answer);
+}
+
+bool sleeveInserted(Console& console) {
+  show(console, 17, 11, sleeveInsertText);
+  show(console, 18, 11, sleeveEdgeText);
+  show(console, 19, 11, sleeveContinueText);
+  FieldOptions options;
+  options.escapeEnds = true;
+  std::string answer;
+  editField(console, answer, options);
+  return answer != "\x1B" && answer != "Q" && answer != "q";
+}
+
+}  // namespace
+
+bool askAndSetUpSleeve(Program& program, TextColumns& out, const FormatSpec& format, int sleeveMargin) {
+  Console& console = program.console;
+  console.setColour(colour::white, colour::blue);
+  bool inserted = false;
+  if (sleeveMargin == 0) {
+    refuseSleeve(console);
+  } else if (sleeveInserted(console)) {
+    inserted = true;
+    out.text(sleeveSetupCommand(format.sizeCode, format.compressed, sleeveMargin));
+    out.lineEnd();
+  }
+  console.clearRect(17, 8, 19, 70, Console::keepAttribute);
+  return inserted;
+}
+
+}  // namespace catlabel
