@@ -5,7 +5,6 @@
 // CATLABEL.AVY, so that a partly used sheet stays partly used.
 #include <array>
 #include <optional>
-#include <string>
 
 #include "platform/console.h"
 
@@ -31,6 +30,9 @@ struct LabelSheet {
   bool operator==(const LabelSheet&) const = default;
 };
 
+// The sheet a format goes on: 5196 for the 3½-inch sizes (sizeCode below 10),
+// 5197 for the others.
+inline int sheetSizeFor(int sizeCode) { return sizeCode < 10 ? sheet5196Positions : sheet5197Positions; }
 // The lowest free position of the sheet; 0 when none is free.
 int lowestFreePosition(const LabelSheet& sheet);
 // Every position free and no sheet started.

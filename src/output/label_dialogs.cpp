@@ -10,6 +10,7 @@
 #include "core/program.h"
 #include "output/label_sheet_map.h"
 #include "screen/edit_field.h"
+#include "screen/placed_text.h"
 
 namespace catlabel {
 
@@ -44,10 +45,7 @@ NumberAnswer readNumberAnswer(Console& console, int row, int column, std::string
   return {entry, number.found ? roundHalfEven(number.value) : 0.0};
 }
 
-void show(Console& console, int row, std::string_view text) {
-  console.locate(row, dialogColumn);
-  console.printText(text);
-}
+void show(Console& console, int row, std::string_view text) { printAt(console, row, dialogColumn, text); }
 
 void blankRows(Console& console, int top, int bottom) {
   console.clearRect(top, dialogColumn, bottom, dialogRight, console.currentAttribute());

@@ -11,6 +11,7 @@
 #include "output/printer_commands.h"
 #include "output/printer_job.h"
 #include "output/sleeve_setup.h"
+#include "screen/placed_text.h"
 
 namespace catlabel {
 
@@ -46,11 +47,6 @@ void startPlacer(Program& program) {
   placer.started = true;
 }
 
-void show(Console& console, int row, int column, std::string_view text) {
-  console.locate(row, column);
-  console.printText(text);
-}
-
 // The printer reset and a line end: the printer ejects the sheet.
 void sendSheetReset(TextColumns& out) {
   out.text(printerResetText);
@@ -81,16 +77,16 @@ bool formatFitsLabels(Program& program, const LabelRequest& request) {
   Console& console = program.console;
   if (program.run.boxed == 1) {
     console.clearScreen();
-    show(console, 10, 15, listFormatText1);
-    show(console, 11, 15, listFormatText2);
-    show(console, 12, 15, listFormatText3);
-    show(console, 14, 15, continueKeyText);
+    printAt(console, 10, 15, listFormatText1);
+    printAt(console, 11, 15, listFormatText2);
+    printAt(console, 12, 15, listFormatText3);
+    printAt(console, 14, 15, continueKeyText);
     console.waitKey();
     return false;
   }
   if (placementOf(program, request.formatNumber).labelMargins[2] == 0) {
-    show(console, 19, 22, tooWideText);
-    show(console, 20, 22, printAnywayText);
+    printAt(console, 19, 22, tooWideText);
+    printAt(console, 20, 22, printAnywayText);
     const int key = console.waitKey();
     return key == 'Y' || key == 'y';
   }
@@ -102,7 +98,7 @@ bool formatFitsLabels(Program& program, const LabelRequest& request) {
 // never reached the printer): the reset goes out before the map is shown.
 void startWantedSheet(Program& program, int sizeCode) {
   LabelSheet& sheet = program.labels.sheet;
-  const int wanted = sizeCode < 10 ? sheet5196Positions : sheet5197Positions;
+  const int wanted = sheetSizeFor(sizeCode);
   if (sheet.sheetSize != 0 && (sheet.sheetSize != wanted || lowestFreePosition(sheet) == 0)) {
     PrinterJob job(program, Step::labelPlacerOutput);
     sendSheetReset(job.out());
@@ -123,8 +119,8 @@ bool askPositionAndCopies(Program& program) {
   if (!copies) return false;
   placer.position = *position;
   placer.labelCopies = placer.copiesTotal = *copies;
-  show(console, 14, 4, printingLabelText);
-  if (*copies > 1) show(console, 16, 4, pressKeyToStopText);
+  printAt(console, 14, 4, printingLabelText);
+  if (*copies > 1) printAt(console, 16, 4, pressKeyToStopText);
   return true;
 }
 
@@ -132,7 +128,7 @@ bool askPositionAndCopies(Program& program) {
 // last copy filled the one before.
 bool takeNextFreePosition(Program& program, int sizeCode) {
   LabelPlacerState& placer = program.labels;
-  if (placer.sheet.sheetSize == 0) placer.sheet.sheetSize = sizeCode < 10 ? sheet5196Positions : sheet5197Positions;
+  if (placer.sheet.sheetSize == 0) placer.sheet.sheetSize = sheetSizeFor(sizeCode);
   placer.position = lowestFreePosition(placer.sheet);
   drawSheetMap(program.console, placer.sheet);
   return placer.position != 0;
@@ -143,8 +139,7 @@ void placeAveryLabel(Program& program, const LabelRequest& request) {
   LabelPlacerState& placer = program.labels;
   Console& console = program.console;
   console.setColour(colour::white, colour::blue);
-  const bool firstCopy = placer.labelCopies <= 0;
-  if (firstCopy) {
+  if (placer.labelCopies <= 0) {  // the first copy
     if (!formatFitsLabels(program, request)) return cancel(placer);
     console.clearScreen();
     startWantedSheet(program, request.sizeCode);
@@ -154,7 +149,7 @@ void placeAveryLabel(Program& program, const LabelRequest& request) {
   }
   --placer.labelCopies;
   if (placer.labelCopies > 0 && !console.pollKey().empty()) return cancel(placer);
-  show(console, 14, 18, numberStyle(placer.copiesTotal - placer.labelCopies) + "of" + numberStyle(placer.copiesTotal));
+  printAt(console, 14, 18, numberStyle(placer.copiesTotal - placer.labelCopies) + "of" + numberStyle(placer.copiesTotal));
   placer.compression = request.compression;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/number_format.h"
+#include "screen/placed_text.h"
 
 namespace catlabel {
 
@@ -34,8 +35,7 @@ std::string mapLine(const SheetLayout& layout, char left, char fill, char join, 
 }
 
 void put(Console& console, int row, int column, std::string_view text) {
-  console.locate(row, column);
-  console.writeAttr(text, mapAttribute());
+  writeAt(console, row, column, text, mapAttribute());
 }
 
 void drawGrid(Console& console, const SheetLayout& layout) {

@@ -5,28 +5,24 @@
 #include "core/program.h"
 #include "output/label_commands.h"
 #include "screen/edit_field.h"
+#include "screen/placed_text.h"
 
 namespace catlabel {
 
 namespace {
 
-void show(Console& console, int row, int column, std::string_view text) {
-  console.locate(row, column);
-  console.printText(text);
-}
-
 // Only Enter ends the field: the refusal is read, not answered.
 void refuseSleeve(Console& console) {
-  show(console, 18, 18, sleeveNotSuitableText);
-  show(console, 19, 18, sleeveQuitText);
+  printAt(console, 18, 18, sleeveNotSuitableText);
+  printAt(console, 19, 18, sleeveQuitText);
   std::string answer;
   editField(console, answer);
 }
 
 bool sleeveInserted(Console& console) {
-  show(console, 17, 11, sleeveInsertText);
-  show(console, 18, 11, sleeveEdgeText);
-  show(console, 19, 11, sleeveContinueText);
+  printAt(console, 17, 11, sleeveInsertText);
+  printAt(console, 18, 11, sleeveEdgeText);
+  printAt(console, 19, 11, sleeveContinueText);
   FieldOptions options;
   options.escapeEnds = true;
   std::string answer;
