@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "config/number_text.h"
+#include "core/number_text.h"
 #include "core/program.h"
 #include "core/step_runner.h"
 #include "core/text_blanks.h"

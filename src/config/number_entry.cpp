@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "config/number_text.h"
+#include "core/number_text.h"
 #include "screen/edit_field.h"
 
 namespace catlabel {

@@ -5,6 +5,7 @@
 #include "core/error_handler_state.h"
 #include "core/error_outcome.h"
 #include "core/format_table.h"
+#include "core/label_sheet.h"
 #include "core/main_screen_state.h"
 #include "core/program_state.h"
 #include "core/run_values.h"
@@ -44,6 +45,7 @@ struct Program {
   FormatTable formats;
   MainScreenState screen;
   RunValues run;
+  LabelPlacerState labels;
   ErrorHandlerState errors;
 };
 

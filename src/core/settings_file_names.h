@@ -8,6 +8,8 @@ inline constexpr std::string_view settingsFileName = "CATLABEL.PRM";
 inline constexpr std::string_view laserCommandFileName = "CATLABEL.LSR";
 inline constexpr std::string_view pageMarginFileName = "CATLABEL.TAB";
 inline constexpr std::string_view titleEmphasisFileName = "CATLABEL.C1";
+// The Avery sheet in the printer: its size and used positions.
+inline constexpr std::string_view labelSheetFileName = "CATLABEL.AVY";
 // Added to the host name of a damaged CATLABEL.PRM for the copy kept of it.
 inline constexpr std::string_view damagedFileSuffix = ".BAD";
 

@@ -47,6 +47,8 @@ enum class Step : int {
   // The configuration menu, the format menu and the laser command editor run
   // under the step of the code conversion before them.
   configurationScreens = convertLastCode,
+  // So do the label placer's own printer jobs: a sheet's reset between runs.
+  labelPlacerOutput = convertLastCode,
   codeEditor = 55555,
 };
 

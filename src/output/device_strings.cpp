@@ -28,7 +28,9 @@ bool startDevice(Program& program, TextColumns& out) {
       return true;
     case DeviceStrings::sleeveSetup:
       return setUpSleeve(program, out);
-    case DeviceStrings::labelPosition:  // sent by the label placer before the run
+    case DeviceStrings::labelPosition:
+      sendLabelPosition(program, out);
+      return true;
     case DeviceStrings::none:
       return true;
   }

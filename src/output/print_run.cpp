@@ -89,9 +89,8 @@ void endOfRun(Program& program) {
   if (destinationOf(program) != Destination::screen) progressBox(program, ProgressMode::remove, 0, {}, {}, {});
 }
 
-}  // namespace
-
-void printRun(Program& program) {
+// One listing; on Avery-Laser one copy of the label.
+void printOnce(Program& program) {
   if (!placeLabelBeforeRun(program)) return;
   if (program.settings.fileSpec.empty()) program.settings.fileSpec = program.state.dirSpec;
   if (!driveUsable(program)) throw BackToMainScreen{};
@@ -114,8 +113,23 @@ void printRun(Program& program) {
                          }},
                     });
   } catch (const AbandonRoutine&) {
+    abandonLabelCopies(program);  // a copy that failed ends the series
   }
   endOfRun(program);
+}
+
+}  // namespace
+
+// Every Avery copy is a run of its own from the start, so that each one
+// reads the drive again.
+void printRun(Program& program) {
+  try {
+    do printOnce(program);
+    while (labelCopyFollows(program));
+  } catch (...) {
+    abandonLabelCopies(program);
+    throw;
+  }
 }
 
 }  // namespace catlabel

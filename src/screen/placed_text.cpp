@@ -7,4 +7,9 @@ void writeAt(Console& console, int row, int column, std::string_view text, int a
   console.writeAttr(text, attribute);
 }
 
+void printAt(Console& console, int row, int column, std::string_view text) {
+  console.locate(row, column);
+  console.printText(text);
+}
+
 }  // namespace catlabel

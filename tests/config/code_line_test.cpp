@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "config/number_text.h"
+#include "core/number_text.h"
 #include "platform/io_error.h"
 #include "ui/ui_fixture.h"
 

@@ -198,9 +198,18 @@ TEST_F(ScreenRun, AnUnknownDriveEndsTheRunBeforeAnythingIsDrawn) {
 TEST_F(ScreenRun, APrinterDeviceListsToThePrinterChannelNotTheScreen) {
   file("README.TXT", "hello\r\n");
   const std::string rowBefore = console.rowText(10);
-  for (int device : {0, 3, 4, 5}) {
+  // Avery-Laser last: a run on another printer device after it ejects its
+  // sheet first, a job of its own.
+  for (int device : {0, 3, 5, 4}) {
     console.clearSounds();
     settings.outputDevice = deviceFromNumber(device);
+    // Avery-Laser asks for a label format's position and copies (Enter
+    // takes the offered ones); the sleeve asks for the sleeve.
+    if (device == 4) {
+      settings.formatNumber = 13;
+      console.script({keys::enter, keys::enter});
+    }
+    if (device == 5) console.script(keys::enter);
     printRun(program);
     EXPECT_EQ(console.sounds(), std::vector<int>{}) << device;
     EXPECT_EQ(console.rowText(10), rowBefore) << device;

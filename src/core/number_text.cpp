@@ -1,4 +1,4 @@
-#include "config/number_text.h"
+#include "core/number_text.h"
 
 #include <cfenv>
 #include <cmath>

@@ -1,0 +1,13 @@
+#include "core/label_sheet.h"
+
+namespace catlabel {
+
+int lowestFreePosition(const LabelSheet& sheet) {
+  for (int position = 1; position <= sheet.sheetSize && position <= maxSheetPositions; ++position)
+    if (sheet.usedPositions[static_cast<std::size_t>(position)] == 0) return position;
+  return 0;
+}
+
+void clearSheet(LabelSheet& sheet) { sheet = LabelSheet{}; }
+
+}  // namespace catlabel

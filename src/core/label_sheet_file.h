@@ -1,0 +1,26 @@
+#pragma once
+// CATLABEL.AVY in the settings directory: the Avery sheet in the printer, so
+// that a sheet put back in the drawer half used is known at the next start.
+// Two lines in number style: the sheet size (0, 9 or 12), then the flags of
+// positions 1 to 12 (1 used, 0 free).
+#include <string>
+#include <vector>
+
+#include "core/label_sheet.h"
+
+namespace catlabel {
+
+struct Program;
+
+std::vector<std::string> labelSheetFileLines(const LabelSheet& sheet);
+
+// The kept sheet; a fresh one when the file is missing, short or damaged.
+// Never fails and never shows a box.
+LabelSheet readLabelSheet(Program& program);
+
+// Writes the placer's sheet when it differs from what the file holds. The new
+// file replaces the old one only once it is whole; a failure keeps the old
+// file and the sheet in memory stays right, so it is not reported.
+void keepLabelSheet(Program& program);
+
+}  // namespace catlabel
