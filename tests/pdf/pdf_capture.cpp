@@ -1,0 +1,121 @@
+#include "pdf/pdf_capture.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+
+#include "pdf/notices.h"
+#include "pdf/printed_pages.h"
+#include "support/host_files.h"
+#include "support/temp_dir.h"
+
+namespace catlabel::pdf::testing {
+
+namespace {
+
+class PageList : public PageSink {
+ public:
+  explicit PageList(std::vector<Page>& pages) : pages_(pages) {}
+  void printPage(const Page& page) override { pages_.push_back(page); }
+
+ private:
+  std::vector<Page>& pages_;
+};
+
+std::string quoted(const std::string& argument) {
+  std::string out = "'";
+  for (const char c : argument) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string unescapeXml(std::string text) {
+  const std::pair<const char*, const char*> entities[] = {
+      {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+  for (const auto& [entity, plain] : entities)
+    for (std::size_t at; (at = text.find(entity)) != std::string::npos;) text.replace(at, std::string(entity).size(), plain);
+  return text;
+}
+
+std::string commandOutput(const std::string& command) {
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    pclose(pipe);
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string CapturedRender::text() const {
+  std::string out;
+  for (const Page& page : pages)
+    for (const PrintedCell& cell : page.cells) out += static_cast<char>(cell.byte);
+  return out;
+}
+
+CapturedRender capture(StreamKind kind, const std::string& stream, std::size_t chunk) {
+  CapturedRender result;
+  PageList sink(result.pages);
+  Notices notices([&](const std::string& text) { result.notices.push_back(text); });
+  PrintedPages pages(sink, notices);
+  const auto interpreter = makeInterpreter(kind, pages, notices);
+  const std::size_t step = chunk == 0 ? std::max<std::size_t>(stream.size(), 1) : chunk;
+  for (std::size_t at = 0; at < stream.size(); at += step) interpreter->feed(std::string_view(stream).substr(at, step));
+  interpreter->finish();
+  pages.finish();
+  return result;
+}
+
+ProgramRun runCatlabelPdf(const std::vector<std::string>& arguments, const std::string& stream) {
+  catlabel::testing::TempDir dir;
+  const std::string input = dir.file("stream.prn", stream);
+  std::string command = CATLABEL_PDF_BINARY;
+  for (const std::string& argument : arguments) command += " " + quoted(argument);
+  command += " <" + quoted(input) + " >" + quoted(dir / "out.pdf") + " 2>" + quoted(dir / "errors.txt");
+  const int status = std::system(command.c_str());
+  ProgramRun run;
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.pdf = catlabel::testing::readHostFile(dir / "out.pdf");
+  run.errors = catlabel::testing::readHostFile(dir / "errors.txt");
+  return run;
+}
+
+std::vector<PdfWord> pdfWords(const std::string& pdf) {
+  catlabel::testing::TempDir dir;
+  const std::string file = dir.file("words.pdf", pdf);
+  std::istringstream lines(commandOutput("pdftotext -bbox " + quoted(file) + " - 2>/dev/null"));
+  static const std::regex word(
+      R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">(.*)</word>)re");
+  std::vector<PdfWord> words;
+  int page = 0;
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch m;
+    if (line.find("<page ") != std::string::npos) ++page;
+    if (!std::regex_search(line, m, word)) continue;
+    words.push_back({page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), unescapeXml(m[5])});
+  }
+  return words;
+}
+
+int pdfPageCount(const std::string& pdf) {
+  catlabel::testing::TempDir dir;
+  const std::string file = dir.file("count.pdf", pdf);
+  const std::string info = commandOutput("pdfinfo " + quoted(file) + " 2>/dev/null");
+  std::smatch m;
+  static const std::regex pages(R"(Pages:\s+(\d+))");
+  return std::regex_search(info, m, pages) ? std::stoi(m[1]) : -1;
+}
+
+PdfWord findWord(const std::vector<PdfWord>& words, const std::string& text) {
+  for (const PdfWord& w : words)
+    if (w.text == text) return w;
+  ADD_FAILURE() << "no word '" << text << "' in the PDF";
+  return {};
+}
+
+}  // namespace catlabel::pdf::testing
