@@ -89,7 +89,11 @@ int main(int argc, char** argv) {
   switch (parsed.commandLine->action) {
     case PdfAction::showUsage: std::cout << pdfUsageText(); return 0;
     case PdfAction::showVersion: std::cout << "catlabel-pdf " << catlabel::catlabelVersionText << '\n'; return 0;
-    case PdfAction::render: return render(*parsed.commandLine);
+    case PdfAction::render: {
+      const int status = render(*parsed.commandLine);
+      releaseFontCaches();
+      return status;
+    }
   }
   return 0;
 }

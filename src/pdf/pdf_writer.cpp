@@ -2,6 +2,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,8 @@ constexpr double guideLineWidth = 0.5;
 // matrix of size zero, and an error would end the whole document.
 constexpr double smallestVisible = 0.01;
 constexpr double pi = std::numbers::pi;
+
+bool fontsLoaded = false;
 
 cairo_status_t writeBytes(void* closure, const unsigned char* data, unsigned int length) {
   auto& out = *static_cast<PdfOutput*>(closure);
@@ -72,6 +75,7 @@ PdfWriter::~PdfWriter() {
 }
 
 void PdfWriter::loadFace(std::uint8_t style) {
+  fontsLoaded = true;
   Face& face = faces_[style];
   face.face = cairo_toy_font_face_create(textFontFamily,
                                          (style & italicStyle) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
@@ -188,6 +192,13 @@ std::string PdfWriter::finish() {
   if (error_.empty() && cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS)
     error_ = std::string("finishing the PDF failed: ") + cairo_status_to_string(cairo_surface_status(surface_));
   return error_;
+}
+
+void releaseFontCaches() {
+  if (!fontsLoaded) return;
+  cairo_debug_reset_static_data();
+  FcFini();
+  fontsLoaded = false;
 }
 
 }  // namespace catlabel::pdf

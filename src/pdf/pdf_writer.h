@@ -67,4 +67,9 @@ class PdfWriter : public PageSink {
   std::string error_;
 };
 
+// Frees the font caches that cairo and fontconfig keep for the whole process,
+// at its end, so that a leak checker sees a clean exit. No PdfWriter may live
+// then; nothing happens when none was ever made.
+void releaseFontCaches();
+
 }  // namespace catlabel::pdf

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <set>
+#include <ostream>
 #include <string>
 
 #include "pdf/printer_streams.h"
@@ -53,6 +54,8 @@ struct BoxCase {
   const char* glyph;
   EdgeLines expected;  // lines at the top, bottom, left and right edges
 };
+
+void PrintTo(const BoxCase& c, std::ostream* out) { *out << c.glyph; }
 
 class BoxDrawing : public ::testing::TestWithParam<BoxCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ struct DamagedCase {
   const char* name;
   std::string bytes;
 };
+
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<DamagedCase>& damagedStreams() {
   static const std::vector<DamagedCase> cases = {

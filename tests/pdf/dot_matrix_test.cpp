@@ -2,6 +2,7 @@
 // them, commands skipped whole, unknown ones reported once, continuous forms.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ struct SkippedCommand {
   const char* name;
   std::string bytes;  // their arguments and data hold printable bytes
 };
+
+void PrintTo(const SkippedCommand& c, std::ostream* out) { *out << c.name; }
 
 class DotMatrixSkips : public ::testing::TestWithParam<SkippedCommand> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,8 @@ struct SheetCase {
   std::vector<int> positions;
   int listWidth;  // a line this wide must fit the label too; 0: the format is too wide
 };
+
+void PrintTo(const SheetCase& c, std::ostream* out) { *out << c.name; }
 
 // The position command of the label placer, then a label: its title from
 // column 10, and a line that ends at the format's list width.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ struct BorderedCase {
   int adjust;  // the emphasis characters that the channel counts as columns
   std::string after;
 };
+
+void PrintTo(const BorderedCase& c, std::ostream* out) { *out << c.name; }
 
 // "3½ Compressed" (P3C): list width 46, the border characters at columns 1
 // and 46, laid out as the printer channel does: TAB positions counted with
@@ -108,6 +111,8 @@ struct PageCase {
   std::string before, after;
   int headLines;  // empty lines at the top of a page
 };
+
+void PrintTo(const PageCase& c, std::ostream* out) { *out << c.name; }
 
 // An "8½ x 11 Page" listing of three pages, each ending in its footer and a
 // form feed; the device's after-string follows the last one.

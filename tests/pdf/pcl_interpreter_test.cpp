@@ -2,6 +2,7 @@
 // by their byte count, resets and form feeds, the sleeve setup.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct PclCase {
   const char* name;
   std::string bytes;
 };
+
+void PrintTo(const PclCase& c, std::ostream* out) { *out << c.name; }
 
 class PclCommands : public ::testing::TestWithParam<PclCase> {};
 

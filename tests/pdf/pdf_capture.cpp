@@ -4,10 +4,10 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <regex>
 #include <sstream>
 
 #include "pdf/notices.h"
+#include "pdf/pdf_writer.h"
 #include "pdf/printed_pages.h"
 #include "support/host_files.h"
 #include "support/temp_dir.h"
@@ -37,6 +37,19 @@ std::string unescapeXml(std::string text) {
   for (const auto& [entity, plain] : entities)
     for (std::size_t at; (at = text.find(entity)) != std::string::npos;) text.replace(at, std::string(entity).size(), plain);
   return text;
+}
+
+// Each test process ends with the font caches freed, for the leak checker.
+class FontCacheRelease : public ::testing::Environment {
+ public:
+  void TearDown() override { releaseFontCaches(); }
+};
+[[maybe_unused]] const auto* const fontCacheRelease = ::testing::AddGlobalTestEnvironment(new FontCacheRelease);
+
+// The number after `name="` in a line of pdftotext's output.
+double attribute(const std::string& line, const std::string& name) {
+  const std::size_t at = line.find(name + "=\"");
+  return at == std::string::npos ? 0 : std::stod(line.substr(at + name.size() + 2));
 }
 
 std::string commandOutput(const std::string& command) {
@@ -89,15 +102,14 @@ std::vector<PdfWord> pdfWords(const std::string& pdf) {
   catlabel::testing::TempDir dir;
   const std::string file = dir.file("words.pdf", pdf);
   std::istringstream lines(commandOutput("pdftotext -bbox " + quoted(file) + " - 2>/dev/null"));
-  static const std::regex word(
-      R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">(.*)</word>)re");
   std::vector<PdfWord> words;
   int page = 0;
   for (std::string line; std::getline(lines, line);) {
-    std::smatch m;
     if (line.find("<page ") != std::string::npos) ++page;
-    if (!std::regex_search(line, m, word)) continue;
-    words.push_back({page, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), unescapeXml(m[5])});
+    const std::size_t open = line.find("<word "), textStart = line.find('>', open), close = line.rfind("</word>");
+    if (open == std::string::npos || textStart == std::string::npos || close == std::string::npos) continue;
+    words.push_back({page, attribute(line, "xMin"), attribute(line, "yMin"), attribute(line, "xMax"),
+                     attribute(line, "yMax"), unescapeXml(line.substr(textStart + 1, close - textStart - 1))});
   }
   return words;
 }
@@ -106,9 +118,8 @@ int pdfPageCount(const std::string& pdf) {
   catlabel::testing::TempDir dir;
   const std::string file = dir.file("count.pdf", pdf);
   const std::string info = commandOutput("pdfinfo " + quoted(file) + " 2>/dev/null");
-  std::smatch m;
-  static const std::regex pages(R"(Pages:\s+(\d+))");
-  return std::regex_search(info, m, pages) ? std::stoi(m[1]) : -1;
+  const std::size_t at = info.find("Pages:");
+  return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
 
 PdfWord findWord(const std::vector<PdfWord>& words, const std::string& text) {

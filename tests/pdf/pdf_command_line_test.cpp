@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct GoodLine {
   SheetGuide guide;
   std::string input, output;
 };
+
+void PrintTo(const GoodLine& c, std::ostream* out) {
+  for (const std::string& argument : c.arguments) *out << argument << ' ';
+}
 
 class PdfCommandLineParse : public ::testing::TestWithParam<GoodLine> {};
 
