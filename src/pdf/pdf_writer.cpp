@@ -65,18 +65,24 @@ PdfWriter::PdfWriter(PdfBytes out, SheetGuide guide, Notices& notices)
   surface_ = cairo_pdf_surface_create_for_stream(writeBytes, &output_, sheetWidth, sheetHeight);
   cairo_pdf_surface_set_metadata(surface_, CAIRO_PDF_METADATA_CREATOR, "catlabel-pdf");
   cr_ = cairo_create(surface_);
-  for (std::uint8_t style = 0; style < faces_.size(); ++style) loadFace(style);
 }
 
 PdfWriter::~PdfWriter() {
   cairo_destroy(cr_);
   cairo_surface_destroy(surface_);
-  for (Face& face : faces_) cairo_font_face_destroy(face.face);
+  for (Face& face : faces_)
+    if (face.face) cairo_font_face_destroy(face.face);
 }
 
-void PdfWriter::loadFace(std::uint8_t style) {
+// A face is loaded when a style is first printed; most streams use one.
+const PdfWriter::Face& PdfWriter::face(std::uint8_t style) {
+  Face& face = faces_[style & 3];
+  if (!face.face) loadFace(style & 3, face);
+  return face;
+}
+
+void PdfWriter::loadFace(std::uint8_t style, Face& face) {
   fontsLoaded = true;
-  Face& face = faces_[style];
   face.face = cairo_toy_font_face_create(textFontFamily,
                                          (style & italicStyle) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                                          (style & boldStyle) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
@@ -84,16 +90,16 @@ void PdfWriter::loadFace(std::uint8_t style) {
   cairo_matrix_init_identity(&unit);
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_scaled_font_t* scaled = cairo_scaled_font_create(face.face, &unit, &unit, options);
-  for (int byte = 0; byte < 256; ++byte) {
-    const std::string utf8 = utf8Encode(cp437ToUnicode(static_cast<std::uint8_t>(byte)));
-    cairo_glyph_t* glyphs = nullptr;
-    int count = 0;
-    if (cairo_scaled_font_text_to_glyphs(scaled, 0, 0, utf8.data(), static_cast<int>(utf8.size()), &glyphs, &count,
-                                         nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
-        count == 1)
-      face.glyphs[byte] = glyphs[0].index;
-    cairo_glyph_free(glyphs);
-  }
+  // The whole code page in one call: a face maps each character to one glyph.
+  std::string codePage;
+  for (int byte = 0; byte < 256; ++byte) codePage += utf8Encode(cp437ToUnicode(static_cast<std::uint8_t>(byte)));
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  if (cairo_scaled_font_text_to_glyphs(scaled, 0, 0, codePage.data(), static_cast<int>(codePage.size()), &glyphs,
+                                       &count, nullptr, nullptr, nullptr) == CAIRO_STATUS_SUCCESS &&
+      count == static_cast<int>(face.glyphs.size()))
+    for (int byte = 0; byte < count; ++byte) face.glyphs[byte] = glyphs[byte].index;
+  cairo_glyph_free(glyphs);
   cairo_glyph_t zero{face.glyphs['0'], 0, 0};
   cairo_text_extents_t extents;
   cairo_scaled_font_glyph_extents(scaled, &zero, 1, &extents);
@@ -102,9 +108,7 @@ void PdfWriter::loadFace(std::uint8_t style) {
   cairo_font_options_destroy(options);
 }
 
-unsigned long PdfWriter::glyphIndex(std::uint8_t style, std::uint8_t byte) const {
-  return faces_[style & 3].glyphs[byte];
-}
+unsigned long PdfWriter::glyphIndex(std::uint8_t style, std::uint8_t byte) { return face(style).glyphs[byte]; }
 
 bool PdfWriter::broken() {
   if (error_.empty() && output_.failed) error_ = "the PDF could not be written";
@@ -146,17 +150,17 @@ void PdfWriter::drawText(const Page& page, bool boxLayer) {
   RunKey key{};
   const auto flush = [&] {
     if (run.empty()) return;
-    const Face& face = faces_[key.style];
-    cairo_set_font_face(cr_, face.face);
+    const Face& runFace = face(key.style);
+    cairo_set_font_face(cr_, runFace.face);
     cairo_matrix_t size;
-    cairo_matrix_init_scale(&size, key.width / face.advance, key.pointSize);
+    cairo_matrix_init_scale(&size, key.width / runFace.advance, key.pointSize);
     cairo_set_font_matrix(cr_, &size);
     cairo_show_glyphs(cr_, run.data(), static_cast<int>(run.size()));
     run.clear();
   };
   for (const PrintedCell& cell : page.cells) {
     if (isPaintedGlyph(cell.byte) != boxLayer || !visible(cell)) continue;
-    const unsigned long glyph = faces_[cell.style & 3].glyphs[cell.byte];
+    const unsigned long glyph = face(cell.style).glyphs[cell.byte];
     if (glyph == 0) {
       notices_.once("the font has no glyph for code page 437 character " + std::to_string(cell.byte) +
                     "; it is left blank");

@@ -44,7 +44,7 @@ class PdfWriter : public PageSink {
   std::string finish();
 
   // The glyph of a byte in a style's face, 0 when the face has none.
-  unsigned long glyphIndex(std::uint8_t style, std::uint8_t byte) const;
+  unsigned long glyphIndex(std::uint8_t style, std::uint8_t byte);
 
  private:
   struct Face {
@@ -52,7 +52,8 @@ class PdfWriter : public PageSink {
     std::array<unsigned long, 256> glyphs{};
     double advance = 0.6;  // of one character at size 1
   };
-  void loadFace(std::uint8_t style);
+  const Face& face(std::uint8_t style);
+  void loadFace(std::uint8_t style, Face& face);
   void drawGuide();
   void drawText(const Page& page, bool boxLayer);
   void drawPaint(const Page& page);
