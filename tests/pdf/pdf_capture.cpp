@@ -10,6 +10,7 @@
 #include "pdf/pdf_writer.h"
 #include "pdf/printed_pages.h"
 #include "support/host_files.h"
+#include "support/shell_commands.h"
 #include "support/temp_dir.h"
 
 namespace catlabel::pdf::testing {
@@ -52,16 +53,6 @@ double attribute(const std::string& line, const std::string& name) {
   return at == std::string::npos ? 0 : std::stod(line.substr(at + name.size() + 2));
 }
 
-std::string commandOutput(const std::string& command) {
-  std::string text;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
-    pclose(pipe);
-  }
-  return text;
-}
-
 }  // namespace
 
 std::string CapturedRender::text() const {
@@ -101,7 +92,7 @@ ProgramRun runCatlabelPdf(const std::vector<std::string>& arguments, const std::
 std::vector<PdfWord> pdfWords(const std::string& pdf) {
   catlabel::testing::TempDir dir;
   const std::string file = dir.file("words.pdf", pdf);
-  std::istringstream lines(commandOutput("pdftotext -bbox " + quoted(file) + " - 2>/dev/null"));
+  std::istringstream lines(catlabel::testing::outputOf(dir.path(), "pdftotext -bbox " + quoted(file) + " -"));
   std::vector<PdfWord> words;
   int page = 0;
   for (std::string line; std::getline(lines, line);) {
@@ -117,7 +108,7 @@ std::vector<PdfWord> pdfWords(const std::string& pdf) {
 int pdfPageCount(const std::string& pdf) {
   catlabel::testing::TempDir dir;
   const std::string file = dir.file("count.pdf", pdf);
-  const std::string info = commandOutput("pdfinfo " + quoted(file) + " 2>/dev/null");
+  const std::string info = catlabel::testing::outputOf(dir.path(), "pdfinfo " + quoted(file));
   const std::size_t at = info.find("Pages:");
   return at == std::string::npos ? -1 : std::stoi(info.substr(at + 6));
 }
