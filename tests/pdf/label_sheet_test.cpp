@@ -9,6 +9,7 @@
 
 #include "pdf/pdf_capture.h"
 #include "pdf/printer_streams.h"
+#include "pdf/sheet_guide.h"
 
 namespace catlabel::pdf::testing {
 namespace {
@@ -98,6 +99,25 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"5197 at pitch 10, 5¼ Norm Label", laserLargeSetup, {0, 0}, rows(sheetRows5197At6), avery5197,
                   {1, 3, 5, 7, 9, 11}, 0}),
     [](const ::testing::TestParamInfo<SheetCase>& info) { return "Case" + std::to_string(info.index); });
+
+TEST(SheetGuide, OutlinesThePublishedLabelsInPositionOrder) {
+  const struct {
+    SheetGuide guide;
+    int positions;
+    Rect (*label)(int);
+  } sheets[] = {{SheetGuide::avery5196, 9, avery5196}, {SheetGuide::avery5197, 12, avery5197}};
+  for (const auto& sheet : sheets) {
+    const std::vector<GuideOutline> outlines = sheetGuideOutlines(sheet.guide);
+    ASSERT_EQ(outlines.size(), static_cast<std::size_t>(sheet.positions));
+    for (int p = 1; p <= sheet.positions; ++p) {
+      const Rect label = sheet.label(p);
+      EXPECT_NEAR(outlines[p - 1].x, label.x * inch, 1e-9) << p;
+      EXPECT_NEAR(outlines[p - 1].y, label.y * inch, 1e-9) << p;
+      EXPECT_NEAR(outlines[p - 1].width, label.width * inch, 1e-9) << p;
+      EXPECT_NEAR(outlines[p - 1].height, label.height * inch, 1e-9) << p;
+    }
+  }
+}
 
 }  // namespace
 }  // namespace catlabel::pdf::testing
