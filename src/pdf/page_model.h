@@ -1,0 +1,59 @@
+#pragma once
+// What a printer puts on a sheet: character cells on the logical page, and
+// where that logical page lies on the physical letter sheet.
+#include <cstdint>
+#include <vector>
+
+namespace catlabel::pdf {
+
+inline constexpr double pointsPerInch = 72.0;
+// Letter paper, 8½ x 11 inches, the paper of every format, in points.
+inline constexpr double sheetWidth = 8.5 * pointsPerInch;
+inline constexpr double sheetHeight = 11.0 * pointsPerInch;
+
+// The PCL orientations, in the order of their command values 0 to 3.
+enum class Orientation : std::uint8_t { portrait, landscape, reversePortrait, reverseLandscape };
+
+inline constexpr std::uint8_t boldStyle = 1;
+inline constexpr std::uint8_t italicStyle = 2;
+
+// One character printed on the logical page, in points from its top left.
+struct PrintedCell {
+  float left = 0;
+  float top = 0;
+  float width = 0;   // the advance of the pitch in use
+  float height = 0;  // the line spacing in use: box drawing spans it, so lines join
+  float pointSize = 0;
+  std::uint8_t byte = 0;  // code page 437
+  std::uint8_t style = 0;
+
+  // Printers put the baseline three quarters of a line below the line's top.
+  float baseline() const { return top + 0.75f * height; }
+};
+
+struct Page {
+  Orientation orientation = Orientation::portrait;
+  std::vector<PrintedCell> cells;
+};
+
+// The logical page of a printer: its size and its place on the sheet. The
+// printable area starts a quarter inch from the left edge in portrait (0.2
+// inch along the long edge in landscape), as on the LaserJet; the dot-matrix
+// printers' 8-inch line sits in the same place.
+double logicalWidth(Orientation orientation);
+double logicalLength(Orientation orientation);
+
+// sheet x = xx * x + xy * y + x0, sheet y = yx * x + yy * y + y0.
+struct PageTransform {
+  double xx, yx, xy, yy, x0, y0;
+};
+PageTransform sheetTransform(Orientation orientation);
+
+// Where ejected pages go: the PDF writer, or a test's list.
+class PageSink {
+ public:
+  virtual ~PageSink() = default;
+  virtual void printPage(const Page& page) = 0;
+};
+
+}  // namespace catlabel::pdf

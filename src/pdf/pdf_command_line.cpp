@@ -1,0 +1,121 @@
+#include "pdf/pdf_command_line.h"
+
+#include <string_view>
+
+namespace catlabel::pdf {
+
+namespace {
+
+constexpr std::string_view usageLine = "Usage: catlabel-pdf [--pcl] [--sheet 5196|5197|sleeve] [-o FILE] [FILE]\n";
+
+struct Parser {
+  const std::vector<std::string>& arguments;
+  std::size_t next = 0;
+  PdfCommandLine result;
+  std::string error;
+  bool inputGiven = false;
+
+  bool fail(const std::string& message) {
+    error = pdfDiagnosticPrefix + message;
+    return false;
+  }
+
+  std::optional<std::string> valueOf(const std::string& name, const std::optional<std::string>& inlineValue) {
+    if (inlineValue) return inlineValue;
+    if (next >= arguments.size()) {
+      fail("option '" + name + "' needs a value");
+      return std::nullopt;
+    }
+    return arguments[next++];
+  }
+
+  bool sheet(const std::string& value) {
+    const std::optional<SheetGuide> guide = sheetGuideNamed(value);
+    if (!guide) return fail("--sheet takes 5196, 5197 or sleeve, not '" + value + "'");
+    result.options.guide = *guide;
+    return true;
+  }
+
+  bool output(const std::string& value) {
+    if (value.empty()) return fail("-o needs a file name");
+    result.output = value;
+    return true;
+  }
+
+  bool option(const std::string& argument) {
+    const std::size_t equals = argument.find('=');
+    const std::string name = argument.substr(0, equals);
+    const std::optional<std::string> inlineValue =
+        equals == std::string::npos ? std::nullopt : std::optional<std::string>(argument.substr(equals + 1));
+    const bool takesValue = name == "--sheet" || name == "-o" || name == "--output";
+    if (!takesValue && inlineValue) return fail("option '" + name + "' takes no value");
+    if (name == "--help") return setAction(PdfAction::showUsage);
+    if (name == "--version") return setAction(PdfAction::showVersion);
+    if (name == "--pcl") {
+      result.options.kind = StreamKind::pcl;
+      return true;
+    }
+    if (!takesValue) return fail("unknown option '" + argument + "'");
+    const std::optional<std::string> value = valueOf(name, inlineValue);
+    if (!value) return false;
+    return name == "--sheet" ? sheet(*value) : output(*value);
+  }
+
+  // --help wins over --version, and both over rendering.
+  bool setAction(PdfAction action) {
+    if (action == PdfAction::showUsage || result.action == PdfAction::render) result.action = action;
+    return true;
+  }
+
+  bool input(const std::string& argument) {
+    if (inputGiven) return fail("only one input file can be given, not also '" + argument + "'");
+    inputGiven = true;
+    result.input = argument;
+    return true;
+  }
+
+  bool parse() {
+    bool optionsEnded = false;
+    while (next < arguments.size()) {
+      const std::string& argument = arguments[next++];
+      if (!optionsEnded && argument == "--") {
+        optionsEnded = true;
+      } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
+        if (!option(argument)) return false;
+      } else if (!input(argument)) {
+        return false;
+      }
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+ParsedPdfCommandLine parsePdfCommandLine(const std::vector<std::string>& arguments) {
+  Parser parser{arguments, 0, {}, {}, false};
+  if (!parser.parse()) return {std::nullopt, parser.error};
+  return {std::move(parser.result), {}};
+}
+
+std::string pdfUsageText() {
+  return std::string(usageLine) +
+         "\n"
+         "Renders a printer stream of CATLABEL to a PDF that any printer can print,\n"
+         "with every character where the stream puts it on letter paper.\n"
+         "\n"
+         "  FILE                  the stream to read; standard input when absent or -\n"
+         "  -o FILE               write the PDF to FILE; standard output when absent\n"
+         "  --pcl                 the stream is HP PCL (Laser Printer, Avery-Laser,\n"
+         "                        Sleeve on LJ 3); without it, NonLaser Printer codes\n"
+         "  --sheet 5196|5197|sleeve\n"
+         "                        draw the outlines of Avery 5196 or 5197 labels, or\n"
+         "                        of the 8 1/2 x 5 1/2 inch sleeve sheet, in light\n"
+         "                        grey on every page\n"
+         "  --help                show this help and end\n"
+         "  --version             show the version and end\n";
+}
+
+std::string pdfShortUsageText() { return std::string(usageLine) + "Try 'catlabel-pdf --help' for more.\n"; }
+
+}  // namespace catlabel::pdf

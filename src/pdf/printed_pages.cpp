@@ -1,0 +1,32 @@
+#include "pdf/printed_pages.h"
+
+namespace catlabel::pdf {
+
+PrintedPages::PrintedPages(PageSink& sink, Notices& notices) : sink_(sink), notices_(notices) {}
+
+void PrintedPages::place(const PrintedCell& cell) {
+  if (page_.cells.size() >= maxCellsPerPage) {
+    notices_.once("a page printed over itself more than a million times; the rest of that page is left out");
+    return;
+  }
+  page_.cells.push_back(cell);
+}
+
+void PrintedPages::eject() {
+  sink_.printPage(page_);
+  ++pagesOut_;
+  page_.cells.clear();
+}
+
+void PrintedPages::ejectIfMarked() {
+  if (marked()) eject();
+}
+
+void PrintedPages::finish() {
+  if (marked() || pagesOut_ == 0) {
+    if (!marked()) notices_.once("the stream prints nothing; the PDF holds one blank page");
+    eject();
+  }
+}
+
+}  // namespace catlabel::pdf

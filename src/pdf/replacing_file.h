@@ -1,0 +1,33 @@
+#pragma once
+// An output file that replaces its target only when it is complete: the
+// bytes go to a temporary file beside it, renamed over the target at the
+// end, so a failed run keeps the old file.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace catlabel::pdf {
+
+class ReplacingFile {
+ public:
+  explicit ReplacingFile(std::string target);
+  ~ReplacingFile();  // removes the temporary file unless committed
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  bool opened() const { return file_ != nullptr; }
+  bool write(std::string_view bytes);
+  // Closes and renames; the text is empty on success, otherwise the reason.
+  std::string commit();
+  // Why the file could not be opened.
+  const std::string& openError() const { return openError_; }
+
+ private:
+  std::string target_;
+  std::string temporary_;
+  std::FILE* file_ = nullptr;
+  std::string openError_;
+  bool committed_ = false;
+};
+
+}  // namespace catlabel::pdf
