@@ -5,6 +5,7 @@
 
 #include "core/program_state.h"
 #include "platform/command_line.h"
+#include "screen/placed_text.h"
 
 namespace catlabel {
 
@@ -18,11 +19,6 @@ const std::array<std::string_view, 3> creditsLines = {
     "Disk catalogues and labels",
     "made for the diskettes they describe",
 };
-
-void writeAt(Console& console, int row, int column, std::string_view text, int attribute) {
-  console.locate(row, column);
-  console.writeAttr(text, attribute);
-}
 
 void drawFrame(Console& console, int attribute) {
   const std::string horizontal(width - 2, '\xCD');

@@ -5,6 +5,7 @@
 #include "core/builtin_tables.h"
 #include "core/program.h"
 #include "screen/message_box.h"
+#include "screen/placed_text.h"
 
 namespace catlabel {
 
@@ -26,11 +27,6 @@ const std::array<std::string_view, 4> infoKindTexts = {"Name Size Date Time", " 
                                                        "     Name Date     ", "     Name Size     "};
 
 std::string shownValue(const std::string& value) { return value.substr(0, valueWidth); }
-
-void writeAt(Console& console, int row, int column, std::string_view text, int attribute) {
-  console.locate(row, column);
-  console.writeAttr(text, attribute);
-}
 
 std::string parameterLine(const Program& program, int parameter) {
   std::string name = program.state.parameterNames[parameter].substr(0, nameWidth);

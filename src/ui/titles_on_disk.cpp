@@ -11,6 +11,7 @@
 #include "platform/cp437.h"
 #include "platform/io_error.h"
 #include "screen/message_box.h"
+#include "screen/placed_text.h"
 #include "screen/prompt_regions.h"
 #include "ui/main_screen.h"
 
@@ -19,11 +20,6 @@ namespace catlabel {
 namespace {
 
 using namespace colour;
-
-void printAt(Console& console, int row, int column, std::string_view text) {
-  console.locate(row, column);
-  console.printText(text);
-}
 
 // A message from column 24 up to the box's right side, covering what stood there.
 std::string boxLine(std::string text) {
