@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <ctime>
 #include <list>
 #include <memory>
 #include <optional>
@@ -11,6 +13,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/file_info.h"
 
 namespace catlabel {
 
@@ -26,7 +30,13 @@ struct HostEntry {
   std::string shortName;
   EntryKind kind = EntryKind::other;
   dev_t device = 0;  // of a directory: tells a mount point from a plain sub-directory
+  FileInfo info;     // of a file: its date, time and size when the directory was read
   bool hidden() const { return !hostName.empty() && hostName[0] == '.'; }
+  // A directory the walk descends into: not hidden, and on the drive's own
+  // file system (a mount point below the root is another volume).
+  bool plainSubdirOn(dev_t rootDevice) const {
+    return kind == EntryKind::directory && !hidden() && device == rootDevice;
+  }
 };
 
 struct HostListing {
@@ -69,6 +79,23 @@ class DirectoryCache {
 
 // Reads a host directory afresh (no cache). nullptr with errno on failure.
 std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir);
+// The same for a directory open at the descriptor, which stays open: its
+// names read once, then each looked at once relative to it.
+std::shared_ptr<const HostListing> readHostDirectoryAt(int dirFd);
+
+// The two halves of that reading. A name removed between them is no file
+// (kind other), and so is never listed.
+struct HostName {
+  std::string name;
+  unsigned char type = 0;  // as the directory reports it (DT_REG, DT_DIR, ...)
+};
+bool readHostNames(int dirFd, std::vector<HostName>& names);  // false with errno set
+std::shared_ptr<const HostListing> listingOfNames(int dirFd, const std::vector<HostName>& names);
+
+// The date and time of a modification time in the local time zone, and a
+// size that does not fit 32 bits as the largest that does.
+void setHostDateTime(FileInfo& info, time_t modified);
+std::uint32_t clampedSize(long long size);
 
 std::string joinHostPath(const std::string& dir, const std::string& name);
 // The names between the slashes of a host path, empty ones left out.
