@@ -12,7 +12,7 @@ constexpr unsigned char carriageReturn = 13;
 constexpr unsigned char backspace = 8;
 }  // namespace
 
-void TextColumns::advance(LineState& line, unsigned char byte) {
+void advanceColumn(LineState& line, unsigned char byte) {
   int& column = line.column;
   if (byte >= 32)
     ++column;
@@ -36,7 +36,7 @@ void TextColumns::text(std::string_view bytes) {
       line.column = 0;
     }
     out += character;
-    advance(line, byte);
+    advanceColumn(line, byte);
   }
   writeAll(sink_, out);
   state_.column = line.column;

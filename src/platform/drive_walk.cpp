@@ -1,5 +1,7 @@
 #include "platform/drive_walk.h"
 
+#include <algorithm>
+
 #include "platform/drive_path.h"
 #include "platform/short_names.h"
 #include "platform/wildcard.h"
@@ -7,7 +9,7 @@
 namespace catlabel {
 
 DriveWalk::DriveWalk(std::unique_ptr<VolumeWalk> volume, DirectoryComponents& driveCurrentDir)
-    : volume_(std::move(volume)), driveCurrentDir_(driveCurrentDir), path_(driveCurrentDir) {}
+    : volume_(std::move(volume)), driveCurrentDir_(driveCurrentDir), path_(driveCurrentDir), shared_(path_.size()) {}
 
 std::string DriveWalk::currentDir() const { return directoryText(path_); }
 
@@ -33,7 +35,10 @@ bool DriveWalk::enter(std::string_view name) {
   if (!volume_->enter(shortName)) return false;
   path_.push_back(shortName);
   ++depth_;
-  driveCurrentDir_ = path_;
+  // Only the part below what the two still share is copied.
+  driveCurrentDir_.resize(shared_);
+  driveCurrentDir_.insert(driveCurrentDir_.end(), path_.begin() + static_cast<std::ptrdiff_t>(shared_), path_.end());
+  shared_ = path_.size();
   return true;
 }
 
@@ -42,6 +47,7 @@ void DriveWalk::leave() {
   volume_->leave();
   path_.pop_back();
   --depth_;
+  shared_ = std::min(shared_, path_.size());
 }
 
 std::unique_ptr<FileReader> DriveWalk::openRead(std::string_view name) {

@@ -44,7 +44,8 @@ class DriveWalk {
   std::unique_ptr<VolumeWalk> volume_;
   DirectoryComponents& driveCurrentDir_;
   DirectoryComponents path_;
-  std::size_t depth_ = 0;  // directories entered below the start
+  std::size_t depth_ = 0;   // directories entered below the start
+  std::size_t shared_ = 0;  // leading components of path_ that the drive's current directory has too
 };
 
 }  // namespace catlabel
