@@ -128,6 +128,8 @@ def catalogue(binary, tree, work, prefix=""):
     select_device("Disk")
     press_until("p", "Enter a File Name")
     tmux("send-keys", "-t", "bench", "Escape")
+    # Esc and a letter at once would be Alt and that letter.
+    wait_for(lambda: any(line.rstrip().endswith("Enter a File Name?") for line in capture().splitlines()))
     tmux("send-keys", "-t", "bench", "-l", "B:CATLABEL.TXT")
     started = time.time()
     tmux("send-keys", "-t", "bench", "Enter")
