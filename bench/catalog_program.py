@@ -118,6 +118,17 @@ def fresh(path):
     return path
 
 
+def report_ended(report):
+    """The foot of a listing is the last thing a run writes."""
+    try:
+        with open(report, "rb") as listing:
+            listing.seek(0, os.SEEK_END)
+            listing.seek(max(0, listing.tell() - 64))
+            return listing.read().endswith(b"Created by CATLABEL\r\n\r\n")
+    except OSError:
+        return False
+
+
 def catalogue(binary, tree, work, prefix=""):
     """One Disk run to B:CATLABEL.TXT: (seconds from Enter to the last byte
     written, peak RSS in KiB, the report's host path)."""
@@ -133,8 +144,7 @@ def catalogue(binary, tree, work, prefix=""):
     tmux("send-keys", "-t", "bench", "-l", "B:CATLABEL.TXT")
     started = time.time()
     tmux("send-keys", "-t", "bench", "Enter")
-    wait_for(lambda: os.path.exists(report) and "Press any Key to STOP" not in capture()
-             and "Enter a File Name" not in capture(), step=0.005)
+    wait_for(lambda: report_ended(report), step=0.005)
     seconds = os.stat(report).st_mtime_ns / 1e9 - started
     peak = 0
     try:
