@@ -22,10 +22,15 @@ constexpr std::size_t direntBufferSize = 32 * 1024;
 
 // An entry named by the directory, looked at once relative to it: regular
 // files and directories as they are, a link by what it leads to. A link of
-// unknown type read as one looks at its target a second time.
-HostEntry entryAt(int dirFd, const std::string& name, unsigned char type) {
+// unknown type read as one looks at its target a second time. For kinds
+// alone, a regular file needs no look.
+HostEntry entryAt(int dirFd, const std::string& name, unsigned char type, HostDetail detail) {
   HostEntry entry;
   entry.hostName = name;
+  if (type == DT_REG && detail == HostDetail::kinds) {
+    entry.kind = EntryKind::file;
+    return entry;
+  }
   if (type != DT_REG && type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN) return entry;
   struct stat st;
   if (fstatat(dirFd, name.c_str(), &st, type == DT_LNK ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return entry;
@@ -113,10 +118,10 @@ bool readHostNames(int dirFd, std::vector<HostName>& names) {
   }
 }
 
-std::shared_ptr<const HostListing> listingOfNames(int dirFd, const std::vector<HostName>& names) {
+std::shared_ptr<const HostListing> listingOfNames(int dirFd, const std::vector<HostName>& names, HostDetail detail) {
   auto listing = std::make_shared<HostListing>();
   listing->entries.reserve(names.size());
-  for (const HostName& name : names) listing->entries.push_back(entryAt(dirFd, name.name, name.type));
+  for (const HostName& name : names) listing->entries.push_back(entryAt(dirFd, name.name, name.type, detail));
   std::vector<std::string> hostNames;
   hostNames.reserve(listing->entries.size());
   for (const HostEntry& entry : listing->entries) hostNames.push_back(entry.hostName);
@@ -129,16 +134,16 @@ std::shared_ptr<const HostListing> listingOfNames(int dirFd, const std::vector<H
   return listing;
 }
 
-std::shared_ptr<const HostListing> readHostDirectoryAt(int dirFd) {
+std::shared_ptr<const HostListing> readHostDirectoryAt(int dirFd, HostDetail detail) {
   std::vector<HostName> names;
   if (!readHostNames(dirFd, names)) return nullptr;
-  return listingOfNames(dirFd, names);
+  return listingOfNames(dirFd, names, detail);
 }
 
 std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir) {
   const int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
-  std::shared_ptr<const HostListing> listing = readHostDirectoryAt(fd);
+  std::shared_ptr<const HostListing> listing = readHostDirectoryAt(fd, HostDetail::kinds);
   const int saved = errno;
   close(fd);
   errno = saved;

@@ -77,11 +77,16 @@ class DirectoryCache {
   void store(const std::string& hostDir, Slot slot);
 };
 
-// Reads a host directory afresh (no cache). nullptr with errno on failure.
+// What a reading finds out: the kinds of the entries (a regular file is
+// taken as the directory reports it), or the files' dates and sizes too.
+enum class HostDetail { kinds, datesAndSizes };
+
+// Reads a host directory afresh (no cache), kinds only. nullptr with errno
+// on failure.
 std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir);
 // The same for a directory open at the descriptor, which stays open: its
-// names read once, then each looked at once relative to it.
-std::shared_ptr<const HostListing> readHostDirectoryAt(int dirFd);
+// names read once, then each looked at once at most, relative to it.
+std::shared_ptr<const HostListing> readHostDirectoryAt(int dirFd, HostDetail detail);
 
 // The two halves of that reading. A name removed between them is no file
 // (kind other), and so is never listed.
@@ -90,7 +95,7 @@ struct HostName {
   unsigned char type = 0;  // as the directory reports it (DT_REG, DT_DIR, ...)
 };
 bool readHostNames(int dirFd, std::vector<HostName>& names);  // false with errno set
-std::shared_ptr<const HostListing> listingOfNames(int dirFd, const std::vector<HostName>& names);
+std::shared_ptr<const HostListing> listingOfNames(int dirFd, const std::vector<HostName>& names, HostDetail detail);
 
 // The date and time of a modification time in the local time zone, and a
 // size that does not fit 32 bits as the largest that does.

@@ -93,7 +93,7 @@ std::optional<std::vector<WalkEntry>> HostWalk::read() {
   const int fd = descriptor(index);
   Level& level = levels_[index];
   if (fd < 0 || (level.read && lseek(fd, 0, SEEK_SET) != 0)) return std::nullopt;
-  std::shared_ptr<const HostListing> listing = readHostDirectoryAt(fd);
+  std::shared_ptr<const HostListing> listing = readHostDirectoryAt(fd, HostDetail::datesAndSizes);
   level.read = true;
   if (!listing) return std::nullopt;
   level.subdirs.clear();

@@ -127,7 +127,7 @@ TEST(HostDirectoryReading, AFileRemovedBetweenTheReadAndTheLookIsNotListed) {
   ASSERT_TRUE(readHostNames(fd, names));
   ASSERT_EQ(names.size(), 3u);
   ASSERT_EQ(unlink((dir / "GONE.TXT").c_str()), 0);
-  const std::shared_ptr<const HostListing> listing = listingOfNames(fd, names);
+  const std::shared_ptr<const HostListing> listing = listingOfNames(fd, names, HostDetail::datesAndSizes);
   close(fd);
   std::vector<std::string> files;
   for (const HostEntry& entry : listing->entries)
