@@ -13,6 +13,7 @@ in build-release/. The trees are made once and kept in the work directory.
 import argparse
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -172,7 +173,7 @@ def syscalls(binary, tree, work):
     for line in open(counts):
         parts = line.split()
         if parts and parts[-1] == "total":
-            calls = int(parts[2] if len(parts) >= 5 else parts[1])
+            calls = int(parts[3])  # % time, seconds, usecs/call, calls[, errors], total
     return calls, open(counts).read()
 
 
@@ -197,6 +198,36 @@ def screen_bytes(binary, tree, work):
     return size
 
 
+DATE_TIME = re.compile(rb"\d\d-\d\d-\d\d\d\d   \d\d:\d\d:\d\d")
+FILES_LINE = re.compile(rb"^ *\d+ Files")
+
+
+def report_parts(path):
+    """The head, the directories as (drive path, lines) and the foot of a
+    report, with the run's date and time and the file count masked."""
+    lines = [DATE_TIME.sub(b"DATE   TIME", line) for line in open(path, "rb").read().split(b"\r\n")]
+    foot_at = max(i for i, line in enumerate(lines) if FILES_LINE.match(line)) - 1
+    foot = [FILES_LINE.sub(b"N Files", line) for line in lines[foot_at:]]
+    head, folders = [], []
+    for index, line in enumerate(lines[:foot_at]):
+        if line.startswith(b"A:\\"):
+            spacing = folders[-1][1].pop() if folders and folders[-1][1] and folders[-1][1][-1] == b"" else None
+            folders.append((line.split(b" ")[0][2:], [] if spacing is None else [spacing]))
+        (folders[-1][1] if folders else head).append(line)
+    return head, folders, foot
+
+
+def compare_reports(old, new):
+    """The new report is the old one and the folders that the old program
+    left out: those whose drive path is longer than 64 characters."""
+    old_head, old_folders, old_foot = report_parts(old)
+    new_head, new_folders, new_foot = report_parts(new)
+    kept = [folder for folder in new_folders if len(folder[0]) <= 64]
+    added = len(new_folders) - len(kept)
+    same = old_head == new_head and old_foot == new_foot and kept == old_folders
+    return same, added
+
+
 def entries(tree):
     folders = files = 0
     for _, dirs, names in os.walk(tree):
@@ -208,8 +239,11 @@ def entries(tree):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary")
-    parser.add_argument("--work", default=os.path.join(os.environ.get("TMPDIR", "/tmp"), "catlabel-du-bench"))
+    parser.add_argument("--work", default=os.path.join(HERE, "build-release", "catalog-bench"),
+                        help="where the trees are made and kept (a busy /tmp slows the look-ups of start-up)")
     parser.add_argument("--keep-report", help="copy the large tree's report here")
+    parser.add_argument("--compare-with", metavar="OLD_BINARY",
+                        help="a build that leaves out deep folders, whose report this one's must equal but for them")
     args = parser.parse_args()
     binary = args.binary
     if not binary:
@@ -235,19 +269,27 @@ def main():
         best_run = min(best_run, seconds)
     if args.keep_report:
         shutil.copyfile(report, args.keep_report)
-    listed = sum(1 for line in open(report, "rb") if line.startswith(b"    "))
+    listed = sum(1 for line in open(report, "rb") if line.startswith(b"    ") and line[4:5] != b" ")
     _, small_peak, _ = catalogue(binary, small, args.work)
+    if args.compare_with:
+        kept = os.path.join(args.work, "new-report.txt")
+        shutil.copyfile(report, kept)
+        _, _, old_report = catalogue(args.compare_with, large, args.work)
+        same, added = compare_reports(old_report, kept)
     calls, _ = syscalls(binary, large, args.work)
     terminal = screen_bytes(binary, large, args.work)
 
     print("tree:             %d files in %d folders (depth up to 8)" % (files, folders))
-    print("report lines:     %d entry lines" % listed)
+    print("report:           %d files listed" % listed)
     print("du -s:            %.3f s" % best_du)
     print("catalogue:        %.3f s" % best_run)
     print("ratio:            %.2f x du -s" % (best_run / best_du))
     print("system calls:     %d, %.3f per entry" % (calls, calls / (files + folders)))
     print("peak RSS:         %d KiB (1,000-file tree: %d KiB, %+d KiB)" % (peak, small_peak, peak - small_peak))
     print("Screen, nonstop:  %d bytes to the terminal, %.2f per file" % (terminal, terminal / files))
+    if args.compare_with:
+        print("against the old:  %s apart from %d folders deeper than a 64-character drive path"
+              % ("byte-identical" if same else "DIFFERENT", added))
 
 
 if __name__ == "__main__":

@@ -24,7 +24,26 @@ constexpr std::size_t direntBufferSize = 32 * 1024;
 // files and directories as they are, a link by what it leads to. A link of
 // unknown type read as one looks at its target a second time. For kinds
 // alone, a regular file needs no look.
-HostEntry entryAt(int dirFd, const std::string& name, unsigned char type, HostDetail detail) {
+// Local times by the minute: the files of a directory mostly share a few
+// minutes, and no time zone changes its offset within one.
+class LocalMinutes {
+ public:
+  void set(FileInfo& info, time_t modified) {
+    const time_t minute = modified - ((modified % 60) + 60) % 60;
+    if (minute != minute_) {
+      minute_ = minute;
+      localtime_r(&minute_, &local_);
+    }
+    setDateTime(info, local_.tm_year + 1900, local_.tm_mon + 1, local_.tm_mday, local_.tm_hour, local_.tm_min,
+                static_cast<int>(modified - minute));
+  }
+
+ private:
+  time_t minute_ = 1;  // never a whole minute
+  tm local_{};
+};
+
+HostEntry entryAt(int dirFd, const std::string& name, unsigned char type, HostDetail detail, LocalMinutes& minutes) {
   HostEntry entry;
   entry.hostName = name;
   if (type == DT_REG && detail == HostDetail::kinds) {
@@ -41,7 +60,7 @@ HostEntry entryAt(int dirFd, const std::string& name, unsigned char type, HostDe
   }
   if (S_ISREG(st.st_mode)) {
     entry.kind = EntryKind::file;
-    setHostDateTime(entry.info, st.st_mtim.tv_sec);
+    minutes.set(entry.info, st.st_mtim.tv_sec);
     entry.info.size = clampedSize(st.st_size);
   } else if (S_ISDIR(st.st_mode)) {
     entry.kind = throughLink ? EntryKind::linkToDirectory : EntryKind::directory;
@@ -60,6 +79,11 @@ bool isRecent(long long mtime) {
 }  // namespace
 
 const HostEntry* HostListing::find(std::string_view shortName) const {
+  if (byShortName.empty()) {
+    for (const HostEntry& entry : entries)
+      if (entry.shortName == shortName) return &entry;
+    return nullptr;
+  }
   auto it = byShortName.find(std::string(shortName));
   return it == byShortName.end() ? nullptr : &entries[it->second];
 }
@@ -118,23 +142,20 @@ bool readHostNames(int dirFd, std::vector<HostName>& names) {
   }
 }
 
-std::shared_ptr<const HostListing> listingOfNames(int dirFd, const std::vector<HostName>& names, HostDetail detail) {
+std::shared_ptr<HostListing> listingOfNames(int dirFd, const std::vector<HostName>& names, HostDetail detail) {
   auto listing = std::make_shared<HostListing>();
   listing->entries.reserve(names.size());
-  for (const HostName& name : names) listing->entries.push_back(entryAt(dirFd, name.name, name.type, detail));
+  LocalMinutes minutes;
+  for (const HostName& name : names) listing->entries.push_back(entryAt(dirFd, name.name, name.type, detail, minutes));
   std::vector<std::string> hostNames;
   hostNames.reserve(listing->entries.size());
   for (const HostEntry& entry : listing->entries) hostNames.push_back(entry.hostName);
   std::vector<std::string> shortNames = shortNamesFor(hostNames);
-  listing->byShortName.reserve(shortNames.size());
-  for (std::size_t i = 0; i < shortNames.size(); ++i) {
-    listing->entries[i].shortName = std::move(shortNames[i]);
-    listing->byShortName.emplace(listing->entries[i].shortName, i);
-  }
+  for (std::size_t i = 0; i < shortNames.size(); ++i) listing->entries[i].shortName = std::move(shortNames[i]);
   return listing;
 }
 
-std::shared_ptr<const HostListing> readHostDirectoryAt(int dirFd, HostDetail detail) {
+std::shared_ptr<HostListing> readHostDirectoryAt(int dirFd, HostDetail detail) {
   std::vector<HostName> names;
   if (!readHostNames(dirFd, names)) return nullptr;
   return listingOfNames(dirFd, names, detail);
@@ -143,10 +164,14 @@ std::shared_ptr<const HostListing> readHostDirectoryAt(int dirFd, HostDetail det
 std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir) {
   const int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
-  std::shared_ptr<const HostListing> listing = readHostDirectoryAt(fd, HostDetail::kinds);
+  std::shared_ptr<HostListing> listing = readHostDirectoryAt(fd, HostDetail::kinds);
   const int saved = errno;
   close(fd);
   errno = saved;
+  if (!listing) return nullptr;
+  // Looked up by name again and again, so indexed.
+  listing->byShortName.reserve(listing->entries.size());
+  for (std::size_t i = 0; i < listing->entries.size(); ++i) listing->byShortName.emplace(listing->entries[i].shortName, i);
   return listing;
 }
 

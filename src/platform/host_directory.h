@@ -41,7 +41,7 @@ struct HostEntry {
 
 struct HostListing {
   std::vector<HostEntry> entries;  // in the order the host lists them
-  std::unordered_map<std::string, std::size_t> byShortName;
+  std::unordered_map<std::string, std::size_t> byShortName;  // listings for look-ups only
   const HostEntry* find(std::string_view shortName) const;
 };
 
@@ -86,7 +86,7 @@ enum class HostDetail { kinds, datesAndSizes };
 std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir);
 // The same for a directory open at the descriptor, which stays open: its
 // names read once, then each looked at once at most, relative to it.
-std::shared_ptr<const HostListing> readHostDirectoryAt(int dirFd, HostDetail detail);
+std::shared_ptr<HostListing> readHostDirectoryAt(int dirFd, HostDetail detail);
 
 // The two halves of that reading. A name removed between them is no file
 // (kind other), and so is never listed.
@@ -95,7 +95,7 @@ struct HostName {
   unsigned char type = 0;  // as the directory reports it (DT_REG, DT_DIR, ...)
 };
 bool readHostNames(int dirFd, std::vector<HostName>& names);  // false with errno set
-std::shared_ptr<const HostListing> listingOfNames(int dirFd, const std::vector<HostName>& names, HostDetail detail);
+std::shared_ptr<HostListing> listingOfNames(int dirFd, const std::vector<HostName>& names, HostDetail detail);
 
 // The date and time of a modification time in the local time zone, and a
 // size that does not fit 32 bits as the largest that does.
