@@ -199,15 +199,18 @@ def screen_bytes(binary, tree, work):
 
 
 DATE_TIME = re.compile(rb"\d\d-\d\d-\d\d\d\d   \d\d:\d\d:\d\d")
-FILES_LINE = re.compile(rb"^ *\d+ Files")
+FILES_LINE = re.compile(rb"^ *\d+ Files *")
+FREE_SPACE = re.compile(rb"[%\d,]+ Total Disk Space +[%\d,]+ Bytes Free")
 
 
 def report_parts(path):
     """The head, the directories as (drive path, lines) and the foot of a
-    report, with the run's date and time and the file count masked."""
-    lines = [DATE_TIME.sub(b"DATE   TIME", line) for line in open(path, "rb").read().split(b"\r\n")]
+    report, with the run's date and time, the free space and the file count
+    masked."""
+    lines = [FREE_SPACE.sub(b"FREE SPACE", DATE_TIME.sub(b"DATE   TIME", line))
+             for line in open(path, "rb").read().split(b"\r\n")]
     foot_at = max(i for i, line in enumerate(lines) if FILES_LINE.match(line)) - 1
-    foot = [FILES_LINE.sub(b"N Files", line) for line in lines[foot_at:]]
+    foot = [FILES_LINE.sub(b"N Files ", line) for line in lines[foot_at:]]
     head, folders = [], []
     for index, line in enumerate(lines[:foot_at]):
         if line.startswith(b"A:\\"):
@@ -267,13 +270,13 @@ def main():
         best_du = min(best_du, du_seconds(large))
         seconds, peak, report = catalogue(binary, large, args.work)
         best_run = min(best_run, seconds)
+    kept = os.path.join(args.work, "large-report.txt")
+    shutil.copyfile(report, kept)
     if args.keep_report:
         shutil.copyfile(report, args.keep_report)
-    listed = sum(1 for line in open(report, "rb") if line.startswith(b"    ") and line[4:5] != b" ")
+    listed = sum(1 for line in open(kept, "rb") if line.startswith(b"    ") and line[4:5] != b" ")
     _, small_peak, _ = catalogue(binary, small, args.work)
     if args.compare_with:
-        kept = os.path.join(args.work, "new-report.txt")
-        shutil.copyfile(report, kept)
         _, _, old_report = catalogue(args.compare_with, large, args.work)
         same, added = compare_reports(old_report, kept)
     calls, _ = syscalls(binary, large, args.work)

@@ -20,10 +20,6 @@ long long nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_se
 
 constexpr std::size_t direntBufferSize = 32 * 1024;
 
-// An entry named by the directory, looked at once relative to it: regular
-// files and directories as they are, a link by what it leads to. A link of
-// unknown type read as one looks at its target a second time. For kinds
-// alone, a regular file needs no look.
 // Local times by the minute: the files of a directory mostly share a few
 // minutes, and no time zone changes its offset within one.
 class LocalMinutes {
@@ -43,19 +39,24 @@ class LocalMinutes {
   tm local_{};
 };
 
-HostEntry entryAt(int dirFd, const std::string& name, unsigned char type, HostDetail detail, LocalMinutes& minutes) {
+// An entry named by the directory, looked at once relative to it: regular
+// files and directories as they are, a link by what it leads to. A link of
+// unknown type read as one looks at its target a second time. For kinds
+// alone, a regular file needs no look.
+HostEntry entryAt(int dirFd, std::string name, unsigned char type, HostDetail detail, LocalMinutes& minutes) {
   HostEntry entry;
-  entry.hostName = name;
+  entry.hostName = std::move(name);
   if (type == DT_REG && detail == HostDetail::kinds) {
     entry.kind = EntryKind::file;
     return entry;
   }
   if (type != DT_REG && type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN) return entry;
   struct stat st;
-  if (fstatat(dirFd, name.c_str(), &st, type == DT_LNK ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return entry;
+  const char* path = entry.hostName.c_str();
+  if (fstatat(dirFd, path, &st, type == DT_LNK ? 0 : AT_SYMLINK_NOFOLLOW) != 0) return entry;
   bool throughLink = type == DT_LNK;
   if (S_ISLNK(st.st_mode)) {
-    if (fstatat(dirFd, name.c_str(), &st, 0) != 0) return entry;  // dangling or looping link
+    if (fstatat(dirFd, path, &st, 0) != 0) return entry;  // dangling or looping link
     throughLink = true;
   }
   if (S_ISREG(st.st_mode)) {
@@ -142,11 +143,12 @@ bool readHostNames(int dirFd, std::vector<HostName>& names) {
   }
 }
 
-std::shared_ptr<HostListing> listingOfNames(int dirFd, const std::vector<HostName>& names, HostDetail detail) {
+std::shared_ptr<HostListing> listingOfNames(int dirFd, std::vector<HostName> names, HostDetail detail) {
   auto listing = std::make_shared<HostListing>();
   listing->entries.reserve(names.size());
   LocalMinutes minutes;
-  for (const HostName& name : names) listing->entries.push_back(entryAt(dirFd, name.name, name.type, detail, minutes));
+  for (HostName& name : names)
+    listing->entries.push_back(entryAt(dirFd, std::move(name.name), name.type, detail, minutes));
   std::vector<std::string> hostNames;
   hostNames.reserve(listing->entries.size());
   for (const HostEntry& entry : listing->entries) hostNames.push_back(entry.hostName);
@@ -158,7 +160,7 @@ std::shared_ptr<HostListing> listingOfNames(int dirFd, const std::vector<HostNam
 std::shared_ptr<HostListing> readHostDirectoryAt(int dirFd, HostDetail detail) {
   std::vector<HostName> names;
   if (!readHostNames(dirFd, names)) return nullptr;
-  return listingOfNames(dirFd, names, detail);
+  return listingOfNames(dirFd, std::move(names), detail);
 }
 
 std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir) {

@@ -95,7 +95,7 @@ struct HostName {
   unsigned char type = 0;  // as the directory reports it (DT_REG, DT_DIR, ...)
 };
 bool readHostNames(int dirFd, std::vector<HostName>& names);  // false with errno set
-std::shared_ptr<HostListing> listingOfNames(int dirFd, const std::vector<HostName>& names, HostDetail detail);
+std::shared_ptr<HostListing> listingOfNames(int dirFd, std::vector<HostName> names, HostDetail detail);
 
 // The date and time of a modification time in the local time zone, and a
 // size that does not fit 32 bits as the largest that does.
