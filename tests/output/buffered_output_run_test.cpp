@@ -7,6 +7,7 @@
 
 #include "errors/error_handler.h"
 #include "output/print_run_fixture.h"
+#include "output/printer_commands.h"
 #include "platform/io_error.h"
 #include "platform/output_buffer.h"
 
@@ -58,6 +59,21 @@ TEST(BufferedOutputRun, TheOutputSoFarIsOutBeforeAnErrorBox) {
   handleError(f.program, errorCode::deviceIoError, Step::runRootDirectory);
   EXPECT_EQ(f.console.answersLeft(), 0u);
   EXPECT_EQ(writtenAtBox, "the listing so far\r\n");
+}
+
+// A job given up at the printer error box leaves the channel's column where
+// the printer's line stands, not where the bytes it never got would have
+// put it.
+TEST(BufferedOutputRun, AJobGivenUpLeavesTheColumnWhereThePrinterIs) {
+  PrintRunFixture f;
+  f.printer.failWrites(errorCode::outOfPaper, 0, 1000);
+  f.console.whenShown(19, 21, printerBox, {}, {Key("q")});
+  EXPECT_THROW(resetPrinter(f.program), BackToMainScreen);
+  EXPECT_EQ(f.printer.jobsAbandoned(), 1);
+  EXPECT_EQ(f.program.printerColumns.column, 0);
+  f.printer.failWrites(0, 0, 0);
+  resetPrinter(f.program);
+  EXPECT_EQ(f.program.printerColumns.column, 1);
 }
 
 }  // namespace
