@@ -9,6 +9,7 @@ calls per entry (strace -c -f), the peak resident memory beside that of a
 The program runs in a detached tmux pane of 80x25, driven by its keys as a
 user would drive it, with TZ unset. Without --binary a Release build is made
 in build-release/. The trees are made once and kept in the work directory.
+Needs tmux and strace (apt-get install tmux strace).
 """
 import argparse
 import os
