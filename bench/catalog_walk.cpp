@@ -8,9 +8,12 @@
 
 #include "catalog/program_disk.h"
 #include "core/program.h"
-#include "output/guarded_sink.h"
 #include "core/text_columns.h"
+#include "errors/error_handler.h"
+#include "output/guarded_sink.h"
+#include "output/report_file_listing.h"
 #include "platform/console.h"
+#include "platform/output_buffer.h"
 
 namespace {
 
@@ -35,20 +38,21 @@ int main(int argc, char** argv) {
   using namespace catlabel;
   QuietConsole console;
   DiskServices disk;
-  Program program(console, disk);
+  Program program(console, disk, handleError);
   disk.mapDrive('A', argv[1]);
   disk.mapDrive('B', argv[2]);
   disk.setDrive("A:");
   disk.changeDir("\\");
   std::unique_ptr<FileWriter> report = disk.openAppend("B:\\CATLABEL.TXT");
-  FileSink file(*report);
-  GuardedSink guarded(program, file, 4600);
-  TextColumns columns(guarded);
+  GuardedSink guarded(program, *report, Step::runReportFile);
+  OutputBuffer buffer(guarded, console.pendingOutput());
+  TextColumns columns(buffer);
   program.run.modeText = "FILE";
   program.run.driveText = "A:";
-  program.run.listing = &columns;
   program.settings.listArchives = 0;
-  scanDirectory(program);
+  ReportFileListing listing(program, columns);
+  scanDirectory(program, listing, Step::runReportFile);
+  buffer.flush();
   report->close();
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "catalog/catalog_disk.h"
 #include "catalog/file_entry.h"
 
 namespace catlabel {
@@ -16,9 +15,11 @@ struct DirectoryListing {
   std::vector<FileEntry> entries;
   std::vector<FileInfo> memberTable;  // row 0 unused; rows 1.. are the members
   bool unreadable = false;  // the directory could not be read: it has no entries
+  std::vector<std::string> subdirs;  // its plain sub-directories in name order, for the walk
 };
 
-// The date, time and size of an entry just before it is printed.
-FileInfo entryInfo(CatalogDisk& disk, const DirectoryListing& listing, const FileEntry& entry);
+// The date, time and size of an entry: a member's row, or what the
+// directory's reading gave for a disk file.
+const FileInfo& entryInfo(const DirectoryListing& listing, const FileEntry& entry);
 
 }  // namespace catlabel

@@ -15,25 +15,22 @@ std::string effectiveFileSpec(const CatalogSettings& settings, const ProgramStat
   return settings.fileSpec.empty() ? state.dirSpec : settings.fileSpec;
 }
 
-// The names in listing order, and the directory's byte total.
-std::vector<std::string> sortedNames(Program& program, CatalogDisk& disk, std::vector<std::string> names,
-                                     std::uint64_t& dirBytes) {
-  const CatalogSettings& settings = program.settings;
+// The files in listing order, and the directory's byte total.
+std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, std::vector<WalkFile> files,
+                                  std::uint64_t& dirBytes) {
   const bool sorted = settings.sortKey >= static_cast<int>(SortKey::name) &&
                       settings.sortKey < static_cast<int>(SortKey::noSort);
   std::vector<std::string> keys;
-  if (sorted) keys.reserve(names.size());
-  for (std::size_t position = 0; position < names.size(); ++position) {
-    FileInfo info;
-    disk.fileInfo(trimTrailingBlanks(names[position]), info);
-    dirBytes += info.size;
-    if (sorted) keys.push_back(sortKeyText(settings.sortKey, position, names[position], info));
+  if (sorted) keys.reserve(files.size());
+  for (std::size_t position = 0; position < files.size(); ++position) {
+    dirBytes += files[position].info.size;
+    if (sorted) keys.push_back(sortKeyText(settings.sortKey, position, files[position].nameField, files[position].info));
   }
-  if (!sorted) return names;
-  std::vector<std::string> ordered;
-  ordered.reserve(names.size());
+  if (!sorted) return files;
+  std::vector<WalkFile> ordered;
+  ordered.reserve(files.size());
   for (std::size_t position : positionsInKeyOrder(std::move(keys), settings.sortDirection))
-    ordered.push_back(std::move(names[position]));
+    ordered.push_back(std::move(files[position]));
   return ordered;
 }
 
@@ -54,54 +51,71 @@ void addMembers(Program& program, CatalogDisk& disk, const std::string& archive,
   });
 }
 
-std::string subdirectoryPath(const std::string& dirPath, const std::string& name) {
-  return (dirPath == "\\" ? std::string() : dirPath) + "\\" + std::string(trimTrailingBlanks(name));
+// Prints the current directory; true when the run was stopped. Its entries
+// are gone when this returns, before the walk descends; its sub-directories
+// stay for the walk.
+bool listCurrentDirectory(Program& program, CatalogDisk& disk, ListingOutput& output,
+                          std::vector<std::string>& subdirs) {
+  DirectoryListing listing = readDirectory(program, disk);
+  if (printDirectory(output, listing)) return true;
+  subdirs = std::move(listing.subdirs);
+  return false;
 }
 
-// Prints the current directory; true when the run was stopped. Its entries
-// are gone when this returns, before the walk descends.
-bool listCurrentDirectory(Program& program, CatalogDisk& disk, ListingOutput& output, std::string& dirPath) {
-  const DirectoryListing listing = readDirectory(program, disk);
-  dirPath = listing.dirPath;
-  return printDirectory(output, disk, listing);
-}
+// A directory on the walk's path, with the sub-directories still to visit.
+struct PathLevel {
+  std::vector<std::string> subdirs;
+  std::size_t next = 0;
+};
 
 }  // namespace
 
-bool printDirectory(ListingOutput& output, CatalogDisk& disk, const DirectoryListing& listing) {
-  const EntryInfo info = [&](const FileEntry& entry) { return entryInfo(disk, listing, entry); };
+bool printDirectory(ListingOutput& output, const DirectoryListing& listing) {
   if (output.directoryHead(listing)) return true;
-  const bool stopped = listing.unreadable ? output.directoryUnreadable(listing) : output.directoryEntries(listing, info);
+  const bool stopped = listing.unreadable ? output.directoryUnreadable(listing) : output.directoryEntries(listing);
   return stopped || output.directoryEnd(listing);
 }
 
 DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   DirectoryListing listing;
   listing.dirPath = trimTrailingBlanks(disk.currentDir());
-  listing.unreadable = !disk.currentDirReadable();
-  std::vector<std::string> names = disk.readFileNames(effectiveFileSpec(program.settings, program.state));
-  program.run.totalFiles += static_cast<int>(names.size());
-  names = sortedNames(program, disk, std::move(names), listing.dirBytes);
+  DirectoryPass pass = disk.readDirectory(effectiveFileSpec(program.settings, program.state));
+  listing.unreadable = !pass.readable;
+  program.run.totalFiles += static_cast<int>(pass.files.size());
+  const std::vector<WalkFile> files = sortedFiles(program.settings, std::move(pass.files), listing.dirBytes);
   const bool withMembers = program.settings.listArchives == 0;
-  listing.entries.reserve(names.size());
+  listing.entries.reserve(files.size());
   if (withMembers) listing.memberTable.emplace_back();
-  for (const std::string& field : names) {
-    const std::string name(trimTrailingBlanks(field));
-    listing.entries.push_back(FileEntry{name, 0, {}});
+  for (const WalkFile& file : files) {
+    const std::string name(trimTrailingBlanks(file.nameField));
+    listing.entries.push_back(FileEntry{name, 0, file.info});
     if (withMembers) addMembers(program, disk, name, listing);
   }
+  listing.subdirs = std::move(pass.subdirs);
+  sortStrings(listing.subdirs, listing.subdirs.size(), 0);
   return listing;
 }
 
+// Depth first: a directory is printed when it is entered, and when all of
+// its sub-directories are done the walk goes back up. A stop seen on the way
+// back up ends the walk, as one seen at a directory's head does.
 void scanDirectory(Program& program, CatalogDisk& disk, ListingOutput& output) {
-  std::string dirPath;
-  if (listCurrentDirectory(program, disk, output, dirPath)) return;
-  std::vector<std::string> subdirs = disk.readSubdirNames(program.state.dirSpec);
-  sortStrings(subdirs, subdirs.size(), 0);
-  for (const std::string& name : subdirs) {
-    if (!disk.enterDirectory(subdirectoryPath(dirPath, name))) continue;
-    scanDirectory(program, disk, output);
-    if (program.run.quitFlag == quitText) return;
+  std::vector<PathLevel> path(1);
+  if (listCurrentDirectory(program, disk, output, path.back().subdirs)) return;
+  while (!path.empty()) {
+    PathLevel& level = path.back();
+    if (level.next == level.subdirs.size()) {
+      path.pop_back();
+      if (path.empty()) return;
+      disk.leaveSubdirectory();
+      if (program.run.quitFlag == quitText) return;
+      continue;
+    }
+    const std::string& name = level.subdirs[level.next++];
+    if (!disk.enterSubdirectory(trimTrailingBlanks(name))) continue;
+    PathLevel inner;
+    if (listCurrentDirectory(program, disk, output, inner.subdirs)) return;
+    path.push_back(std::move(inner));
   }
 }
 

@@ -11,15 +11,17 @@ struct Program;
 
 // The current directory and every plain sub-directory below it, each printed
 // through the output. Returns when the sub-tree is done or the run was
-// stopped (quitFlag "QUIT").
+// stopped (quitFlag "QUIT"). The walk keeps its path in a list, not on the
+// call stack, so that a tree of any depth is walked.
 void scanDirectory(Program& program, CatalogDisk& disk, ListingOutput& output);
 
 // Prints one directory through the output: its head, its entries and its
 // end. True when the run was stopped.
-bool printDirectory(ListingOutput& output, CatalogDisk& disk, const DirectoryListing& listing);
+bool printDirectory(ListingOutput& output, const DirectoryListing& listing);
 
-// The listing of the current directory: its matching files in sort order,
-// each archive followed by its members. Adds the files to totalFiles.
+// The listing of the current directory, read once: its matching files in
+// sort order, each archive followed by its members, and its sub-directories
+// in name order. Adds the files to totalFiles.
 DirectoryListing readDirectory(Program& program, CatalogDisk& disk);
 
 }  // namespace catlabel

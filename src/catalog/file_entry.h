@@ -11,7 +11,7 @@ inline constexpr std::size_t entryNameLength = 12;
 struct FileEntry {
   std::string name;     // at most 12 characters
   int memberIndex = 0;  // 0 for a disk file; else the member's row in the member table
-  FileInfo info;        // a member's; a disk file's is read when it is printed
+  FileInfo info;        // as the directory's reading or the archive gave it
 };
 
 }  // namespace catlabel

@@ -9,39 +9,21 @@ namespace catlabel {
 ProgramDisk::ProgramDisk(Program& program, Step listingStep)
     : program_(program),
       listingStep_(listingStep),
-      reader_([&disk = program.disk](std::string_view name) -> std::unique_ptr<ByteSource> {
-        return disk.openRead(name);
-      }) {}
-
-std::string ProgramDisk::currentDir() { return program_.disk.currentDir(); }
-
-bool ProgramDisk::currentDirReadable() { return program_.disk.canListDirectory(program_.state.dirSpec); }
-
-std::vector<std::string> ProgramDisk::readFileNames(std::string_view spec) {
-  return program_.disk.readFileNames(spec);
+      reader_([this](std::string_view name) -> std::unique_ptr<ByteSource> { return walk_->openRead(name); }) {
+  runAtStep(program_, listingStep_, [&] { walk_ = program_.disk.walkCurrentDirectory(); });
 }
 
-std::vector<std::string> ProgramDisk::readSubdirNames(std::string_view spec) {
-  return program_.disk.readSubdirNames(spec);
-}
+std::string ProgramDisk::currentDir() { return walk_->currentDir(); }
 
-void ProgramDisk::fileInfo(std::string_view name, FileInfo& info) { program_.disk.fileInfo(name, info); }
+DirectoryPass ProgramDisk::readDirectory(std::string_view spec) { return walk_->read(spec); }
 
-bool ProgramDisk::enterDirectory(std::string_view path) {
-  bool entered = true;
-  runAtStep(program_, listingStep_, [&] {
-    try {
-      program_.disk.changeDirectory(path);
-    } catch (const IoError& error) {
-      // A host directory nested deeper than a drive path reaches, or one
-      // removed since its parent was read, is no fault of the run: the
-      // handler would end the program or restart the report file.
-      if (error.code() != errorCode::badFileName && error.code() != errorCode::pathNotFound) throw;
-      entered = false;
-    }
-  });
+bool ProgramDisk::enterSubdirectory(std::string_view name) {
+  bool entered = false;
+  runAtStep(program_, listingStep_, [&] { entered = walk_->enter(name); });
   return entered;
 }
+
+void ProgramDisk::leaveSubdirectory() { walk_->leave(); }
 
 void ProgramDisk::readArchiveMembers(std::string_view name, const MemberSink& member) {
   if (reader_.openArchive(name) != ArchiveStatus::ok) return;

@@ -9,15 +9,19 @@ unsigned long long magnitudeOf(long long number) {
 }
 
 std::string groupedDigits(unsigned long long magnitude, bool commas) {
-  std::string digits = std::to_string(magnitude);
-  if (!commas) return digits;
-  std::string grouped;
-  const std::size_t length = digits.size();
-  for (std::size_t index = 0; index < length; ++index) {
-    if (index > 0 && (length - index) % 3 == 0) grouped += ',';
-    grouped += digits[index];
-  }
-  return grouped;
+  char digits[32];
+  char* start = digits + sizeof digits;
+  int inGroup = 0;
+  do {
+    if (commas && inGroup == 3) {
+      *--start = ',';
+      inGroup = 0;
+    }
+    *--start = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    ++inGroup;
+  } while (magnitude > 0);
+  return std::string(start, digits + sizeof digits);
 }
 
 struct Picture {
@@ -32,12 +36,16 @@ Picture splitPicture(std::string_view picture) {
 }
 
 std::string figureFor(long long number, std::string_view field) {
-  const std::string digits = groupedDigits(magnitudeOf(number), field.find(',') != std::string_view::npos);
+  std::string digits = groupedDigits(magnitudeOf(number), field.find(',') != std::string_view::npos);
   return number < 0 ? "-" + digits : digits;
 }
 
-std::string rightAligned(const std::string& figure, std::size_t width) {
-  return std::string(width - figure.size(), ' ') + figure;
+std::string rightAligned(const std::string& figure, std::size_t width, std::string_view literal) {
+  std::string text(width - figure.size(), ' ');
+  text.reserve(width + literal.size());
+  text += figure;
+  text += literal;
+  return text;
 }
 
 // Tenths of the unit, rounded half up, in the smallest unit that keeps the
@@ -66,24 +74,24 @@ std::string numberStyle(long long number) {
 }
 
 std::string twoDigits(long long number) {
-  const std::string digits = std::to_string(magnitudeOf(number));
-  return digits.size() < 2 ? "0" + digits : digits.substr(digits.size() - 2);
+  const unsigned long long lastTwo = magnitudeOf(number) % 100;
+  return {static_cast<char>('0' + lastTwo / 10), static_cast<char>('0' + lastTwo % 10)};
 }
 
 std::string formatUsing(long long number, std::string_view picture) {
   const auto [field, literal] = splitPicture(picture);
   const std::string figure = figureFor(number, field);
   if (figure.size() > field.size()) return "%" + figure + std::string(literal);
-  return rightAligned(figure, field.size()) + std::string(literal);
+  return rightAligned(figure, field.size(), literal);
 }
 
 std::string formatFitted(long long number, std::string_view picture) {
   const auto [field, literal] = splitPicture(picture);
   const std::string figure = figureFor(number, field);
-  if (figure.size() <= field.size()) return rightAligned(figure, field.size()) + std::string(literal);
+  if (figure.size() <= field.size()) return rightAligned(figure, field.size(), literal);
   for (bool withDecimal : {true, false}) {
     const std::string rounded = roundedWithUnit(number, withDecimal);
-    if (rounded.size() <= field.size()) return rightAligned(rounded, field.size()) + std::string(literal);
+    if (rounded.size() <= field.size()) return rightAligned(rounded, field.size(), literal);
   }
   return formatUsing(number, picture);
 }

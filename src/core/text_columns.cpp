@@ -12,7 +12,7 @@ constexpr unsigned char carriageReturn = 13;
 constexpr unsigned char backspace = 8;
 }  // namespace
 
-void TextColumns::advance(LineState& line, unsigned char byte) {
+void advanceColumn(LineState& line, unsigned char byte) {
   int& column = line.column;
   if (byte >= 32)
     ++column;
@@ -23,20 +23,34 @@ void TextColumns::advance(LineState& line, unsigned char byte) {
 }
 
 // The column moves only once the bytes are out: a write given up leaves it
-// where the channel really is.
+// where the channel really is. Bytes that need no line end of the width's go
+// out as they are.
 void TextColumns::text(std::string_view bytes) {
   const bool limited = state_.width > 0 && state_.width < noLimit;
   LineState line = state_;
-  std::string out;
-  out.reserve(bytes.size());
-  for (char character : bytes) {
-    const auto byte = static_cast<unsigned char>(character);
+  std::size_t wrapAt = bytes.size();
+  for (std::size_t index = 0; index < bytes.size(); ++index) {
+    const auto byte = static_cast<unsigned char>(bytes[index]);
     if (limited && byte >= 32 && line.column >= line.width) {
+      wrapAt = index;
+      break;
+    }
+    advanceColumn(line, byte);
+  }
+  if (wrapAt == bytes.size()) {
+    writeAll(sink_, bytes);
+    state_.column = line.column;
+    return;
+  }
+  std::string out(bytes.substr(0, wrapAt));
+  for (std::size_t index = wrapAt; index < bytes.size(); ++index) {
+    const auto byte = static_cast<unsigned char>(bytes[index]);
+    if (byte >= 32 && line.column >= line.width) {
       out += lineEndBytes;
       line.column = 0;
     }
-    out += character;
-    advance(line, byte);
+    out += bytes[index];
+    advanceColumn(line, byte);
   }
   writeAll(sink_, out);
   state_.column = line.column;

@@ -16,6 +16,10 @@ struct LineState {
   int width = noLimit;
 };
 
+// How a byte moves a line's column: printable bytes advance it, CR returns
+// it to 0, backspace steps back, other control bytes leave it.
+void advanceColumn(LineState& line, unsigned char byte);
+
 class TextColumns {
  public:
   static constexpr int noLimit = LineState::noLimit;
@@ -44,8 +48,6 @@ class TextColumns {
   void setWidth(int width) { state_.width = width; }
 
  private:
-  static void advance(LineState& line, unsigned char byte);
-
   ByteSink& sink_;
   LineState own_;
   LineState& state_;

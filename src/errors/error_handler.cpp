@@ -135,6 +135,8 @@ std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCas
 }  // namespace
 
 ErrorDecision handleError(Program& program, int code, Step step) {
+  // Whatever the case shows, the output so far is out before it.
+  program.console.pendingOutput().flush();
   for (const HandlerCase& handlerCase : handlerCases) {
     if (!matches(handlerCase.codes, code) || !matches(handlerCase.steps, step)) continue;
     if (std::optional<ErrorDecision> decision = act(program, handlerCase, code, step)) return *decision;

@@ -22,27 +22,39 @@ std::string nameText(const FileEntry& entry) {
   return field.substr(0, dot) + std::string(padding, ' ') + field.substr(dot, 4);
 }
 
+namespace {
+
+// Three two-digit fields with the separator between them.
+std::string joinedFields(int first, int second, int third, std::string_view separator) {
+  std::string text = twoDigits(first);
+  text.reserve(6 + 2 * separator.size());
+  (text += separator) += twoDigits(second);
+  (text += separator) += twoDigits(third);
+  return text;
+}
+
+}  // namespace
+
 std::string dateText(const FileInfo& info, int dateOrder, std::string_view separator) {
-  const std::string month = twoDigits(info.month), day = twoDigits(info.day), year = twoDigits(info.year);
-  const std::string sep(separator);
   switch (dateOrder) {
     case 1:
-      return day + sep + month + sep + year;
+      return joinedFields(info.day, info.month, info.year, separator);
     case 2:
-      return year + sep + month + sep + day;
+      return joinedFields(info.year, info.month, info.day, separator);
     default:
-      return month + sep + day + sep + year;
+      return joinedFields(info.month, info.day, info.year, separator);
   }
 }
 
-std::string timeText(const FileInfo& info) {
-  return twoDigits(info.hour) + ":" + twoDigits(info.minute) + ":" + twoDigits(info.second);
-}
+std::string timeText(const FileInfo& info) { return joinedFields(info.hour, info.minute, info.second, ":"); }
 
 std::string sizeDateTimeText(const FileInfo& info, int dateOrder, std::string_view separator,
                              PictureFormat format) {
-  return format(info.size, pictures::entrySize) + "  " + dateText(info, dateOrder, separator) + "  " +
-         timeText(info);
+  std::string text = format(info.size, pictures::entrySize);
+  text.reserve(text.size() + 20 + 2 * separator.size());
+  (text += "  ") += dateText(info, dateOrder, separator);
+  (text += "  ") += timeText(info);
+  return text;
 }
 
 std::string directoryBytesText(std::uint64_t bytes, PictureFormat format) {

@@ -5,17 +5,28 @@
 
 namespace catlabel {
 
+std::size_t PrinterJob::ChannelColumn::writeSome(std::string_view bytes) {
+  const std::size_t taken = channel_.writeSome(bytes);
+  for (char byte : bytes.substr(0, taken)) advanceColumn(line_, static_cast<unsigned char>(byte));
+  return taken;
+}
+
 PrinterJob::PrinterJob(Program& program, Step step)
     : program_(program),
       step_(step),
-      sink_(program, program.printerChannel, step),
-      out_(sink_, program.printerColumns) {}
+      channelColumn_(program.printerChannel, program.printerColumns),
+      sink_(program, channelColumn_, step),
+      buffer_(sink_, program.console.pendingOutput()),
+      out_(buffer_, program.printerColumns) {}
 
 PrinterJob::~PrinterJob() {
-  if (!finished_) program_.printerChannel.abandonJob();
+  if (finished_) return;
+  program_.printerChannel.abandonJob();
+  program_.printerColumns.column = channelColumn_.column();
 }
 
 void PrinterJob::finish() {
+  buffer_.flush();
   runAtStep(program_, step_, [&] { program_.printerChannel.endJob(); });
   finished_ = true;
 }

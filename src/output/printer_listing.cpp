@@ -145,7 +145,7 @@ void PrinterListing::endRow() {
     lines_.count();
 }
 
-bool PrinterListing::directoryEntries(const DirectoryListing& listing, const EntryInfo& info) {
+bool PrinterListing::directoryEntries(const DirectoryListing& listing) {
   const int entries = static_cast<int>(listing.entries.size());
   const int columns = entryColumnCount(lines_.format);
   const int rows = (entries + columns - 1) / columns;
@@ -155,7 +155,7 @@ bool PrinterListing::directoryEntries(const DirectoryListing& listing, const Ent
       const int index = row + (column - 1) * rows;
       if (index >= entries) break;
       const FileEntry& entry = listing.entries[static_cast<std::size_t>(index)];
-      printCell(column, entry, info(entry), listing);
+      printCell(column, entry, entryInfo(listing, entry), listing);
     }
     endRow();
     if (stoppedByKey()) return true;

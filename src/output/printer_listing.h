@@ -12,7 +12,7 @@ class PrinterListing : public ListingOutput {
   explicit PrinterListing(PrinterLines& lines) : lines_(lines) {}
 
   bool directoryHead(const DirectoryListing& listing) override;
-  bool directoryEntries(const DirectoryListing& listing, const EntryInfo& info) override;
+  bool directoryEntries(const DirectoryListing& listing) override;
   bool directoryEnd(const DirectoryListing&) override { return false; }
   bool directoryUnreadable(const DirectoryListing& listing) override;
 

@@ -13,6 +13,7 @@
 #include "output/report_file_listing.h"
 #include "core/text_columns.h"
 #include "output/unfinished_line.h"
+#include "platform/output_buffer.h"
 #include "platform/file_access.h"
 
 namespace catlabel {
@@ -105,19 +106,24 @@ void closeReportFile(Program& program, FileWriter& file) {
 
 }  // namespace
 
+// The listing goes out through a buffer; the head is flushed at once, so
+// that a file that takes it is kept.
 bool printReportFile(Program& program) {
   const std::string name = program.errors.reportFileName;
   CreatedFileGuard created(program.disk, name);
   const int lastByteBefore = created.existedBefore() ? lastByteOf(program.disk, name) : -1;
   std::unique_ptr<FileWriter> file = program.disk.openAppend(name);
   GuardedSink sink(program, *file, Step::runReportFile);
+  OutputBuffer buffer(sink, program.console.pendingOutput());
   bool complete = false;
   try {
-    writeAll(sink, lineEndAfter(lastByteBefore));  // the listing starts on a line of its own
-    TextColumns out(sink);
+    writeAll(buffer, lineEndAfter(lastByteBefore));  // the listing starts on a line of its own
+    TextColumns out(buffer);
     printHead(program, out);
+    buffer.flush();
     created.keep();  // before the walk moves the current directories the name may depend on
     complete = printBody(program, out);
+    buffer.flush();
   } catch (const AbandonRoutine&) {
     endPartialLine(*file, sink.lastByte());
     throw;

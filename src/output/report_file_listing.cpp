@@ -60,9 +60,9 @@ bool ReportFileListing::stoppedByKey() {
   return true;
 }
 
-bool ReportFileListing::directoryEntries(const DirectoryListing& listing, const EntryInfo& info) {
+bool ReportFileListing::directoryEntries(const DirectoryListing& listing) {
   for (const FileEntry& entry : listing.entries) {
-    printEntry(info(entry), entry, listing);
+    printEntry(entryInfo(listing, entry), entry, listing);
     if (stoppedByKey()) return true;
   }
   return false;

@@ -13,7 +13,7 @@ class ReportFileListing : public ListingOutput {
   ReportFileListing(Program& program, TextColumns& out) : program_(program), out_(out) {}
 
   bool directoryHead(const DirectoryListing& listing) override;
-  bool directoryEntries(const DirectoryListing& listing, const EntryInfo& info) override;
+  bool directoryEntries(const DirectoryListing& listing) override;
   bool directoryEnd(const DirectoryListing&) override { return false; }
   bool directoryUnreadable(const DirectoryListing& listing) override;
 

@@ -108,8 +108,8 @@ bool ScreenListing::directoryHead(const DirectoryListing& listing) {
 
 // The entries are listed to the end even when the pause check is told to
 // stop; the stop is seen at the next header.
-bool ScreenListing::directoryEntries(const DirectoryListing& listing, const EntryInfo& info) {
-  for (const FileEntry& entry : listing.entries) printEntry(info(entry), entry);
+bool ScreenListing::directoryEntries(const DirectoryListing& listing) {
+  for (const FileEntry& entry : listing.entries) printEntry(entryInfo(listing, entry), entry);
   return false;
 }
 

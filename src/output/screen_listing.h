@@ -17,7 +17,7 @@ class ScreenListing : public ListingOutput {
   explicit ScreenListing(Program& program);
 
   bool directoryHead(const DirectoryListing& listing) override;
-  bool directoryEntries(const DirectoryListing& listing, const EntryInfo& info) override;
+  bool directoryEntries(const DirectoryListing& listing) override;
   bool directoryEnd(const DirectoryListing& listing) override;
   bool directoryUnreadable(const DirectoryListing& listing) override;
 

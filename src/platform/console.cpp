@@ -188,18 +188,20 @@ void Console::keyDiscarded(const Key& key) {
 }
 
 Key Console::pollKey() {
-  present();
+  presentFrame();
   std::optional<Key> key = nextKey();
   if (!key) idle(0);
   return key.value_or(Key{});
 }
 
 void Console::awaitKey(double seconds) {
+  pendingOutput_.flush();
   present();
   idle(seconds);
 }
 
 int Console::waitKey() {
+  pendingOutput_.flush();
   present();
   discardTypedAhead();
   for (;;) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/output_buffer.h"
+
 namespace catlabel {
 
 // A key text: one CP437 character, or a zero character and a PC scan code.
@@ -122,13 +124,17 @@ class Console {
   void restoreRect(const SavedRect& saved);
   int currentAttribute() const { return makeAttribute(foreground_, background_); }
 
-  // Keyboard.
+  // Keyboard. Both waits send the pending output first.
   Key pollKey();
   int waitKey();  // discards typed-ahead keys, waits for one: its code, or -scan code
   bool insertState() const { return insertOn_; }
   // Blocks until a key is waiting or the seconds have passed, so that a
   // polling loop does not spin. It reads nothing.
   void awaitKey(double seconds);
+
+  // The buffered file and printer output, sent before every wait for a key
+  // (and by the error handler before its boxes).
+  PendingOutput& pendingOutput() { return pendingOutput_; }
 
   // Time and sound.
   double timeOfDay();
@@ -141,8 +147,12 @@ class Console {
   std::string rowText(int row, int fromColumn = 1, int toColumn = columns) const;
   std::string rowAttributes(int row, int fromColumn = 1, int toColumn = columns) const;
 
-  // Brings the physical screen up to date; called on every poll and wait.
+  // Brings the physical screen up to date; called on every wait.
   virtual void present() {}
+  // The same between the lines of a listing, on every poll: a backend may
+  // leave out frames that come faster than the eye would see them, as long
+  // as the next present() shows the latest.
+  virtual void presentFrame() { present(); }
 
  protected:
   // Backends: the next decoded key if one is waiting; empty when none.
@@ -179,6 +189,7 @@ class Console {
   int foreground_ = 7;
   int background_ = 0;
   bool insertOn_ = false;
+  PendingOutput pendingOutput_;
 };
 
 }  // namespace catlabel

@@ -1,7 +1,8 @@
-// The directory operations of the walk: counting and reading the names of
-// ordinary files and plain sub-directories, and the date and size of one.
+// The directory operations: counting and reading the names of ordinary
+// files and plain sub-directories, the date and size of one, and the walk.
 #include "platform/disk_services.h"
 #include "platform/disk_services_impl.h"
+#include "platform/drive_walk.h"
 #include "platform/io_error.h"
 
 namespace catlabel {
@@ -46,6 +47,12 @@ void DiskServices::fileInfo(std::string_view name, FileInfo& info) {
     if (place.drive->volume->fileInfo(place.directory, place.name, found)) info = found;
   } catch (const IoError&) {
   }
+}
+
+std::unique_ptr<DriveWalk> DiskServices::walkCurrentDirectory() {
+  Drive* drive = impl_->drive(0);
+  if (!drive) throw IoError(errorCode::diskNotReady, "drive not ready");
+  return std::make_unique<DriveWalk>(drive->volume->walk(drive->currentDir), drive->currentDir);
 }
 
 }  // namespace catlabel

@@ -17,6 +17,7 @@
 namespace catlabel {
 
 enum class WriteMode;
+class DriveWalk;
 
 class DiskServices {
  public:
@@ -57,6 +58,11 @@ class DiskServices {
   std::string volumeLabel(std::string_view drive = {});
   std::string programPath();
   void changeDir(std::string_view path);
+
+  // The walk of a print run from the current directory of the current
+  // drive down (drive_walk.h). Throws IoError 71 when the drive is not
+  // there, 76 when its current directory is not.
+  std::unique_ptr<DriveWalk> walkCurrentDirectory();
 
   // Whether the directory of a specification can be listed at all: an
   // unreadable directory counts and reads as empty, and this tells it apart.

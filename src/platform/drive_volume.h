@@ -21,6 +21,34 @@ enum class EntryChoice {
   plainSubdirs,  // sub-directories the walk descends into
 };
 
+// One entry of a directory as the walk reads it, in one pass.
+struct WalkEntry {
+  std::string shortName;
+  bool file = false;         // an ordinary file, with its date, time and size
+  bool plainSubdir = false;  // a sub-directory the walk descends into
+  FileInfo info;
+};
+
+// The walk through one volume's directories, from a start directory down.
+// It stands in one directory at a time; each directory is read once, and the
+// walk goes into a sub-directory of that reading and back out again, so that
+// nothing is looked up by path from the root.
+class VolumeWalk {
+ public:
+  virtual ~VolumeWalk() = default;
+  // The entries of the directory it stands in, in the order the volume lists
+  // them; nullopt when the directory cannot be read.
+  virtual std::optional<std::vector<WalkEntry>> read() = 0;
+  // Into a plain sub-directory of the last reading of the directory it
+  // stands in, by its short name. False when that directory is not there any
+  // more; other failures throw IoError.
+  virtual bool enter(const std::string& shortName) = 0;
+  // Back to the directory it stood in before the last enter.
+  virtual void leave() = 0;
+  // A file of the last reading, by its short name. Failures throw IoError.
+  virtual std::unique_ptr<FileReader> openRead(const std::string& shortName, const std::string& shownName) = 0;
+};
+
 enum class WriteMode {
   truncate,  // created or truncated
   append,    // created when missing
@@ -33,6 +61,9 @@ class DriveVolume {
 
   // The drive can be made current: its root can be read now.
   virtual bool ready() = 0;
+
+  // A walk that starts in the directory; throws IoError as checkDirectory.
+  virtual std::unique_ptr<VolumeWalk> walk(const DirectoryComponents& start) = 0;
 
   // Throws IoError unless the directory is there: 71 when the volume cannot
   // be read, 76 when a component is no directory.

@@ -4,6 +4,8 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <ctime>
 #include <list>
 #include <memory>
 #include <optional>
@@ -11,6 +13,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/file_info.h"
 
 namespace catlabel {
 
@@ -26,12 +30,18 @@ struct HostEntry {
   std::string shortName;
   EntryKind kind = EntryKind::other;
   dev_t device = 0;  // of a directory: tells a mount point from a plain sub-directory
+  FileInfo info;     // of a file: its date, time and size when the directory was read
   bool hidden() const { return !hostName.empty() && hostName[0] == '.'; }
+  // A directory the walk descends into: not hidden, and on the drive's own
+  // file system (a mount point below the root is another volume).
+  bool plainSubdirOn(dev_t rootDevice) const {
+    return kind == EntryKind::directory && !hidden() && device == rootDevice;
+  }
 };
 
 struct HostListing {
   std::vector<HostEntry> entries;  // in the order the host lists them
-  std::unordered_map<std::string, std::size_t> byShortName;
+  std::unordered_map<std::string, std::size_t> byShortName;  // listings for look-ups only
   const HostEntry* find(std::string_view shortName) const;
 };
 
@@ -67,8 +77,30 @@ class DirectoryCache {
   void store(const std::string& hostDir, Slot slot);
 };
 
-// Reads a host directory afresh (no cache). nullptr with errno on failure.
+// What a reading finds out: the kinds of the entries (a regular file is
+// taken as the directory reports it), or the files' dates and sizes too.
+enum class HostDetail { kinds, datesAndSizes };
+
+// Reads a host directory afresh (no cache), kinds only. nullptr with errno
+// on failure.
 std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir);
+// The same for a directory open at the descriptor, which stays open: its
+// names read once, then each looked at once at most, relative to it.
+std::shared_ptr<HostListing> readHostDirectoryAt(int dirFd, HostDetail detail);
+
+// The two halves of that reading. A name removed between them is no file
+// (kind other), and so is never listed.
+struct HostName {
+  std::string name;
+  unsigned char type = 0;  // as the directory reports it (DT_REG, DT_DIR, ...)
+};
+bool readHostNames(int dirFd, std::vector<HostName>& names);  // false with errno set
+std::shared_ptr<HostListing> listingOfNames(int dirFd, std::vector<HostName> names, HostDetail detail);
+
+// The date and time of a modification time in the local time zone, and a
+// size that does not fit 32 bits as the largest that does.
+void setHostDateTime(FileInfo& info, time_t modified);
+std::uint32_t clampedSize(long long size);
 
 std::string joinHostPath(const std::string& dir, const std::string& name);
 // The names between the slashes of a host path, empty ones left out.

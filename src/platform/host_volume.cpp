@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <ctime>
 
 #include "platform/host_errors.h"
 #include "platform/io_error.h"
@@ -24,16 +23,7 @@ bool isReadableDirectory(const std::string& hostPath) {
 
 bool fileAccepted(const HostEntry& entry, dev_t) { return entry.kind == EntryKind::file; }
 
-// A drive is one volume: a mount point below its root is not walked.
-bool plainSubdirAccepted(const HostEntry& entry, dev_t rootDevice) {
-  return entry.kind == EntryKind::directory && !entry.hidden() && entry.device == rootDevice;
-}
-
-void fillDateTime(time_t modified, FileInfo& info) {
-  tm local{};
-  localtime_r(&modified, &local);
-  setDateTime(info, local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
-}
+bool plainSubdirAccepted(const HostEntry& entry, dev_t rootDevice) { return entry.plainSubdirOn(rootDevice); }
 
 }  // namespace
 
@@ -105,9 +95,8 @@ bool HostVolume::fileInfo(const DirectoryComponents& directory, std::string_view
   struct stat st;
   if (stat(joinHostPath(resolved.directoryHost, entry->hostName).c_str(), &st) != 0) return false;
   if (!S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode)) return false;
-  fillDateTime(st.st_mtim.tv_sec, info);
-  std::uint64_t size = S_ISREG(st.st_mode) ? static_cast<std::uint64_t>(st.st_size) : 0;
-  info.size = size > 0xFFFFFFFFull ? 0xFFFFFFFFu : static_cast<std::uint32_t>(size);
+  setHostDateTime(info, st.st_mtim.tv_sec);
+  info.size = S_ISREG(st.st_mode) ? clampedSize(st.st_size) : 0;
   return true;
 }
 

@@ -24,6 +24,7 @@ class HostVolume : public DriveVolume {
   HostVolume(std::string root, dev_t rootDevice, HostDrives& shared);
 
   bool ready() override;
+  std::unique_ptr<VolumeWalk> walk(const DirectoryComponents& start) override;
   void checkDirectory(const DirectoryComponents& directory) override;
   std::vector<std::string> names(const DirectoryComponents& directory, std::string_view pattern,
                                  EntryChoice choice) override;
@@ -69,5 +70,11 @@ class HostVolume : public DriveVolume {
   dev_t rootDevice_;
   HostDrives& shared_;
 };
+
+// A reader of a regular file named relative to a directory descriptor
+// (AT_FDCWD for a path), opened without blocking: anything but a regular file
+// is refused with notRegularCode.
+std::unique_ptr<FileReader> openHostReader(int dirFd, const std::string& name, const std::string& shownName,
+                                           int notRegularCode);
 
 }  // namespace catlabel

@@ -36,16 +36,21 @@ HostVolume::FileTarget HostVolume::fileTarget(const DirectoryComponents& directo
 namespace {
 
 // Opened without blocking, then refused unless it is a regular file.
-int openRegular(const std::string& hostPath, int flags, const std::string& name, int notRegularCode) {
-  int fd = open(hostPath.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+int openRegular(int dirFd, const std::string& hostName, int flags, const std::string& name, int notRegularCode,
+                struct stat& st) {
+  int fd = openat(dirFd, hostName.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) throwHostError(errno, name);
-  struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
     throw IoError(notRegularCode, name);
   }
   fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
+}
+
+int openRegular(const std::string& hostPath, int flags, const std::string& name, int notRegularCode) {
+  struct stat st;
+  return openRegular(AT_FDCWD, hostPath, flags, name, notRegularCode, st);
 }
 
 mode_t creationMode() {
@@ -56,16 +61,20 @@ mode_t creationMode() {
 
 }  // namespace
 
+std::unique_ptr<FileReader> openHostReader(int dirFd, const std::string& name, const std::string& shownName,
+                                           int notRegularCode) {
+  auto file = std::make_unique<FileReader::Impl>();
+  file->name = shownName;
+  struct stat st;
+  file->readFromHostFile(openRegular(dirFd, name, O_RDONLY, file->name, notRegularCode, st));
+  file->size = static_cast<std::uint64_t>(st.st_size);
+  return makeFileReader(std::move(file));
+}
+
 std::unique_ptr<FileReader> HostVolume::openRead(const DirectoryComponents& directory, const std::string& name,
                                                  const std::string& shownName) {
   FileTarget target = fileTarget(directory, name, shownName, false);
-  auto file = std::make_unique<FileReader::Impl>();
-  file->name = shownName;
-  file->readFromHostFile(openRegular(target.hostPath, O_RDONLY, file->name, errorCode::fileNotFound));
-  struct stat st;
-  fstat(file->fd, &st);
-  file->size = static_cast<std::uint64_t>(st.st_size);
-  return makeFileReader(std::move(file));
+  return openHostReader(AT_FDCWD, target.hostPath, shownName, errorCode::fileNotFound);
 }
 
 std::unique_ptr<FileWriter> HostVolume::openWrite(const DirectoryComponents& directory, const std::string& name,

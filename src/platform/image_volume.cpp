@@ -145,6 +145,58 @@ bool ImageVolume::fileInfo(const DirectoryComponents& directory, std::string_vie
   return true;
 }
 
+// The entries of an image directory carry their dates and sizes already; the
+// walk keeps the path it stands on and resolves it through the listings
+// read, which cost no reading of the image.
+class ImageVolume::Walk : public VolumeWalk {
+ public:
+  Walk(ImageVolume& volume, DirectoryComponents start) : volume_(volume), path_(std::move(start)) {}
+
+  std::optional<std::vector<WalkEntry>> read() override {
+    try {
+      Mounted& mounted = volume_.mounted();
+      const Resolved resolved = volume_.resolve(mounted, path_);
+      std::vector<WalkEntry> entries;
+      entries.reserve(resolved.listing->entries.size());
+      for (const ImageEntry& entry : resolved.listing->entries)
+        entries.push_back(WalkEntry{entry.name, !entry.directory, volume_.isPlainSubdir(mounted, entry, resolved),
+                                    entry.info});
+      return entries;
+    } catch (const IoError&) {
+      return std::nullopt;
+    }
+  }
+
+  bool enter(const std::string& shortName) override {
+    path_.push_back(shortName);
+    try {
+      volume_.checkDirectory(path_);
+      return true;
+    } catch (const IoError& error) {
+      path_.pop_back();
+      if (error.code() == errorCode::pathNotFound) return false;
+      throw;
+    }
+  }
+
+  void leave() override {
+    if (!path_.empty()) path_.pop_back();
+  }
+
+  std::unique_ptr<FileReader> openRead(const std::string& shortName, const std::string& shownName) override {
+    return volume_.openRead(path_, upperAscii(shortName), shownName);
+  }
+
+ private:
+  ImageVolume& volume_;
+  DirectoryComponents path_;
+};
+
+std::unique_ptr<VolumeWalk> ImageVolume::walk(const DirectoryComponents& start) {
+  checkDirectory(start);
+  return std::make_unique<Walk>(*this, start);
+}
+
 std::unique_ptr<FileReader> ImageVolume::openRead(const DirectoryComponents& directory, const std::string& name,
                                                   const std::string& shownName) {
   Mounted& volume = mountedAsListed();

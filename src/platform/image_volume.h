@@ -20,6 +20,7 @@ class ImageVolume : public DriveVolume {
   static std::unique_ptr<ImageVolume> open(const std::string& hostPath);
 
   bool ready() override;
+  std::unique_ptr<VolumeWalk> walk(const DirectoryComponents& start) override;
   void checkDirectory(const DirectoryComponents& directory) override;
   std::vector<std::string> names(const DirectoryComponents& directory, std::string_view pattern,
                                  EntryChoice choice) override;
@@ -32,6 +33,8 @@ class ImageVolume : public DriveVolume {
   std::string volumeLabel() override;
 
  private:
+  class Walk;
+
   struct Stamp {
     dev_t device = 0;
     ino_t inode = 0;

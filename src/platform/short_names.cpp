@@ -83,8 +83,10 @@ std::vector<std::string> shortNamesFor(const std::vector<std::string>& hostNames
   std::iota(order.begin(), order.end(), 0);
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
 
+  // The names taken are views of the results, which stay in place.
   std::vector<std::string> result(hostNames.size());
-  std::unordered_set<std::string> taken;
+  std::unordered_set<std::string_view> taken;
+  taken.reserve(hostNames.size() * 2);
   // Names that already are 8.3 keep them; then upper-cased forms in byte
   // order; then numeric tails, so a literal name never loses to a tail.
   for (std::size_t i : order)
@@ -92,7 +94,7 @@ std::vector<std::string> shortNamesFor(const std::vector<std::string>& hostNames
   for (std::size_t i : order) {
     if (!result[i].empty() || hasHighBytes(hostNames[i])) continue;
     std::string upper = upperAscii(hostNames[i]);
-    if (isShortName(upper) && taken.insert(upper).second) result[i] = upper;
+    if (isShortName(upper) && !taken.count(upper)) taken.insert(result[i] = std::move(upper));
   }
   // Bases that share their first six characters and extension produce the
   // same candidates; numbers below the next free one stay taken, so each
@@ -104,7 +106,7 @@ std::vector<std::string> shortNamesFor(const std::vector<std::string>& hostNames
     int& number = nextNumber.try_emplace(basis.name.substr(0, 6) + "." + basis.extension, 1).first->second;
     for (; result[i].empty(); ++number) {
       std::string candidate = withTail(basis, number);
-      if (taken.insert(candidate).second) result[i] = candidate;
+      if (!taken.count(candidate)) taken.insert(result[i] = std::move(candidate));
     }
   }
   return result;

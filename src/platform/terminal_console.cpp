@@ -36,6 +36,9 @@ constexpr int escapeDelayMilliseconds = 25;
 constexpr const char* enlargeRequest = "Please enlarge the terminal to 80x25 characters (q to quit)";
 // Ctrl+Z arrives as a byte in raw mode; the terminal driver does not act on it.
 constexpr int suspendKey = 26;
+// After a poll that found nothing, the terminal is read again only this much
+// later: a key still stops a listing at once to the eye.
+constexpr double inputPollInterval = 1.0 / 60;
 // DECSCUSR 0: the terminal's own cursor shape again.
 constexpr const char* ownCursorShape = "\x1B[0 q";
 
@@ -253,7 +256,12 @@ void TerminalConsole::writeRaw(const std::string& bytes) {
   }
 }
 
+void TerminalConsole::presentFrame() {
+  if (monotonicSeconds() - lastFrame_ >= 1.0 / frameRate) present();
+}
+
 void TerminalConsole::present() {
+  lastFrame_ = monotonicSeconds();
   if (curses_->resized || LINES < rows || COLS < columns) waitForEnoughRoom();
   drawChangedCells();
   showCursor();
@@ -354,10 +362,18 @@ void TerminalConsole::readInput(int waitMilliseconds) {
   }
 }
 
-std::optional<Key> TerminalConsole::readKey() {
+void TerminalConsole::pollInput() {
+  if (monotonicSeconds() - lastEmptyPoll_ < inputPollInterval) return;
   readInput(0);
+}
+
+std::optional<Key> TerminalConsole::readKey() {
+  pollInput();
   decoder_.flush(monotonicSeconds());
-  return decoder_.next();
+  std::optional<Key> key = decoder_.next();
+  // Only a poll that found nothing holds the next ones back.
+  lastEmptyPoll_ = key ? -1 : monotonicSeconds();
+  return key;
 }
 
 void TerminalConsole::discardTypedAhead() {
@@ -371,7 +387,11 @@ void TerminalConsole::idle(double seconds) {
   if (decoder_.hasKey()) return;
   const double now = monotonicSeconds();
   if (std::optional<double> settle = decoder_.timeUntilSettled(now)) seconds = std::min(seconds, *settle);
-  readInput(static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000)));
+  const int milliseconds = static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000));
+  if (milliseconds == 0)
+    pollInput();
+  else
+    readInput(milliseconds);
   decoder_.flush(monotonicSeconds());
 }
 

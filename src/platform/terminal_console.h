@@ -43,6 +43,9 @@ class TerminalConsole : public Console {
   ~TerminalConsole() override;
 
   void present() override;
+  // At most frameRate frames a second; the states between are never sent.
+  void presentFrame() override;
+  static constexpr double frameRate = 30;
 
  protected:
   std::optional<Key> readKey() override;
@@ -56,6 +59,10 @@ class TerminalConsole : public Console {
   struct Curses;  // the library's screen, kept out of this header
 
   void readInput(int waitMilliseconds);
+  // readInput(0) for a poll: after one that found nothing, the terminal is
+  // asked again only a little later, so that a listing does not ask it once
+  // per line.
+  void pollInput();
   void waitForEnoughRoom();
   void showEnlargeRequest();
   void suspend();
@@ -70,6 +77,8 @@ class TerminalConsole : public Console {
   bool shownValid_ = false;
   CursorState shownCursor_;
   int shownShape_ = 0;  // DECSCUSR shape sent last, 0 for the terminal's own
+  double lastFrame_ = -1;      // monotonic seconds of the last frame sent
+  double lastEmptyPoll_ = -1;  // and of the last poll that found no key
 };
 
 }  // namespace catlabel

@@ -1,6 +1,8 @@
 // The walk over fixture trees mapped as a drive, through the disk services.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "catalog/program_disk.h"
 #include "catalog_fixture.h"
 #include "platform/disk_fixture.h"
@@ -45,23 +47,37 @@ TEST_F(DriveWalkTest, DepthFirstInNameOrderSkippingHiddenDirectories) {
   EXPECT_EQ(disk.currentDir(), "\\ZED");
 }
 
-// A drive path holds at most 64 characters, so a host directory nested
-// deeper cannot be entered: the walk goes on without it.
-TEST_F(DriveWalkTest, ADirectoryBeyondTheLongestDrivePathIsLeftOut) {
-  const std::string deep = "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF/GGGGGGGG";  // 63 characters as a drive path
+// A drive path that the user types holds at most 64 characters, but the walk
+// goes into each directory from the one above it: a folder twelve deep is
+// listed under its whole drive path, in the report file and on the screen.
+TEST_F(DriveWalkTest, AFolderTwelveDeepIsListedUnderItsWholeDrivePath) {
+  std::string deep;
+  for (const char* name : {"FOLDER01", "FOLDER02", "FOLDER03", "FOLDER04", "FOLDER05", "FOLDER06", "DIR07", "DIR08",
+                           "DIR09", "DIR10", "DIR11", "DIR12"})
+    deep += std::string(deep.empty() ? "" : "/") + name;
   root.file(deep + "/IN.TXT", "1");
-  root.file(deep + "/HHHHHHHH/LOST.TXT", "2");
+  root.file(deep + "/DIR13/ALSO.TXT", "22");
   root.file("ZED/Z.TXT", "z");
-  const Lines found = headers(walk());
-  EXPECT_EQ(found.size(), 9u);  // the root, A to G, ZED
+  std::string drivePath = "\\" + deep;
+  std::replace(drivePath.begin(), drivePath.end(), '/', '\\');
+  ASSERT_EQ(drivePath.size(), 90u);
+  const Lines lines = walk();
+  const Lines found = headers(lines);
+  ASSERT_EQ(found.size(), 15u);  // the root, twelve levels, DIR13, ZED
+  EXPECT_EQ(found[12], "A:" + drivePath);
+  EXPECT_EQ(found[13], "A:" + drivePath + "\\DIR13");
   EXPECT_EQ(found.back(), "A:\\ZED");
-  EXPECT_EQ(program.run.totalFiles, 2);  // IN.TXT and Z.TXT
+  const auto head = std::find(lines.begin(), lines.end(), "A:" + drivePath);
+  ASSERT_NE(head, lines.end());  // a long path ends its line before the byte total
+  EXPECT_EQ(head[1], std::string(31 + 11, ' ') + "1 BYTES");
+  EXPECT_EQ(head[2].substr(0, 26), "    IN      .TXT         1");
+  EXPECT_EQ(program.run.totalFiles, 3);
 
   screenRun();
   program.run.quitFlag = "N";  // nonstop
   program.run.totalFiles = 0;
   walk();
-  EXPECT_EQ(program.run.totalFiles, 2);
+  EXPECT_EQ(program.run.totalFiles, 3);
   EXPECT_EQ(disk.currentDir(), "\\ZED");
 }
 

@@ -59,20 +59,15 @@ MemoryFile& MemoryTree::file(const std::string& directoryPath, const std::string
   return where.files.back();
 }
 
-std::vector<std::string> MemoryTree::readFileNames(std::string_view spec) {
-  std::vector<std::string> names;
-  if (directories_[current_].unreadable) return names;
-  for (const MemoryFile& file : directories_[current_].files)
-    if (matchesSpec(file.name, spec)) names.push_back(field(file.name));
-  return names;
-}
-
-std::vector<std::string> MemoryTree::readSubdirNames(std::string_view spec) {
-  std::vector<std::string> names;
-  if (directories_[current_].unreadable) return names;
-  for (const std::string& name : directories_[current_].subdirs)
-    if (matchesSpec(name, spec)) names.push_back(field(name));
-  return names;
+DirectoryPass MemoryTree::readDirectory(std::string_view spec) {
+  DirectoryPass pass;
+  const MemoryDirectory& directory = directories_[current_];
+  pass.readable = !directory.unreadable;
+  if (!pass.readable) return pass;
+  for (const MemoryFile& file : directory.files)
+    if (matchesSpec(file.name, spec)) pass.files.push_back(WalkFile{field(file.name), file.info});
+  for (const std::string& name : directory.subdirs) pass.subdirs.push_back(field(name));
+  return pass;
 }
 
 const MemoryFile* MemoryTree::find(std::string_view name) const {
@@ -83,18 +78,23 @@ const MemoryFile* MemoryTree::find(std::string_view name) const {
   return nullptr;
 }
 
-void MemoryTree::fileInfo(std::string_view name, FileInfo& info) {
-  if (const MemoryFile* file = find(name))
-    info = file->info;
-  else
-    info.year = 0;
-}
-
-bool MemoryTree::enterDirectory(std::string_view path) {
-  if (!directories_.count(std::string(path))) throw IoError(errorCode::pathNotFound, std::string(path));
+bool MemoryTree::enterSubdirectory(std::string_view name) {
+  const std::string path = (current_ == "\\" ? std::string() : current_) + "\\" + std::string(name);
+  if (!directories_.count(path)) return false;
   current_ = path;
   entered.push_back(current_);
   return true;
+}
+
+void MemoryTree::leaveSubdirectory() {
+  const std::size_t slash = current_.rfind('\\');
+  current_ = slash == 0 ? "\\" : current_.substr(0, slash);
+}
+
+void MemoryTree::enterDirectory(const std::string& path) {
+  if (!directories_.count(path)) throw IoError(errorCode::pathNotFound, path);
+  current_ = path;
+  entered.push_back(current_);
 }
 
 void MemoryTree::readArchiveMembers(std::string_view name, const MemberSink& member) {

@@ -30,13 +30,13 @@ class MemoryTree : public CatalogDisk {
                    FileInfo date = {1994, 5, 17, 10, 30, 0, 0});
 
   std::string currentDir() override { return current_; }
-  bool currentDirReadable() override { return !directories_[current_].unreadable; }
-  std::vector<std::string> readFileNames(std::string_view spec) override;
-  std::vector<std::string> readSubdirNames(std::string_view spec) override;
-  void fileInfo(std::string_view name, FileInfo& info) override;
-  bool enterDirectory(std::string_view path) override;
+  DirectoryPass readDirectory(std::string_view spec) override;
+  bool enterSubdirectory(std::string_view name) override;
+  void leaveSubdirectory() override;
   void readArchiveMembers(std::string_view name, const MemberSink& member) override;
 
+  // Makes a directory by full path the current one, as a walk's start.
+  void enterDirectory(const std::string& path);
   std::vector<std::string> entered;  // every path entered, in order
 
  private:

@@ -8,6 +8,7 @@
 #include <regex>
 
 #include "output/print_run_fixture.h"
+#include "platform/output_buffer.h"
 #include "support/small_tmpfs.h"
 #include "ui/titles_on_disk.h"
 
@@ -105,6 +106,54 @@ TEST_F(FullDisk, ATitleWaitsForRoomOrIsNotLeftBehind) {
   EXPECT_EQ(console.answersLeft(), 0u);
   EXPECT_EQ(onD("CATLABEL.TTL"), "\"MY GAMES\"\r\n");
   EXPECT_TRUE(console.wasShown(20, 25, "Title Saved On Drive D:"));
+}
+
+// A listing of several buffers' worth, on a disk that fills while the walk
+// is still going: the failing write is one of the buffer's in the middle of
+// the run, and either way the file holds each byte of the listing once.
+class FullDiskMidRun : public ::testing::Test, protected PrintRunFixture {
+ protected:
+  void SetUp() override {
+    if (!disk_.unavailable().empty()) GTEST_SKIP() << disk_.unavailable();
+    disk.mapDrive('D', disk_.path());
+    for (const char* folder : {"", "GAMES/", "TOOLS/", "TOOLS/OLD/"})
+      for (int index = 1000; index < 2200; ++index)
+        file(folder + std::string("F") + std::to_string(index) + ".TXT", "x");
+    settings.dateTimeAtBottom = 0;
+    expected_ = withoutDateAndTime((diskRun("B:LIST.TXT"), readHostFile(driveB / "LIST.TXT")));
+    ASSERT_GT(expected_.size(), 3 * OutputBuffer::capacity);
+    disk_.fillLeaving(OutputBuffer::capacity + 20000);
+  }
+  std::string onD() const { return withoutDateAndTime(readHostFile(disk_.path() + "/LIST.TXT")); }
+  // The box came with more than a buffer of the listing still to write.
+  void expectMidRun(std::size_t writtenAtBox) const {
+    EXPECT_GT(writtenAtBox, OutputBuffer::capacity);
+    EXPECT_LT(writtenAtBox + OutputBuffer::capacity, expected_.size());
+  }
+
+  SmallTmpfs disk_{"512k"};
+  std::string expected_;
+};
+
+TEST_F(FullDiskMidRun, ARetryGoesOnWithTheBufferWhereItsWriteStopped) {
+  std::size_t writtenAtBox = 0;
+  console.whenShown(20, 24, fullBox, [&] {
+    writtenAtBox = readHostFile(disk_.path() + "/LIST.TXT").size();
+    disk_.freeSpace();
+  }, {Key("k")});
+  diskRun("D:LIST.TXT");
+  EXPECT_EQ(console.answersLeft(), 0u);
+  expectMidRun(writtenAtBox);
+  EXPECT_EQ(onD(), expected_);
+}
+
+TEST_F(FullDiskMidRun, AStopKeepsWhatGotOutAndNothingOfTheBuffer) {
+  console.whenShown(20, 24, fullBox, {}, {Key("q")});
+  diskRun("D:LIST.TXT");
+  EXPECT_EQ(console.answersLeft(), 0u);
+  const std::string partial = onD();
+  expectMidRun(partial.size());
+  EXPECT_EQ(expected_.rfind(partial, 0), 0u) << "not a part of the listing";
 }
 
 }  // namespace

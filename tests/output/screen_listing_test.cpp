@@ -88,7 +88,7 @@ TEST_F(ScreenTest, PathsThatReachTheTotalTakeTwoBoxLines) {
     drive.file("\\", "X", 5);
     DirectoryListing listing = readDirectory(run.program, drive);
     listing.dirPath = c.path;
-    printDirectory(run.listing(), drive, listing);
+    printDirectory(run.listing(), listing);
     if (c.twoLines) {
       EXPECT_EQ(run.console.rowText(1), boxRow(" A:" + c.path)) << c.path;
       EXPECT_EQ(run.console.rowText(2), boxRow(std::string(28, ' ') + formatUsing(5, pictures::directoryBytes) + " BYTES"))
@@ -106,7 +106,7 @@ TEST_F(ScreenTest, APathRunningPastTheScreenEdgeStillPutsTheTotalOnABoxLine) {
   tree.directory("\\");
   DirectoryListing listing = readDirectory(program, tree);
   listing.dirPath = path;
-  printDirectory(this->listing(), tree, listing);
+  printDirectory(this->listing(), listing);
   EXPECT_EQ(console.rowText(1), std::string(14, ' ') + side + " A:" + path.substr(0, 62));
   EXPECT_EQ(console.rowText(2), "P" + std::string(62, ' ') + side + std::string(16, ' '));
   EXPECT_EQ(console.rowText(3), boxRow(std::string(28, ' ') + formatUsing(0, pictures::directoryBytes) + " BYTES"));
