@@ -15,6 +15,8 @@
 
 #include "core/program.h"
 #include "errors/error_handler.h"
+#include "pdf/pdf_printer_port.h"
+#include "pdf/pdf_writer.h"
 #include "ui/interactive_program.h"
 #include "platform/command_line.h"
 #include "platform/disk_services.h"
@@ -59,13 +61,34 @@ std::string configureDrives(DiskServices& disk, const CommandLine& commandLine) 
 // The ports named on the command line; the others keep their defaults.
 std::array<std::string, printerPortCount> portTargets(const CommandLine& commandLine) {
   std::array<std::string, printerPortCount> targets;
-  for (const PortMapping& mapping : commandLine.ports) targets[static_cast<std::size_t>(mapping.port - 1)] = mapping.target;
+  for (const PortMapping& mapping : commandLine.ports) {
+    const std::optional<std::string> pdfFile = pdf::pdfTargetFile(mapping.target);
+    if (pdfFile && pdfFile->empty())
+      throw std::invalid_argument("--port " + portName(mapping.port - 1) + "=pdf: needs the name of the PDF file");
+    targets[static_cast<std::size_t>(mapping.port - 1)] = mapping.target;
+  }
   return targets;
 }
 
-// The exit status: 1 when the general error box ended the program.
-int runProgram(Console& console, DiskServices& disk, PrinterPort& printer, const std::string& commandLineText) {
+// The language of a printer device; the Screen and Disk devices have none.
+std::optional<pdf::StreamKind> printerLanguage(OutputDevice device) {
+  switch (device) {
+    case OutputDevice::nonLaserPrinter: return pdf::StreamKind::dotMatrix;
+    case OutputDevice::laserPrinter:
+    case OutputDevice::averyLaser:
+    case OutputDevice::sleeveOnLj3: return pdf::StreamKind::pcl;
+    default: return std::nullopt;
+  }
+}
+
+// The exit status: 1 when the general error box ended the program. A pdf:
+// port renders each job in the language of the Output Device it is sent on.
+int runProgram(Console& console, DiskServices& disk, const std::array<std::string, printerPortCount>& targets,
+               const std::string& commandLineText) {
+  HostPrinterPort hostPorts(targets);
+  pdf::PdfPrinterPort printer(hostPorts, targets);
   Program program(console, disk, printer, handleError);
+  printer.setJobLanguage([&program] { return printerLanguage(program.settings.outputDevice); });
   try {
     runInteractiveProgram(program, commandLineText);
   } catch (const EndProgram& end) {
@@ -112,9 +135,11 @@ int main(int argc, char** argv) {
   const CommandLine& commandLine = *parsed.commandLine;
   DiskServices disk;
   std::string commandLineText;
-  // A wrong drive or path is a wrong command line, whatever the terminal.
+  std::array<std::string, printerPortCount> targets;
+  // A wrong drive, path or port is a wrong command line, whatever the terminal.
   try {
     commandLineText = configureDrives(disk, commandLine);
+    targets = portTargets(commandLine);
   } catch (const std::invalid_argument& error) {
     std::cerr << diagnosticPrefix << error.what() << '\n';
     return 2;
@@ -126,8 +151,9 @@ int main(int argc, char** argv) {
     options.quiet = commandLine.quiet;
     TerminalConsole console(options);
     if (commandLine.action != CommandAction::echoKeys) {
-      HostPrinterPort printer(portTargets(commandLine));
-      return runProgram(console, disk, printer, commandLineText);
+      const int status = runProgram(console, disk, targets, commandLineText);
+      pdf::releaseFontCaches();
+      return status;
     }
     runKeyEcho(console);
   } catch (const TerminalQuitRequest&) {

@@ -1,98 +1,117 @@
 #!/usr/bin/env bash
-# Renders the pictures of the printer streams in this folder: a label sheet,
-# a sleeve and a bordered list, from streams written here by hand with the
-# program's printer strings, through catlabel-pdf and pdftoppm.
+# Renders the pictures of the printer output in this folder from real print
+# runs: catlabel, driven by its keys in a private tmux server, catalogues the
+# drive of the end-to-end print-run test (folders, a hidden file, ZIP, ARC
+# and LZH archives) onto three file ports (three labels on an Avery 5196
+# sheet, a bordered list on the Laser Printer, a list on a sleeve), then
+# catlabel-pdf renders each port's stream and pdftoppm makes the pictures.
 #   docs/images/render-samples.sh [BUILD_DIR]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 build="${1:-$root/build}"
-cmake --build "$build" --target catlabel-pdf >/dev/null
-pdf="$build/catlabel-pdf"
+cmake --build "$build" --target catlabel catlabel-pdf >/dev/null
+for tool in tmux zip arc lha pdftoppm; do
+  command -v "$tool" >/dev/null || { echo "render-samples.sh needs $tool" >&2; exit 1; }
+done
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+server="catlabel-samples-$$"
+trap 'tmux -L "$server" kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
-e=$'\e'
-crlf=$'\r\n'
-cp437() { iconv -f UTF-8 -t CP437; }
-small="${e}(10U${e}(s0P${e}(s16.66h8.5V${e}&l0O${e}&l0E${e}&l8D${e}&a"
-titleOn="${e}(s1s7B"
-titleOff="${e}(s0s0B"
-repeat() { local s=""; for ((i = 0; i < $2; i++)); do s+="$1"; done; printf '%s' "$s"; }
-entries=("AUTOEXEC BAT      412 01-02-92  9:14a" "CONFIG   SYS      230 01-02-92  9:14a"
-         "README   TXT   14,208 11-30-91  4:02p" "SETUP    EXE  101,376 12-24-91 10:00a")
+# The drive: files of 05-17-1994, archive members of 02-03-1993.
+drive="$work/DRIVE" members="$work/MEMBERS"
+mkdir -p "$drive/DOCS" "$drive/GAMES/OLD" "$drive/.git" "$members" "$work/HOME" "$work/OUT"
+printf 'hello\r\n' >"$drive/README.TXT"
+printf 'hidden\r\n' >"$drive/.hidden.txt"
+printf 'never listed\n' >"$drive/.git/CONFIG"
+for chapter in $(seq -w 1 24); do printf 'chapter\r\n' >"$drive/DOCS/CHAP$chapter.DOC"; done
+(
+  cd "$members"
+  printf 'e2 e4 e7 e5\n' >chess.txt; printf 'tengen\n' >go.txt; printf 'pong\r\n' >PONG.COM
+  printf 'tetris rules\r\n' >TETRIS.DOC; printf 'MZ unzip\r\n' >UNZIP.EXE
+  touch -d '1993-02-03 04:05:06' ./*
+  zip -q -X GAMES.ZIP chess.txt go.txt
+  arc a OLD.ARC PONG.COM TETRIS.DOC >/dev/null
+  lha a0 TOOLS.LZH UNZIP.EXE >/dev/null
+  mv GAMES.ZIP "$drive/GAMES/"; mv OLD.ARC TOOLS.LZH "$drive/GAMES/OLD/"
+)
+find "$drive" -exec touch -h -d '1994-05-17 10:30:00' {} +
 
-# "3½ Comp Label" on an Avery 5196 sheet at positions 1, 5 and 9: the
-# label placer's position command (label margins 0, 45, 91; rows 10, 34, 58),
-# then the label.
-label() {  # position margin row title
-  printf '%s%sl%sR%s' "$small" "$2" "$3" "$crlf"
-  printf '%*s%s%s' $(( (42 - ${#4}) / 2 )) "" "$4" "$crlf"
-  printf '1,457,664 Total Space   360,448 Bytes Free%s' "$crlf"
-  printf 'A:\\%26s1,097,216%s' "" "$crlf"
-  for entry in "${entries[@]}"; do printf ' %s%s' "$entry" "$crlf"; done
-  printf 'A:\\%s%28s971,392%s' "$5" "" "$crlf"
-  for entry in "CHESS    EXE  412,016 03-15-91  1:00p" "CHESS    DAT  559,376 03-15-91  1:00p"; do
-    printf ' %s%s' "$entry" "$crlf"
-  done
+# The program at 80x25 on a folder of the drive as A:, with a port for
+# each picture; the settings and the Avery sheet are kept from one start to
+# the next in HOME, as for a user labelling one disk after another.
+labels="$work/OUT/labels.prn" list="$work/OUT/list.prn" sleeve="$work/OUT/sleeve.prn"
+start() {
+  tmux -L "$server" -f /dev/null new-session -d -s samples -x 80 -y 25 \
+    "env TERM=xterm-256color LANG=C.UTF-8 LC_ALL=C.UTF-8 '$build/catlabel' --quiet --drive 'A=$drive/$1' \
+     --home '$work/HOME' --port 'LPT1=$labels' --port 'LPT2=$list' --port 'LPT3=$sleeve' A; echo ENDED; sleep 600"
+  wait_for "F10 or ESC - Quit CATLABEL"
 }
-{
-  label 1 0 10 "GAMES 1992" "GAMES"
-  label 5 45 34 "UTILITIES" "TOOLS"
-  label 9 91 58 "LETTERS 1991" "WORK"
-  printf '%sE%s' "$e" "$crlf"
-} >"$work/labels.pcl"
+quit() { keys F10; wait_for ENDED; tmux -L "$server" kill-session -t samples; }
+keys() { tmux -L "$server" send-keys -t samples "$@"; }
+screen() { tmux -L "$server" capture-pane -p -t samples; }
+wait_for() {
+  for _ in $(seq 400); do screen | grep -qF -- "$1" && return 0; sleep 0.05; done
+  echo "render-samples.sh: the screen never showed '$1':" >&2; screen >&2; exit 1
+}
+size() { stat -c %s "$1" 2>/dev/null || echo 0; }
+# P, and the answers the run asks for; back on the main screen, the port's
+# file has grown.
+print_run() {
+  local port="$1" before; shift
+  before="$(size "$port")"
+  keys p
+  while (($#)); do wait_for "$1"; keys $2; shift 2; done
+  for _ in $(seq 400); do (($(size "$port") > before)) && break; sleep 0.05; done
+  wait_for "F10 or ESC - Quit CATLABEL"
+}
+# Esc clears a text field; the pause keeps it from making an Alt key of the
+# first letter typed.
+typed() { keys "$1"; wait_for "$2"; keys Escape; sleep 0.3; keys -l "$3"; keys Enter; }
+step() { keys "$1"; shift; for _ in $(seq "$1"); do keys "$2"; done; wait_for "$3"; }
+# T until the port is LPTn; the port is kept from the start before.
+port() { for _ in 1 2 3; do screen | grep -qF "T - LPT$1:" && return 0; keys t; sleep 0.2; done; wait_for "T - LPT$1:"; }
 
-# A line of a bordered list: the sides and the text between them, padded.
-row() { printf '%s%-44s%s%s' "$1" "$2" "$1" "$crlf"; }
-# The title line: the emphasis codes print nothing, and the text is centred.
-titleRow() { printf '%s%*s%s%s%s%*s%s%s' "$1" 17 "" "$titleOn" "$2" "$titleOff" $(( 44 - 17 - ${#2} )) "" "$1" "$crlf"; }
+# LPT1: "3½ 3 Across Lab" for three folders at positions 1, 5 and 9 of a
+# 5196 sheet, one start of the program each.
+start GAMES
+keys z; wait_for "Z - ZIP   Yes"
+step 5 4 Right "Output Device    Avery-Laser"
+step 6 17 Right "3½ 3 Across Lab"
+for label in "GAMES 1 GAMES 1994" "DOCS 5 MANUAL" "GAMES/OLD 9 OLD GAMES"; do
+  read -r folder position name <<<"$label"
+  [[ $folder == GAMES ]] || start "$folder"
+  typed 9 "Enter A Title?" "$name"
+  print_run "$labels" "use (ESC to Exit) [" "$position Enter" "How many copies" Enter
+  quit
+done
 
-# "3½ Compressed" on a sleeve (sleeve margin 44), double border, 22 lines.
-{
-  printf '%sE%s2o44e8D%s&a44l0R%s' "$e" "${small:0:26}" "$e" "$crlf"
-  printf '╔%s╗%s' "$(repeat ═ 44)" "$crlf"
-  titleRow ║ "BACKUP 3 OF 7"
-  row ║ "  1,457,664 Total Space   57,344 Bytes Free"
-  printf '╠%s╣%s' "$(repeat ═ 44)" "$crlf"
-  row ║ " A:\                         1,400,320"
-  for f in "LEDGER   DBF  214,330 01-31-92  6:12p" "LEDGER   NDX   18,944 01-31-92  6:12p" \
-           "PAYROLL  DBF   96,512 01-31-92  6:15p" "PAYROLL  NDX    8,192 01-31-92  6:15p" \
-           "TAXES92  WK1   44,671 02-01-92 11:40a" "INVOICES ZIP  301,845 02-01-92 11:52a"; do
-    row ║ "  $f"
-  done
-  for ((i = 0; i < 10; i++)); do row ║ ""; done
-  row ║ "                         Created by CATLABEL"
-  printf '╚%s╝%s' "$(repeat ═ 44)" "$crlf"
-  printf '%sE%s' "$e" "$crlf"
-} | cp437 >"$work/sleeve.pcl"
+# LPT2: the whole drive in "3½ Compressed" on the Laser Printer, its title in
+# the laser emphasis: a list longer than one, with the cut marks.
+start ""
+port 2
+step 5 1 Left "Output Device    Laser Printer"
+step 6 23 Left "3½ Compressed"
+# The default laser commands of the size (F6 in the laser command setup), saved.
+keys F6; wait_for "LASER COMMAND SETUP"; keys F6 F9 F10; wait_for "F10 or ESC - Quit CATLABEL"
+typed 9 "Enter A Title?" "DISK 1 OF 7"
+print_run "$list"
+quit
 
-# "3½ Compressed" on the Laser Printer with the default commands: a bordered
-# list whose title carries the laser emphasis.
-{
-  printf '%sE%s%s&a0l1R%s' "$e" "${small:0:38}" "$e" "$crlf"
-  printf '┌%s┐%s' "$(repeat ─ 44)" "$crlf"
-  titleRow │ "GAMES 1992"
-  row │ "  1,457,664 Total Space  360,448 Bytes Free"
-  printf '├%s┤%s' "$(repeat ─ 44)" "$crlf"
-  row │ " A:\                          1,097,216"
-  for f in "${entries[@]}"; do row │ "  $f"; done
-  row │ " A:\GAMES                       971,392"
-  for f in "CHESS    EXE  412,016 03-15-91  1:00p" "CHESS    DAT  559,376 03-15-91  1:00p"; do
-    row │ "  $f"
-  done
-  for ((i = 0; i < 10; i++)); do row │ ""; done
-  printf '├%s┤%s' "$(repeat ─ 44)" "$crlf"
-  row │ "      9 Files   02-04-92  3:30p"
-  row │ "                         Created by CATLABEL"
-  printf '└%s┘%s' "$(repeat ─ 44)" "$crlf"
-  printf '%sE%s' "$e" "$crlf"
-} | cp437 >"$work/list.pcl"
+# LPT3: GAMES on a sleeve, 22 lines, so that the list stays on the sleeve.
+start GAMES
+port 3
+step 5 2 Right "Output Device    Sleeve on LJ 3"
+typed 8 "Enter Lines Per List" 22
+typed 9 "Enter A Title?" "GAMES 1994"
+print_run "$sleeve" "ESC to Quit" Enter
+quit
 
-"$pdf" --pcl --sheet 5196 -o "$work/labels.pdf" "$work/labels.pcl"
-"$pdf" --pcl --sheet sleeve -o "$work/sleeve.pdf" "$work/sleeve.pcl"
-"$pdf" --pcl -o "$work/list.pdf" "$work/list.pcl"
+pdf="$build/catlabel-pdf"
+"$pdf" --pcl --sheet 5196 -o "$work/labels.pdf" "$labels"
+"$pdf" --pcl -o "$work/list.pdf" "$list"
+"$pdf" --pcl --sheet sleeve -o "$work/sleeve.pdf" "$sleeve"
 pdftoppm -png -r 72 -singlefile "$work/labels.pdf" "$here/pdf-label-sheet"
-pdftoppm -png -r 90 -singlefile -x 0 -y 0 -W 765 -H 505 "$work/sleeve.pdf" "$here/pdf-sleeve"
-pdftoppm -png -r 130 -singlefile -x 0 -y 0 -W 430 -H 520 "$work/list.pdf" "$here/pdf-bordered-list"
+pdftoppm -png -r 100 -singlefile -x 0 -y 0 -W 850 -H 560 "$work/sleeve.pdf" "$here/pdf-sleeve"
+pdftoppm -png -r 110 -singlefile -x 0 -y 0 -W 365 -H 720 "$work/list.pdf" "$here/pdf-bordered-list"
 ls -l "$here"/pdf-*.png

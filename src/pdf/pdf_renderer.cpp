@@ -14,6 +14,14 @@ void PdfRenderer::feed(std::string_view bytes) {
   if (!finished_) interpreter_->feed(bytes);
 }
 
+void PdfRenderer::changeLanguage(StreamKind kind) {
+  if (finished_) return;
+  interpreter_->finish();
+  pages_.ejectIfMarked();
+  pages_.setOrientation(Orientation::portrait);
+  interpreter_ = makeInterpreter(kind, pages_, notices_);
+}
+
 RenderResult PdfRenderer::finish() {
   if (finished_) return result_;
   finished_ = true;

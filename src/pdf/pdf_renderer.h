@@ -31,6 +31,9 @@ class PdfRenderer {
   // a cut-off data block); nothing when it is empty.
   PdfRenderer(const RenderOptions& options, PdfBytes out, NoticeReport report = {});
   void feed(std::string_view bytes);
+  // Another printer from here on, as when a port's jobs change language:
+  // the sheet printed so far goes out, and the next one starts in portrait.
+  void changeLanguage(StreamKind kind);
   RenderResult finish();
 
  private:

@@ -19,20 +19,25 @@ mode_t newFileMode() {
   return 0666 & ~mask;
 }
 
+bool isRegularFile(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {
   temporary_ = target_ + ".XXXXXX";
   const int fd = mkstemp(temporary_.data());
   if (fd < 0) {
-    openError_ = std::strerror(errno);
+    openError_ = fail();
     temporary_.clear();
     return;
   }
   fchmod(fd, newFileMode());
   file_ = fdopen(fd, "wb");
   if (!file_) {
-    openError_ = std::strerror(errno);
+    openError_ = fail();
     close(fd);
   }
 }
@@ -42,18 +47,33 @@ ReplacingFile::~ReplacingFile() {
   if (!committed_ && !temporary_.empty()) std::remove(temporary_.c_str());
 }
 
-bool ReplacingFile::write(std::string_view bytes) {
-  return file_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size();
+std::string ReplacingFile::fail() {
+  if (failure_ == 0) failure_ = errno;
+  return std::strerror(errno);
 }
 
-std::string ReplacingFile::commit() {
+bool ReplacingFile::write(std::string_view bytes) {
+  if (!file_) return false;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file_) == bytes.size()) return true;
+  fail();
+  return false;
+}
+
+std::string ReplacingFile::commit(const std::string& backup) {
   if (!file_) return openError_;
   const bool flushed = std::fflush(file_) == 0 && fsync(fileno(file_)) == 0;
   const int flushError = errno;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
-  if (!flushed || !closed) return std::strerror(flushed ? errno : flushError);
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) return std::strerror(errno);
+  if (!flushed) errno = flushError;
+  if (!flushed || !closed) return fail();
+  const bool backedUp = !backup.empty() && isRegularFile(target_);
+  if (backedUp && std::rename(target_.c_str(), backup.c_str()) != 0) return fail();
+  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    const std::string reason = fail();
+    if (backedUp) std::rename(backup.c_str(), target_.c_str());
+    return reason;
+  }
   committed_ = true;
   return {};
 }

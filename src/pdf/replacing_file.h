@@ -18,15 +18,22 @@ class ReplacingFile {
   bool opened() const { return file_ != nullptr; }
   bool write(std::string_view bytes);
   // Closes and renames; the text is empty on success, otherwise the reason.
-  std::string commit();
+  // With a backup name, a regular file that the target replaces is kept
+  // under that name; a failed rename puts it back.
+  std::string commit(const std::string& backup = {});
   // Why the file could not be opened.
   const std::string& openError() const { return openError_; }
+  // The errno of the first failure: opening, writing or committing; 0 if none.
+  int failure() const { return failure_; }
 
  private:
+  std::string fail();  // records errno, and says what it means
+
   std::string target_;
   std::string temporary_;
   std::FILE* file_ = nullptr;
   std::string openError_;
+  int failure_ = 0;
   bool committed_ = false;
 };
 

@@ -21,9 +21,13 @@ namespace {
 
 bool isCommand(std::string_view target) { return !target.empty() && target.front() == '|'; }
 
-// Printer faults by the host's errno: gone or not answering is "device
-// unavailable", a full medium "out of paper", anything else a device fault.
-int printerCodeFor(int hostErrno) {
+[[noreturn]] void throwPrinterError(int code, const std::string& target, const char* what) {
+  throw IoError(code, target + ": " + what);
+}
+
+}  // namespace
+
+int printerWriteFaultCode(int hostErrno) {
   switch (hostErrno) {
     case ENOSPC:
     case EDQUOT:
@@ -41,11 +45,10 @@ int printerCodeFor(int hostErrno) {
   }
 }
 
-[[noreturn]] void throwPrinterError(int code, const std::string& target, const char* what) {
-  throw IoError(code, target + ": " + what);
+int printerOpenFaultCode(int hostErrno) {
+  if (hostErrno == ENOSPC || hostErrno == EDQUOT) return errorCode::outOfPaper;
+  return hostErrno == EIO ? errorCode::deviceFault : errorCode::deviceUnavailable;
 }
-
-}  // namespace
 
 std::string defaultPortTarget(int port, const std::string& directory, bool lpOnPath) {
   if (port == 0 && lpOnPath) return "|lp -o raw";
@@ -110,17 +113,14 @@ struct HostPrinterPort::Impl {
       fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
       if (fd < 0) {
         const int error = errno;
-        const int code = error == ENOSPC || error == EDQUOT ? errorCode::outOfPaper
-                         : error == EIO                     ? errorCode::deviceFault
-                                                            : errorCode::deviceUnavailable;
-        throwPrinterError(code, path, std::strerror(error));
+        throwPrinterError(printerOpenFaultCode(error), path, std::strerror(error));
       }
     }
     const BoundedWrite result = writeWithin(fd, bytes, times.writeWaitSeconds);
     if (result.error == 0) return result.taken;
     // A reader that went away, or a device that did: opened afresh next time.
     if (result.error == EPIPE || result.error == ENXIO || result.error == ENODEV) closeFile();
-    throwPrinterError(printerCodeFor(result.error), path, std::strerror(result.error));
+    throwPrinterError(printerWriteFaultCode(result.error), path, std::strerror(result.error));
   }
 
   void dropCommand() {

@@ -47,4 +47,11 @@ std::string defaultPortTarget(int port, const std::string& directory, bool lpOnP
 // An executable of that name in a directory of the PATH.
 bool commandOnPath(std::string_view name);
 
+// Printer faults by the host's errno, for every kind of target. A write that
+// fails: gone or not answering is "device unavailable", a full medium "out of
+// paper", anything else a device fault. A target that cannot be opened is
+// "device unavailable", unless its medium is full or failing.
+int printerWriteFaultCode(int hostErrno);
+int printerOpenFaultCode(int hostErrno);
+
 }  // namespace catlabel

@@ -35,6 +35,8 @@ TEST(CommandLineEndToEnd, EachCommandLineEndsWithItsStatusAndMessage) {
       {"--drive D=" + one + " --drive E=" + two + " E </dev/null", 1, "", "must be a terminal"},
       {"--drive A=" + one + " " + two + " </dev/null", 1, "", "must be a terminal"},
       {"--home /dev/null/settings", 2, "", "catlabel: cannot make the settings directory: /dev/null/settings"},
+      {"--port LPT2=pdf:", 2, "", "catlabel: --port LPT2=pdf: needs the name of the PDF file"},
+      {"--port LPT2=pdf:labels.pdf </dev/null", 1, "", "must be a terminal"},
       {"--help >/dev/full", 1, "", "catlabel: cannot write to standard output: No space left on device"},
       {"-V >/dev/full", 1, "", "cannot write to standard output"},
       {"--help >&-", 1, "", "cannot write to standard output"},

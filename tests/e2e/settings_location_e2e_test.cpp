@@ -1,5 +1,6 @@
 // Where a copy of the built program keeps its settings: in the user's
-// ~/.config/catlabel, or beside itself when a CATLABEL.PRM stands there.
+// ~/.config/catlabel, or beside itself when a CATLABEL.PRM stands there;
+// an installed catlabel has catlabel-pdf and the manual pages with it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "e2e/tmux_session.h"
 #include "support/host_files.h"
+#include "support/shell_commands.h"
 #include "support/temp_dir.h"
 
 namespace catlabel::e2e {
@@ -57,6 +59,10 @@ class SettingsLocation : public ::testing::Test {
 TEST_F(SettingsLocation, AnInstalledCopyKeepsTheSettingsInTheUsersConfigFolder) {
   install();
   EXPECT_TRUE(fs::is_regular_file(prefix() / "share" / "man" / "man1" / "catlabel.1"));
+  EXPECT_TRUE(fs::is_regular_file(prefix() / "share" / "man" / "man1" / "catlabel-pdf.1"));
+  // catlabel-pdf beside catlabel, and it runs from there.
+  const std::string renderer = (programDir() / "catlabel-pdf").string();
+  EXPECT_EQ(testing::outputOf(folder.path(), "printf 'X\r\n' | '" + renderer + "' | head -c 5"), "%PDF-");
   EXPECT_TRUE(fs::is_regular_file(prefix() / "share" / "doc" / "catlabel" / "user-guide.md"));
   runAndQuit();
   EXPECT_TRUE(fs::is_regular_file(userSettings() / "CATLABEL.PRM"));

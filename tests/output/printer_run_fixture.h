@@ -32,11 +32,14 @@ struct PrinterRunFixture {
   DiskServices disk;
   const std::string portFile = ports / "LPT1.PRN";
   HostPrinterPort printer;
-  Program program{console, disk, printer, handleError};
+  Program program;
   CatalogSettings& settings = program.settings;
 
-  explicit PrinterRunFixture(const std::string& lpt1 = {}, HostPortTimes times = quickPortTimes)
-      : printer({lpt1.empty() ? portFile : lpt1, ports / "LPT2.PRN", ports / "LPT3.PRN"}, times) {
+  // `channel`: a port that the program prints to in place of `printer`.
+  explicit PrinterRunFixture(const std::string& lpt1 = {}, HostPortTimes times = quickPortTimes,
+                             PrinterPort* channel = nullptr)
+      : printer({lpt1.empty() ? portFile : lpt1, ports / "LPT2.PRN", ports / "LPT3.PRN"}, times),
+        program(console, disk, channel ? *channel : printer, handleError) {
     disk.mapDrive('A', driveA.path());
     disk.setLabelDirectory(noLabels.path());
     builtin::fillBuiltinTables(program.state);

@@ -1,0 +1,84 @@
+#include "pdf/pdf_target_file.h"
+
+#include <sys/stat.h>
+
+#include <utility>
+
+#include "pdf/pdf_renderer.h"
+#include "pdf/replacing_file.h"
+#include "platform/host_printer_port.h"
+#include "platform/io_error.h"
+
+namespace catlabel::pdf {
+
+namespace {
+
+[[noreturn]] void fault(int code, const std::string& path, const std::string& what) {
+  throw IoError(code, path + ": " + what);
+}
+
+// A device, a pipe or a folder of that name is no PDF file to replace.
+void requireFileOrNothing(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    fault(errorCode::deviceUnavailable, path, "not a file that a PDF can replace");
+}
+
+}  // namespace
+
+PdfTargetFile::PdfTargetFile(std::string path) : path_(std::move(path)) {}
+
+std::size_t PdfTargetFile::write(std::string_view bytes, StreamKind language) {
+  if (bytes.empty()) return 0;
+  if (bytes.size() > maxHeldBytes - held_)
+    fault(errorCode::outOfPaper, path_, "more than a PDF port takes in one run of the program");
+  if (job_.empty()) jobLanguage_ = language;
+  job_.append(bytes);
+  held_ += bytes.size();
+  return bytes.size();
+}
+
+void PdfTargetFile::endJob() {
+  if (job_.empty()) return;
+  const bool joins = !printed_.empty() && printed_.back().language == jobLanguage_;
+  if (!joins) printed_.push_back({jobLanguage_, {}});
+  const std::size_t before = printed_.back().bytes.size();
+  printed_.back().bytes += job_;
+  try {
+    writePdf();
+  } catch (...) {
+    // The job stays pending: a retry ends it again, an abandon drops it.
+    if (joins)
+      printed_.back().bytes.resize(before);
+    else
+      printed_.pop_back();
+    throw;
+  }
+  writtenThisRun_ = true;
+  lastLanguage_ = jobLanguage_;
+  job_.clear();
+}
+
+void PdfTargetFile::abandonJob() {
+  held_ -= job_.size();
+  job_.clear();
+}
+
+void PdfTargetFile::writePdf() const {
+  requireFileOrNothing(path_);
+  ReplacingFile file(path_);
+  if (!file.opened()) fault(printerOpenFaultCode(file.failure()), path_, file.openError());
+  PdfRenderer renderer({printed_.front().language, SheetGuide::none},
+                       [&](std::string_view bytes) { return file.write(bytes); });
+  for (const LanguageRun& run : printed_) {
+    if (&run != &printed_.front()) renderer.changeLanguage(run.language);
+    renderer.feed(run.bytes);
+  }
+  const RenderResult result = renderer.finish();
+  // A PDF that cairo could not make, its file being fine, is a fault of the device.
+  if (!result.ok()) fault(file.failure() ? printerWriteFaultCode(file.failure()) : errorCode::deviceFault, path_, result.error);
+  if (const std::string error = file.commit(writtenThisRun_ ? std::string() : path_ + "~"); !error.empty())
+    fault(printerWriteFaultCode(file.failure()), path_, error);
+}
+
+}  // namespace catlabel::pdf
