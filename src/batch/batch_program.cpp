@@ -31,7 +31,9 @@ std::optional<SourceDrive> driveOf(DiskServices& disk, const std::string& source
   try {
     return SourceDrive{disk.mapToFreeLetter(source), true};
   } catch (const std::invalid_argument& error) {
-    lines.sourceRefused(error.what());
+    std::string reason = error.what();  // it ends with the path, which the line names first
+    if (const std::string path = ": " + source; reason.ends_with(path)) reason.erase(reason.size() - path.size());
+    lines.sourceRefused(reason);
     return std::nullopt;
   }
 }
