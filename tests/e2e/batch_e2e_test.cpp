@@ -88,16 +88,7 @@ TEST(BatchEndToEnd, TheDiskListingIsTheSameBytesAsTheInteractiveOne) {
   TmuxSession tmux(std::string(CATLABEL_BINARY) + " --quiet " + driveOptions(drive, drive.home) + " --drive B=" +
                    drive.out.string() + " A");
   ASSERT_TRUE(tmux.waitFor("C A T L A B E L")) << tmux.capture();
-  tmux.sendKeys("z 5 Right Right");
-  ASSERT_TRUE(tmux.waitFor("5 - Output Device    Disk")) << tmux.capture();
-  tmux.sendKeys("p");
-  ASSERT_TRUE(tmux.waitFor("Enter a File Name? ")) << tmux.capture();
-  tmux.sendKeys("Escape");
-  ASSERT_TRUE(waitUntil([&] { return line(tmux.capture(), 19).find("CATLABEL.TXT") == std::string::npos; }));
-  tmux.sendKeys("-l B:LIST.TXT");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(waitUntil([&] { return readHostFile(drive.out / "LIST.TXT").find("CATLABEL\r\n\r\n") != std::string::npos; }))
-      << tmux.capture();
+  ASSERT_TRUE(listArchivesToReportFile(tmux, "B:LIST.TXT", drive.out / "LIST.TXT"));
   tmux.sendKeys("F10");
 
   const std::string interactive = readHostFile(drive.out / "LIST.TXT"), listed = readHostFile(batchList);

@@ -3,6 +3,8 @@
 // and a hidden folder, and ZIP, ARC and LZH archives made by the real
 // archivers. Files are dated 1994-05-17 10:30:00, archive members
 // 1993-02-03 04:05:06.
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <regex>
@@ -90,6 +92,28 @@ inline std::string maskedPrinterStream(std::string stream) {
   stream = std::regex_replace(stream, smallSpace, "######### Total Space  ######### Bytes Free");
   stream = std::regex_replace(stream, labelSpace, "######### Total Space ######### Bytes Free");
   return std::regex_replace(stream, pageSpace, "########### Total Space   ########### Bytes Free");
+}
+
+// On the main screen in tmux: archives listed (Z), the Disk device, P, and
+// the report file name typed over the offered one; done once the listing's
+// foot is in the host file that name stands for.
+inline ::testing::AssertionResult listArchivesToReportFile(const TmuxSession& tmux, const std::string& typedName,
+                                                           const std::filesystem::path& hostFile) {
+  const auto failed = [&](const char* waitingFor) {
+    return ::testing::AssertionFailure() << "waiting for " << waitingFor << "\n" << tmux.capture();
+  };
+  tmux.sendKeys("z 5 Right Right");
+  if (!tmux.waitFor("5 - Output Device    Disk")) return failed("the Disk device");
+  tmux.sendKeys("p");
+  if (!tmux.waitFor("Enter a File Name? ")) return failed("the file name prompt");
+  tmux.sendKeys("Escape");  // clears the offered name
+  if (!waitUntil([&] { return line(tmux.capture(), 19).find("CATLABEL.TXT") == std::string::npos; }))
+    return failed("the offered name to go");
+  tmux.sendKeys("-l " + typedName);
+  tmux.sendKeys("Enter");
+  if (!waitUntil([&] { return testing::readHostFile(hostFile).find("CATLABEL\r\n\r\n") != std::string::npos; }))
+    return failed("the listing's foot");
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace catlabel::e2e

@@ -77,16 +77,7 @@ TEST(PrintRunEndToEnd, ReportFileThenScreenPagesThenAStop) {
   ASSERT_TRUE(tmux.waitFor("C A T L A B E L")) << tmux.capture();
 
   // Archives listed, Output Device Disk, the report file B:LIST.TXT.
-  tmux.sendKeys("z 5 Right Right");
-  ASSERT_TRUE(tmux.waitFor("5 - Output Device    Disk")) << tmux.capture();
-  tmux.sendKeys("p");
-  ASSERT_TRUE(tmux.waitFor("Enter a File Name? ")) << tmux.capture();
-  tmux.sendKeys("Escape");  // clears the offered name
-  ASSERT_TRUE(waitUntil([&] { return line(tmux.capture(), 19).find("CATLABEL.TXT") == std::string::npos; }));
-  tmux.sendKeys("-l B:LIST.TXT");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(waitUntil([&] { return readHostFile(fixture.out / "LIST.TXT").find("CATLABEL\r\n\r\n") != std::string::npos; }))
-      << tmux.capture();
+  ASSERT_TRUE(listArchivesToReportFile(tmux, "B:LIST.TXT", fixture.out / "LIST.TXT"));
   EXPECT_EQ(crlfLinesOf(maskedReport(readHostFile(fixture.out / "LIST.TXT"))), crlfLinesOf(expectedListing(fixture)));
 
   // The same drive on the screen: two pauses, then the foot.
