@@ -43,7 +43,8 @@ void requireReachableDrives(DiskServices& disk, const CommandLine& commandLine) 
 // run get theirs one at a time, as each one's turn comes.
 std::string configureDrives(DiskServices& disk, const CommandLine& commandLine) {
   for (const DriveMapping& mapping : commandLine.drives) disk.mapDrive(mapping.letter, mapping.hostPath);
-  requireReachableDrives(disk, commandLine);
+  // A print run sets its drive itself, so any letter will do there.
+  if (commandLine.action != CommandAction::print) requireReachableDrives(disk, commandLine);
   if (commandLine.home) disk.setHomeOverride(*commandLine.home);
   if (commandLine.action == CommandAction::print) return {};
   std::string text;

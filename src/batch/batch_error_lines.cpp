@@ -42,7 +42,9 @@ void BatchErrorLines::failed(const Program& program, const std::string& what, in
 
 std::string BatchErrorLines::reportName(const Program& program) const {
   if (run_.reportOutput == "-") return "standard output";
-  return run_.reportOutput.empty() ? program.errors.reportFileName : run_.reportOutput;
+  if (!run_.reportOutput.empty()) return run_.reportOutput;
+  const std::string& name = program.errors.reportFileName;
+  return program.disk.hostPath(name).value_or(name);
 }
 
 // The same wait as on the screen: tried again every clock tick until the

@@ -37,7 +37,8 @@ class BatchErrorLines : public ErrorReporter {
 
  private:
   void failed(const Program& program, const std::string& what, int code, Step step);
-  // The report file as the user named it: the --output FILE, or the drive path.
+  // The report file as the user knows it: the --output FILE, or the host
+  // path of the default name.
   std::string reportName(const Program& program) const;
 
   std::ostream& errors_;

@@ -12,6 +12,7 @@
 #include "core/file_spec.h"
 #include "core/label_sheet.h"
 #include "core/program.h"
+#include "output/listing_texts.h"
 #include "platform/cp437.h"
 
 namespace catlabel {
@@ -37,15 +38,8 @@ constexpr NamedValue sortNames[] = {
 constexpr int lastFormat = maxFormatRows - 1;
 constexpr int maxCopies = std::numeric_limits<short>::max();  // as many as the copies dialog takes
 
-std::string lowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 std::optional<int> namedValue(std::span<const NamedValue> names, std::string_view given) {
-  const std::string lower = lowerAscii(given);
+  const std::string lower = lowerCase(given);
   for (const NamedValue& named : names)
     if (named.name == lower) return named.value;
   return std::nullopt;

@@ -84,13 +84,10 @@ std::string ReportFileListing::ownName(const FileEntry& entry) {
   return longNameText(lastComponent(*host));
 }
 
-std::vector<std::string> ReportFileListing::entryNames(const DirectoryListing& listing) {
+std::vector<std::string> ReportFileListing::longEntryNames(const DirectoryListing& listing) {
   std::vector<std::string> names;
+  if (!longNames_) return names;
   names.reserve(listing.entries.size());
-  if (!longNames_) {
-    for (const FileEntry& entry : listing.entries) names.push_back(nameText(entry));
-    return names;
-  }
   std::size_t width = entryNameLength;
   for (const FileEntry& entry : listing.entries) {
     names.push_back(ownName(entry));
@@ -132,10 +129,10 @@ bool ReportFileListing::stoppedByKey() {
 }
 
 bool ReportFileListing::directoryEntries(const DirectoryListing& listing, const EntryInfo& info) {
-  const std::vector<std::string> names = entryNames(listing);
+  const std::vector<std::string> longNames = longEntryNames(listing);
   for (std::size_t index = 0; index < listing.entries.size(); ++index) {
     const FileEntry& entry = listing.entries[index];
-    printEntry(info(entry), entry, listing, names[index]);
+    printEntry(info(entry), entry, listing, longNames_ ? longNames[index] : nameText(entry));
     if (stoppedByKey()) return true;
   }
   return false;

@@ -26,10 +26,12 @@ class ReportFileListing : public ListingOutput {
   void printEntry(const FileInfo& info, const FileEntry& entry, const DirectoryListing& listing,
                   const std::string& name);
   bool stoppedByKey();
-  // The path of the header and the names of the entries: as the drive lists
-  // them, or under their own long names, padded to the longest.
+  // The path of the header: as the drive lists it, or under the folders'
+  // own long names.
   std::string headerPath(const DirectoryListing& listing, std::size_t& length);
-  std::vector<std::string> entryNames(const DirectoryListing& listing);
+  // The entries under their own long names, padded to the longest; none
+  // when the listing shows the 8.3 names.
+  std::vector<std::string> longEntryNames(const DirectoryListing& listing);
   std::string ownName(const FileEntry& entry);
 
   Program& program_;

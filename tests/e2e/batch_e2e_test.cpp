@@ -158,6 +158,14 @@ TEST(BatchEndToEnd, SeveralSourcesAreListedInTurnAndAnUnreadableOneFailsAlone) {
   EXPECT_EQ(broken.errors, "catlabel: " + notAnImage + ": not a directory or a FAT or ISO 9660 disk image\n");
   EXPECT_EQ(count(broken.output, "Created by CATLABEL"), 2);
   EXPECT_LT(broken.output.find("FIRST   .TXT"), broken.output.find("THIRD   .TXT"));
+
+  // A drive letter as the SOURCE: any letter of --drive, with no gap rule.
+  std::vector<std::string> arguments = options;
+  for (const std::string& more : {std::string("--drive"), "F=" + dir / "third", std::string("F:")})
+    arguments.push_back(more);
+  const Finished lettered = runArguments(dir.path(), arguments);
+  EXPECT_EQ(lettered.status, 0) << lettered.errors;
+  EXPECT_NE(lettered.output.find("\r\nF:\\      "), std::string::npos) << lettered.output;
 }
 
 // Every option of a print run with a wrong value, or where it does not
