@@ -2,7 +2,6 @@
 #include <unistd.h>
 
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_program.h"
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "pdf/pdf_printer_port.h"
@@ -20,17 +20,13 @@
 #include "ui/interactive_program.h"
 #include "platform/command_line.h"
 #include "platform/disk_services.h"
+#include "platform/headless_console.h"
 #include "platform/host_printer_port.h"
 #include "platform/key_echo.h"
 #include "platform/terminal_console.h"
 
 namespace catlabel {
 namespace {
-
-bool isDriveLetter(const std::string& argument) {
-  const bool letter = !argument.empty() && std::isalpha(static_cast<unsigned char>(argument[0]));
-  return letter && (argument.size() == 1 || argument.substr(1) == ":" || argument.substr(1) == ":\\");
-}
 
 // A drive that the Disk Drive parameter can never be stepped to is a mistake
 // on the command line: the drives go from the current one upward without a gap.
@@ -45,15 +41,18 @@ void requireReachableDrives(DiskServices& disk, const CommandLine& commandLine) 
 
 // Applies the drive choices of the command line and returns the command-line
 // text that start-up reads its drive letter from. A positional host path is
-// mapped to a free letter, which then stands for it.
+// mapped to a free letter, which then stands for it; the sources of a print
+// run get theirs one at a time, as each one's turn comes.
 std::string configureDrives(DiskServices& disk, const CommandLine& commandLine) {
   for (const DriveMapping& mapping : commandLine.drives) disk.mapDrive(mapping.letter, mapping.hostPath);
-  requireReachableDrives(disk, commandLine);
+  // A print run sets its drive itself, so any letter will do there.
+  if (commandLine.action != CommandAction::print) requireReachableDrives(disk, commandLine);
   if (commandLine.home) disk.setHomeOverride(*commandLine.home);
+  if (commandLine.action == CommandAction::print) return {};
   std::string text;
   for (const std::string& argument : commandLine.arguments) {
     if (!text.empty()) text += ' ';
-    text += isDriveLetter(argument) ? argument : std::string(1, disk.mapToFreeLetter(argument));
+    text += isDriveLetterArgument(argument) ? argument : std::string(1, disk.mapToFreeLetter(argument));
   }
   return text;
 }
@@ -119,6 +118,19 @@ std::optional<int> answerWithoutScreen(const ParsedCommandLine& parsed) {
   }
 }
 
+// catlabel --print: no terminal is needed, on either side.
+int runPrintRuns(DiskServices& disk, const CommandLine& commandLine) {
+  const ParsedBatchOptions options = parseBatchOptions(commandLine.runOptions);
+  if (!options.options) {
+    std::cerr << options.error << '\n' << shortUsageText();
+    return 2;
+  }
+  HeadlessConsole console;
+  HostPrinterPort printer(portTargets(commandLine));
+  const BatchServices services{console, disk, printer, std::cerr, static_cast<bool>(isatty(STDERR_FILENO))};
+  return runBatchProgram(services, *options.options, commandLine.arguments);
+}
+
 bool onATerminal() {
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return true;
   std::cerr << diagnosticPrefix << "standard input and output must be a terminal\n";
@@ -143,6 +155,14 @@ int main(int argc, char** argv) {
   } catch (const std::invalid_argument& error) {
     std::cerr << diagnosticPrefix << error.what() << '\n';
     return 2;
+  }
+  if (commandLine.action == CommandAction::print) {
+    try {
+      return runPrintRuns(disk, commandLine);
+    } catch (const std::exception& error) {
+      std::cerr << diagnosticPrefix << error.what() << '\n';
+      return 1;
+    }
   }
   if (!onATerminal()) return 1;
   try {

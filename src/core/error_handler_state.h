@@ -14,6 +14,8 @@ struct ErrorHandlerState {
   // CATLABEL.PRM held a value that is no number of its field: its reading
   // ended there, and the file is kept aside before a save replaces it.
   bool settingsFileDamaged = false;
+  // What the failing operation said of itself, for a line in place of a box.
+  std::string failureDetail;
 };
 
 }  // namespace catlabel

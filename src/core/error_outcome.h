@@ -2,6 +2,8 @@
 // What the error handler can decide after a failure, and the unwinding that
 // its decisions cause. The handler itself sits above this layer; the program
 // holds it as a function installed at start-up.
+#include <functional>
+
 #include "core/steps.h"
 
 namespace catlabel {
@@ -31,7 +33,7 @@ struct ContinueAtStep {
 };
 
 // Decides from the error code and the step, and shows whatever box the case
-// calls for.
-using ErrorHandler = ErrorDecision (*)(Program& program, int code, Step step);
+// calls for (or, in a run from the command line, writes its line).
+using ErrorHandler = std::function<ErrorDecision(Program& program, int code, Step step)>;
 
 }  // namespace catlabel

@@ -1,6 +1,7 @@
 #pragma once
 // The program context: the one program state and the services it acts on.
 // Procedures take Program&; there are no globals.
+#include "core/batch_run.h"
 #include "core/catalog_settings.h"
 #include "core/error_handler_state.h"
 #include "core/error_outcome.h"
@@ -20,14 +21,14 @@ namespace catlabel {
 struct Program {
   // The error handler is installed once, at the very start, for the whole run.
   Program(Console& console, DiskServices& disk, PrinterPort& printerChannel, ErrorHandler handleError)
-      : console(console), disk(disk), printerChannel(printerChannel), handleError(handleError) {}
+      : console(console), disk(disk), printerChannel(printerChannel), handleError(std::move(handleError)) {}
   // A program whose printer channel keeps what it is sent in memory.
   Program(Console& console, DiskServices& disk, ErrorHandler handleError)
       : ownPrinter_(std::make_unique<MemoryPrinterPort>()),
         console(console),
         disk(disk),
         printerChannel(*ownPrinter_),
-        handleError(handleError) {}
+        handleError(std::move(handleError)) {}
 
  private:
   std::unique_ptr<PrinterPort> ownPrinter_;  // before printerChannel, which may refer to it
@@ -47,6 +48,9 @@ struct Program {
   RunValues run;
   LabelPlacerState labels;
   ErrorHandlerState errors;
+  // Set while a run from the command line prints, by its front end; then no
+  // question of the run waits for a key.
+  const BatchRun* batch = nullptr;
 };
 
 }  // namespace catlabel

@@ -25,6 +25,7 @@ void runAtStep(Program& program, Step step, Operation&& operation) {
       operation();
       return;
     } catch (const IoError& error) {
+      program.errors.failureDetail = error.detail();
       const ErrorDecision decision = program.handleError(program, error.code(), step);
       if (decision.outcome != Outcome::retry) applyDecision(decision);
     }

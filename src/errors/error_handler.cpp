@@ -88,60 +88,88 @@ std::string failedDrive(const Program& program, Step step) {
 
 // The default name failing the same way would retry for ever: the second
 // failure is reported as a drive problem instead.
-ErrorDecision useDefaultReportName(Program& program, Step step) {
+ErrorDecision useDefaultReportName(Program& program, int code, Step step, ErrorReporter& reporter) {
   const std::string defaultName = defaultReportFileName(program.state);
-  if (program.errors.reportFileName == defaultName) {
-    showDriveProblemBox(program, failedDrive(program, step));
+  if (program.errors.reportFileName == defaultName || !reporter.takesDefaultReportName()) {
+    reporter.driveProblem(program, failedDrive(program, step), code, step);
     return abandon();
   }
   program.errors.reportFileName = defaultName;
   return {Outcome::continueAtStep, step};
 }
 
-std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCase, int code, Step step) {
+std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCase, int code, Step step,
+                                 ErrorReporter& reporter) {
   switch (handlerCase.action) {
     case Action::clearCodeText:
       if (program.errors.codeTextBeingConverted) program.errors.codeTextBeingConverted->clear();
       return retry();
     case Action::printerWait:
-      if (printerWaitRetries(program)) return retry();
+      if (reporter.printerWaitRetries(program)) return retry();
       return std::nullopt;
     case Action::printerErrorBox:
-      if (showPrinterErrorBox(program, code)) return ErrorDecision{Outcome::mainScreen};
-      program.console.locate({}, {}, false);
+      if (reporter.printerGivenUp(program, code, step)) return ErrorDecision{Outcome::mainScreen};
       return retry();
     case Action::continueAt:
       return ErrorDecision{Outcome::continueAtStep, handlerCase.continueStep};
     case Action::driveProblemBox:
-      showDriveProblemBox(program, failedDrive(program, step));
+      reporter.driveProblem(program, failedDrive(program, step), code, step);
       return abandon();
     case Action::writeProtectBox:
-      showWriteProtectBox(program, failedDrive(program, step));
+      reporter.writeProtected(program, failedDrive(program, step), code, step);
       return abandon();
     case Action::diskFullBox:
-      return showDiskFullBox(program, failedDrive(program, step)) ? abandon() : retry();
+      return reporter.diskFullGivenUp(program, failedDrive(program, step), code, step) ? abandon() : retry();
     case Action::damagedSettings:
       program.errors.settingsFileDamaged = true;
       return ErrorDecision{Outcome::continueAtStep, handlerCase.continueStep};
     case Action::defaultReportName:
-      return useDefaultReportName(program, handlerCase.continueStep);
+      return useDefaultReportName(program, code, handlerCase.continueStep, reporter);
     case Action::generalErrorBox:
-      showGeneralErrorBox(program, code, stepNumber(step));
+      reporter.generalError(program, code, step);
       return ErrorDecision{Outcome::terminate};
   }
   return ErrorDecision{Outcome::terminate};
 }
 
+// The boxes of the full screen.
+class ScreenBoxes : public ErrorReporter {
+ public:
+  bool printerWaitRetries(Program& program) override { return catlabel::printerWaitRetries(program); }
+  bool printerGivenUp(Program& program, int code, Step) override {
+    if (showPrinterErrorBox(program, code)) return true;
+    program.console.locate({}, {}, false);
+    return false;
+  }
+  void driveProblem(Program& program, std::string_view drive, int, Step) override {
+    showDriveProblemBox(program, drive);
+  }
+  void writeProtected(Program& program, std::string_view drive, int, Step) override {
+    showWriteProtectBox(program, drive);
+  }
+  bool diskFullGivenUp(Program& program, std::string_view drive, int, Step) override {
+    return showDiskFullBox(program, drive);
+  }
+  void generalError(Program& program, int code, Step step) override {
+    showGeneralErrorBox(program, code, stepNumber(step));
+  }
+};
+
 }  // namespace
 
-ErrorDecision handleError(Program& program, int code, Step step) {
+ErrorDecision decideError(Program& program, int code, Step step, ErrorReporter& reporter) {
   // Whatever the case shows, the output so far is out before it.
   program.console.pendingOutput().flush();
   for (const HandlerCase& handlerCase : handlerCases) {
     if (!matches(handlerCase.codes, code) || !matches(handlerCase.steps, step)) continue;
-    if (std::optional<ErrorDecision> decision = act(program, handlerCase, code, step)) return *decision;
+    if (std::optional<ErrorDecision> decision = act(program, handlerCase, code, step, reporter)) return *decision;
   }
   return ErrorDecision{Outcome::terminate};
+}
+
+ErrorDecision handleError(Program& program, int code, Step step) {
+  ScreenBoxes boxes;
+  return decideError(program, code, step, boxes);
 }
 
 std::span<const ContinueRow> continueRows() {

@@ -31,24 +31,30 @@ void showCountdown(Console& console, double remaining) {
 
 }  // namespace
 
-bool printerWaitRetries(Program& program) {
+PrinterWaitTurn nextPrinterWaitTurn(Program& program) {
   Console& console = program.console;
   ErrorHandlerState& state = program.errors;
   if (state.printerWaitStart == 0) {
     state.printerWaitStart = wholeSecondsNow(console);
-    return true;
+    return {true, static_cast<double>(state.printerTimeout)};
   }
   const double elapsed = console.timeOfDay() - static_cast<double>(state.printerWaitStart);
-  showCountdown(console, state.printerTimeout - elapsed);
-  if (elapsed < state.printerTimeout) {
-    // A key cuts the wait short; the wait itself is not restarted. A printer
-    // that fails at once is tried again a clock tick later, not thousands of
-    // times a second.
-    console.awaitKey(1.0 / Console::ticksPerSecond);
-    return console.pollKey().empty();
-  }
-  state.printerWaitStart = wholeSecondsNow(console);
-  return false;
+  const PrinterWaitTurn turn{false, state.printerTimeout - elapsed};
+  if (turn.remaining <= 0) state.printerWaitStart = wholeSecondsNow(console);
+  return turn;
+}
+
+bool printerWaitRetries(Program& program) {
+  Console& console = program.console;
+  const PrinterWaitTurn turn = nextPrinterWaitTurn(program);
+  if (turn.started) return true;
+  showCountdown(console, turn.remaining);
+  if (turn.remaining <= 0) return false;
+  // A key cuts the wait short; the wait itself is not restarted. A printer
+  // that fails at once is tried again a clock tick later, not thousands of
+  // times a second.
+  console.awaitKey(1.0 / Console::ticksPerSecond);
+  return console.pollKey().empty();
 }
 
 }  // namespace catlabel

@@ -1,5 +1,6 @@
 #include "output/label_placer.h"
 
+#include <string>
 #include <string_view>
 
 #include "core/label_sheet_file.h"
@@ -25,6 +26,10 @@ constexpr std::string_view listFormatText3 = "labels, or change the Output Devic
 constexpr std::string_view continueKeyText = "Press any key to continue...";
 constexpr std::string_view tooWideText = "This size is too wide for AVERY labels";
 constexpr std::string_view printAnywayText = "Do you still want to print it  [N]?";
+// The same refusals in a run from the command line.
+constexpr std::string_view batchListFormatText =
+    "Avery-Laser needs an AVERY LABEL format; this format is a list (choose one with --format)";
+constexpr std::string_view batchTooWideText = "this format is too wide for AVERY labels";
 
 const FormatSpec& currentFormat(const Program& program) {
   return formatRow(program.formats, program.settings.formatNumber);
@@ -76,6 +81,7 @@ void cancel(LabelPlacerState& placer) {
 bool formatFitsLabels(Program& program, const LabelRequest& request) {
   Console& console = program.console;
   if (program.run.boxed == 1) {
+    if (program.batch) throw BatchRefusal{std::string(batchListFormatText)};
     console.clearScreen();
     printAt(console, 10, 15, listFormatText1);
     printAt(console, 11, 15, listFormatText2);
@@ -85,6 +91,7 @@ bool formatFitsLabels(Program& program, const LabelRequest& request) {
     return false;
   }
   if (placementOf(program, request.formatNumber).labelMargins[2] == 0) {
+    if (program.batch) throw BatchRefusal{std::string(batchTooWideText)};
     printAt(console, 19, 22, tooWideText);
     printAt(console, 20, 22, printAnywayText);
     const int key = console.waitKey();
@@ -109,10 +116,28 @@ void startWantedSheet(Program& program, int sizeCode) {
   keepLabelSheet(program);
 }
 
+// A run from the command line gives the position (or takes the lowest free
+// one, as the dialog offers it) and the copies; a position that the dialog
+// would refuse ends the run.
+void takeGivenPositionAndCopies(Program& program) {
+  LabelPlacerState& placer = program.labels;
+  const int given = program.batch->labelPosition;
+  const int position = given == 0 ? lowestFreePosition(placer.sheet) : given;
+  if (position > placer.sheet.sheetSize) throw BatchRefusal{std::to_string(position) + std::string(notValidText)};
+  if (placer.sheet.usedPositions[static_cast<std::size_t>(position)] != 0)
+    throw BatchRefusal{std::string(positionWordText) + numberStyle(position) + std::string(usedAlreadyText)};
+  placer.position = position;
+  placer.labelCopies = placer.copiesTotal = program.batch->labelCopies;
+}
+
 // The position and the copies of a first copy; false when the user cancelled.
 bool askPositionAndCopies(Program& program) {
   LabelPlacerState& placer = program.labels;
   Console& console = program.console;
+  if (program.batch) {
+    takeGivenPositionAndCopies(program);
+    return true;
+  }
   const std::optional<int> position = askLabelPosition(program);
   if (!position) return false;
   const std::optional<int> copies = askLabelCopies(console);

@@ -29,6 +29,7 @@ std::string modeTextFor(Destination destination, const FormatSpec& format) {
 
 // Without its drive the run cannot start, or go on.
 void showDriveNotFound(Program& program) {
+  if (program.batch) throw BatchRefusal{"drive " + program.run.driveText + " cannot be read"};
   Console& console = program.console;
   console.playSound(soundEffect::driveProblem);
   console.printText(std::string(driveWordText) + program.run.driveText + std::string(driveNotFoundText), true);
@@ -50,7 +51,7 @@ void prepareRun(Program& program) {
   const FormatSpec& format = program.formats.rows[settings.formatNumber];
   const Destination destination = destinationOf(program);
   run.modeText = modeTextFor(destination, format);
-  if (destination == Destination::reportFile) program.errors.reportFileName = askReportFileName(program);
+  if (destination == Destination::reportFile) program.errors.reportFileName = reportFileNameOfRun(program);
   run.leftMargin = format.leftMargin;
   run.listWidth = destination == Destination::screen ? screenListWidth : format.listWidth;
   run.boxed = format.boxed;

@@ -36,4 +36,9 @@ std::string askReportFileName(Program& program) {
   return normalisedReportFileName(typed, program.state.startDrive, defaultName);
 }
 
+std::string reportFileNameOfRun(Program& program) {
+  if (program.batch) return defaultReportFileName(program.state);
+  return askReportFileName(program);
+}
+
 }  // namespace catlabel

@@ -6,13 +6,14 @@
 #include "core/number_format.h"
 #include "core/program.h"
 #include "core/step_runner.h"
-#include "output/created_file_guard.h"
+#include "core/text_columns.h"
 #include "output/guarded_sink.h"
 #include "output/listing_date_time.h"
 #include "output/listing_head.h"
 #include "output/report_file_listing.h"
-#include "core/text_columns.h"
+#include "output/report_target.h"
 #include "output/unfinished_line.h"
+#include "platform/cp437.h"
 #include "platform/output_buffer.h"
 #include "platform/file_access.h"
 
@@ -24,13 +25,18 @@ constexpr int volumeWidth = 50;
 constexpr int topDateTimeColumn = 15;
 constexpr int bottomDateColumn = 31;
 
+// A listing under the long names is UTF-8 throughout.
+std::string headText(const Program& program, const std::string& text) {
+  return program.batch && program.batch->longNames ? cp437ToUtf8(text) : text;
+}
+
 void printHead(Program& program, TextColumns& out) {
   const RunValues& run = program.run;
   out.tab(run.titleTab);
-  out.text(run.titleText);
+  out.text(headText(program, run.titleText));
   out.lineEnd();
   out.tab((volumeWidth - static_cast<int>(run.volumeText.size())) / 2);
-  out.text(run.volumeText);
+  out.text(headText(program, run.volumeText));
   out.lineEnd();
   if (program.settings.totalSpaceAtTop == 0) {
     out.text(freeSpaceLine(run, pictures::fileTotal, pictures::fileFree));
@@ -76,19 +82,6 @@ bool printBody(Program& program, TextColumns& out) {
   return true;
 }
 
-// The last byte of the file that the listing is appended to, -1 for none.
-// Quiet: a file that cannot be read this way is taken as ending a line.
-int lastByteOf(DiskServices& disk, const std::string& name) {
-  try {
-    std::unique_ptr<FileReader> file = disk.openRead(name);
-    if (file->length() == 0) return -1;
-    file->seek(file->length() - 1);
-    return file->readByte();
-  } catch (const IoError&) {
-    return -1;
-  }
-}
-
 // A listing given up part-way ends with a line end, where the disk still
 // has room for one; otherwise the next run to the file begins with it.
 void endPartialLine(FileWriter& file, int lastByte) {
@@ -109,19 +102,17 @@ void closeReportFile(Program& program, FileWriter& file) {
 // The listing goes out through a buffer; the head is flushed at once, so
 // that a file that takes it is kept.
 bool printReportFile(Program& program) {
-  const std::string name = program.errors.reportFileName;
-  CreatedFileGuard created(program.disk, name);
-  const int lastByteBefore = created.existedBefore() ? lastByteOf(program.disk, name) : -1;
-  std::unique_ptr<FileWriter> file = program.disk.openAppend(name);
+  const std::unique_ptr<ReportTarget> target = reportTargetOf(program);
+  std::unique_ptr<FileWriter> file = target->openForAppending();
   GuardedSink sink(program, *file, Step::runReportFile);
   OutputBuffer buffer(sink, program.console.pendingOutput());
   bool complete = false;
   try {
-    writeAll(buffer, lineEndAfter(lastByteBefore));  // the listing starts on a line of its own
+    writeAll(buffer, lineEndAfter(target->lastByteBefore()));  // the listing starts on a line of its own
     TextColumns out(buffer);
     printHead(program, out);
     buffer.flush();
-    created.keep();  // before the walk moves the current directories the name may depend on
+    target->keep();  // before the walk moves the current directories the name may depend on
     complete = printBody(program, out);
     buffer.flush();
   } catch (const AbandonRoutine&) {

@@ -1,6 +1,10 @@
 #pragma once
 // The listing of the Disk device: each directory as plain lines in the
-// report file; any key stops the run.
+// report file; any key stops the run. A run from the command line may ask
+// for the files' own long names in place of their 8.3 names.
+#include <string>
+#include <vector>
+
 #include "catalog/listing_output.h"
 #include "core/text_columns.h"
 
@@ -10,7 +14,7 @@ struct Program;
 
 class ReportFileListing : public ListingOutput {
  public:
-  ReportFileListing(Program& program, TextColumns& out) : program_(program), out_(out) {}
+  ReportFileListing(Program& program, TextColumns& out);
 
   bool directoryHead(const DirectoryListing& listing) override;
   bool directoryEntries(const DirectoryListing& listing) override;
@@ -19,11 +23,20 @@ class ReportFileListing : public ListingOutput {
 
  private:
   void printHeader(const DirectoryListing& listing);
-  void printEntry(const FileInfo& info, const FileEntry& entry, const DirectoryListing& listing);
+  void printEntry(const FileInfo& info, const FileEntry& entry, const DirectoryListing& listing,
+                  const std::string& name);
   bool stoppedByKey();
+  // The path of the header: as the drive lists it, or under the folders'
+  // own long names.
+  std::string headerPath(const DirectoryListing& listing, std::size_t& length);
+  // The entries under their own long names, padded to the longest; none
+  // when the listing shows the 8.3 names.
+  std::vector<std::string> longEntryNames(const DirectoryListing& listing);
+  std::string ownName(const FileEntry& entry);
 
   Program& program_;
   TextColumns& out_;
+  bool longNames_;
 };
 
 }  // namespace catlabel

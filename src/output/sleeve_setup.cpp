@@ -11,15 +11,21 @@ namespace catlabel {
 
 namespace {
 
-// Only Enter ends the field: the refusal is read, not answered.
-void refuseSleeve(Console& console) {
+// Only Enter ends the field: the refusal is read, not answered. A run from
+// the command line ends with it.
+void refuseSleeve(Program& program) {
+  if (program.batch) throw BatchRefusal{std::string(sleeveNotSuitableText)};
+  Console& console = program.console;
   printAt(console, 18, 18, sleeveNotSuitableText);
   printAt(console, 19, 18, sleeveQuitText);
   std::string answer;
   editField(console, answer);
 }
 
-bool sleeveInserted(Console& console) {
+// A run from the command line was started with the sleeve in the printer.
+bool sleeveInserted(Program& program) {
+  if (program.batch) return true;
+  Console& console = program.console;
   printAt(console, 17, 11, sleeveInsertText);
   printAt(console, 18, 11, sleeveEdgeText);
   printAt(console, 19, 11, sleeveContinueText);
@@ -37,8 +43,8 @@ bool askAndSetUpSleeve(Program& program, TextColumns& out, const FormatSpec& for
   console.setColour(colour::white, colour::blue);
   bool inserted = false;
   if (sleeveMargin == 0) {
-    refuseSleeve(console);
-  } else if (sleeveInserted(console)) {
+    refuseSleeve(program);
+  } else if (sleeveInserted(program)) {
     inserted = true;
     out.text(sleeveSetupCommand(format.sizeCode, format.compressed, sleeveMargin));
     out.lineEnd();

@@ -8,7 +8,26 @@ namespace catlabel {
 namespace {
 
 constexpr std::string_view usageLine =
-    "Usage: catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [DRIVE | PATH]\n";
+    "Usage: catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [DRIVE | PATH]\n"
+    "       catlabel --print [OPTION]... SOURCE...\n";
+
+// The options of a print run (--print), and whether each takes a value.
+struct RunOptionName {
+  std::string_view name;
+  bool takesValue;
+};
+constexpr RunOptionName runOptionNames[] = {
+    {"--device", true},      {"--format", true},    {"--sort", true},        {"--descending", false},
+    {"--ascending", false},  {"--filespec", true},  {"--archives", false},   {"--no-archives", false},
+    {"--title", true},       {"--output", true},    {"--position", true},    {"--copies", true},
+    {"--long-names", false},
+};
+
+const RunOptionName* runOptionNamed(std::string_view name) {
+  for (const RunOptionName& option : runOptionNames)
+    if (option.name == name) return &option;
+  return nullptr;
+}
 
 struct Parser {
   const std::vector<std::string>& arguments;
@@ -60,11 +79,15 @@ struct Parser {
     const std::string name = argument.substr(0, equals);
     const std::optional<std::string> inlineValue =
         equals == std::string::npos ? std::nullopt : std::optional<std::string>(argument.substr(equals + 1));
-    const bool takesValue = name == "--drive" || name == "--port" || name == "--home";
+    const RunOptionName* runOption = runOptionNamed(name);
+    const bool takesValue =
+        name == "--drive" || name == "--port" || name == "--home" || (runOption && runOption->takesValue);
     if (!takesValue && inlineValue) return fail("option '" + name + "' takes no value");
     if (name == "--help") return setAction(CommandAction::showUsage);
     if (name == "--version") return setAction(CommandAction::showVersion);
     if (name == "--echo-keys") return setAction(CommandAction::echoKeys);
+    if (name == "--print") return setAction(CommandAction::print);
+    if (runOption) return addRunOption(*runOption, inlineValue);
     if (name == "--quiet") {
       result.quiet = true;
       return true;
@@ -77,13 +100,25 @@ struct Parser {
     return home(*value);
   }
 
+  bool addRunOption(const RunOptionName& option, const std::optional<std::string>& inlineValue) {
+    std::string value;
+    if (option.takesValue) {
+      const std::optional<std::string> given = valueOf(option.name, inlineValue);
+      if (!given) return false;
+      value = *given;
+    }
+    result.runOptions.push_back({std::string(option.name), std::move(value)});
+    return true;
+  }
+
   // --help wins over --version, and both over everything else.
   static int precedence(CommandAction action) {
     switch (action) {
       case CommandAction::run: return 0;
-      case CommandAction::echoKeys: return 1;
-      case CommandAction::showVersion: return 2;
-      case CommandAction::showUsage: return 3;
+      case CommandAction::print: return 1;
+      case CommandAction::echoKeys: return 2;
+      case CommandAction::showVersion: return 3;
+      case CommandAction::showUsage: return 4;
     }
     return 0;
   }
@@ -101,14 +136,21 @@ struct Parser {
         optionsEnded = true;
       } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
         if (!option(argument)) return false;
-      } else if (!result.arguments.empty()) {
-        return fail("only one DRIVE or PATH may be given: '" + result.arguments.front() + "' and '" + argument + "'");
       } else {
         result.arguments.push_back(argument);
       }
     }
-    for (const std::string& argument : result.arguments)
-      result.commandLine += (result.commandLine.empty() ? "" : " ") + argument;
+    if (result.action == CommandAction::print) return checkPrintRun();
+    if (!result.runOptions.empty()) return fail("option '" + result.runOptions.front().name + "' needs --print");
+    if (result.arguments.size() > 1)
+      return fail("only one DRIVE or PATH may be given: '" + result.arguments[0] + "' and '" + result.arguments[1] + "'");
+    if (!result.arguments.empty()) result.commandLine = result.arguments.front();
+    return true;
+  }
+
+  bool checkPrintRun() {
+    if (result.arguments.empty())
+      return fail("--print needs at least one SOURCE: a drive letter, a directory or a disk image");
     return true;
   }
 };
@@ -138,7 +180,32 @@ std::string usageText() {
          "  --home DIR          keep the settings files in DIR\n"
          "  --quiet             no bell for the sound effects\n"
          "  -h, --help          show this help and end\n"
-         "  -V, --version       show the version and end\n";
+         "  -V, --version       show the version and end\n"
+         "\n"
+         "With --print, each SOURCE (a drive letter, a directory or a disk image) is\n"
+         "catalogued in turn and printed with the saved settings, without the screen.\n"
+         "These options change the settings for this run only; nothing is saved:\n"
+         "  --device D          disk, nonlaser, laser, avery or sleeve (screen needs\n"
+         "                      the full screen)\n"
+         "  --format N          the format, 1 to 39 (the Format parameter's order)\n"
+         "  --sort KEY          name, ext, size, date or none\n"
+         "  --descending, --ascending\n"
+         "                      the sort direction\n"
+         "  --filespec SPEC     the files to list, such as *.EXE\n"
+         "  --archives, --no-archives\n"
+         "                      list the members of archives, or do not\n"
+         "  --title TEXT        the title of the list\n"
+         "  --output FILE       Disk: append the listing to FILE; - is standard output\n"
+         "  --position N        Avery-Laser: the position of the first label\n"
+         "  --copies N          Avery-Laser: the copies of each label\n"
+         "  --long-names        Disk: the files' own long names, in UTF-8\n"
+         "The exit status is 0 when every SOURCE was printed, 1 when one failed and 2\n"
+         "for a wrong command line.\n";
+}
+
+bool isDriveLetterArgument(std::string_view argument) {
+  const bool letter = !argument.empty() && std::isalpha(static_cast<unsigned char>(argument[0]));
+  return letter && (argument.size() == 1 || argument.substr(1) == ":" || argument.substr(1) == ":\\");
 }
 
 std::string shortUsageText() { return std::string(usageLine) + "Try 'catlabel --help' for more.\n"; }

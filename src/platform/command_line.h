@@ -1,10 +1,12 @@
 #pragma once
 // The program's command line:
 //   catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [DRIVE | PATH]
+//   catlabel --print [OPTION]... SOURCE...
 // plus --help (-h) and --version (-V). Parsing touches nothing; main acts on
 // the result.
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace catlabel {
@@ -25,7 +27,16 @@ struct PortMapping {
   bool operator==(const PortMapping&) const = default;
 };
 
-enum class CommandAction { run, showUsage, showVersion, echoKeys };
+// run: the full screen; print: a print run per SOURCE, without the screen.
+enum class CommandAction { run, print, showUsage, showVersion, echoKeys };
+
+// An option that only a print run takes, as given; what its value means is
+// the print run's business.
+struct RunOption {
+  std::string name;   // such as "--device"
+  std::string value;  // empty for an option without a value
+  bool operator==(const RunOption&) const = default;
+};
 
 struct CommandLine {
   CommandAction action = CommandAction::run;
@@ -33,8 +44,9 @@ struct CommandLine {
   std::vector<PortMapping> ports;
   std::optional<std::string> home;
   bool quiet = false;
-  std::vector<std::string> arguments;  // the positional one, if given: a drive letter, or a directory or image path
-  std::string commandLine;             // that argument
+  std::vector<std::string> arguments;  // the positional ones: drive letters, directory or image paths
+  std::string commandLine;             // the positional one of a run on the full screen
+  std::vector<RunOption> runOptions;   // --print only, in the order given
 };
 
 struct ParsedCommandLine {
@@ -44,6 +56,9 @@ struct ParsedCommandLine {
 
 // The arguments after the program name.
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+// A drive letter such as A, a: or A:\ rather than a path.
+bool isDriveLetterArgument(std::string_view argument);
 
 std::string usageText();       // --help
 std::string shortUsageText();  // after a wrong option

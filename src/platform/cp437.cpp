@@ -99,4 +99,45 @@ std::optional<std::uint8_t> unicodeToCp437(char32_t code) {
   return std::nullopt;
 }
 
+std::size_t utf8Decode(std::string_view text, char32_t& code) {
+  if (text.empty()) return 0;
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char first = byte(0);
+  std::size_t length = 0;
+  char32_t minimum = 0;
+  if (first < 0x80) {
+    code = first;
+    return 1;
+  }
+  if ((first & 0xE0) == 0xC0) {
+    length = 2, code = first & 0x1F, minimum = 0x80;
+  } else if ((first & 0xF0) == 0xE0) {
+    length = 3, code = first & 0x0F, minimum = 0x800;
+  } else if ((first & 0xF8) == 0xF0) {
+    length = 4, code = first & 0x07, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (text.size() < length) return 0;
+  for (std::size_t i = 1; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (byte(i) & 0x3F);
+  }
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  return code < minimum || code > 0x10FFFF || surrogate ? 0 : length;
+}
+
+std::optional<std::string> utf8ToCp437(std::string_view text) {
+  std::string bytes;
+  while (!text.empty()) {
+    char32_t code = 0;
+    const std::size_t length = utf8Decode(text, code);
+    const std::optional<std::uint8_t> byte = length == 0 ? std::nullopt : unicodeToCp437(code);
+    if (!byte) return std::nullopt;
+    bytes += static_cast<char>(*byte);
+    text.remove_prefix(length);
+  }
+  return bytes;
+}
+
 }  // namespace catlabel

@@ -26,11 +26,15 @@ class IoError : public std::runtime_error {
  public:
   explicit IoError(int code, const std::string& detail = {})
       : std::runtime_error("error " + std::to_string(code) + (detail.empty() ? "" : ": " + detail)),
-        code_(code) {}
+        code_(code),
+        detail_(detail) {}
   int code() const { return code_; }
+  // What failed, as the host said it (a path and the reason); may be empty.
+  const std::string& detail() const { return detail_; }
 
  private:
   int code_;
+  std::string detail_;
 };
 
 }  // namespace catlabel

@@ -10,12 +10,11 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <langinfo.h>
 #include <stdexcept>
-#include <thread>
 
 #include "platform/ascii_glyphs.h"
+#include "platform/host_clock.h"
 #include "platform/cp437.h"
 #include "platform/terminal_restore.h"
 
@@ -395,17 +394,9 @@ void TerminalConsole::idle(double seconds) {
   decoder_.flush(monotonicSeconds());
 }
 
-void TerminalConsole::sleep(double seconds) {
-  if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
+void TerminalConsole::sleep(double seconds) { sleepSeconds(seconds); }
 
-double TerminalConsole::secondsSinceMidnight() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + now.tv_nsec / 1e9;
-}
+double TerminalConsole::secondsSinceMidnight() { return localSecondsSinceMidnight(); }
 
 void TerminalConsole::ringBell(int) {
   if (!options_.quiet) beep();

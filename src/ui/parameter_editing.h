@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_spec.h"
 #include "screen/field_options.h"
 
 namespace catlabel {
@@ -22,15 +23,6 @@ void enterParameterText(Program& program);
 // parameter 2, 8 or 9: the title goes up to Lines Per List and down to the
 // first parameter.
 int selectionAfterField(int parameter, FieldEnd end);
-
-// A typed file specification made fit for searching: blanks in front
-// removed, upper case, "*.*" when empty, name and extension cut to 8 and 3.
-// A drive or a directory in it is refused.
-struct FileSpecCheck {
-  std::string fileSpec;
-  enum class Refusal { none, drive, directory } refusal = Refusal::none;
-};
-FileSpecCheck normaliseFileSpec(std::string_view typed, std::string_view dirSpec);
 
 // The text read as a decimal number and rounded to the nearest integer (a
 // half to the even neighbour); 0 when it does not begin with a number, and

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "e2e/print_run_drive.h"
 #include "e2e/tmux_session.h"
 #include "support/crlf_lines.h"
 #include "support/disk_images.h"
@@ -49,16 +50,7 @@ TEST(ImageEndToEnd, AReportFileOfADisketteImageThenSaveTitleIsWriteProtected) {
   TmuxSession tmux(std::string(CATLABEL_BINARY) + " --quiet --drive B=" + out.string() + " --home " + home.string() +
                    " " + image->path);
   ASSERT_TRUE(tmux.waitFor("C A T L A B E L")) << tmux.capture();
-  tmux.sendKeys("z 5 Right Right");
-  ASSERT_TRUE(tmux.waitFor("5 - Output Device    Disk")) << tmux.capture();
-  tmux.sendKeys("p");
-  ASSERT_TRUE(tmux.waitFor("Enter a File Name? ")) << tmux.capture();
-  tmux.sendKeys("Escape");
-  ASSERT_TRUE(waitUntil([&] { return line(tmux.capture(), 19).find("CATLABEL.TXT") == std::string::npos; }));
-  tmux.sendKeys("-l B:LIST.TXT");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(waitUntil([&] { return testing::readHostFile(out / "LIST.TXT").find("CATLABEL\r\n\r\n") != std::string::npos; }))
-      << tmux.capture();
+  ASSERT_TRUE(listArchivesToReportFile(tmux, "B:LIST.TXT", out / "LIST.TXT"));
   const std::vector<std::string> report = testing::crlfLinesOf(testing::readHostFile(out / "LIST.TXT"));
   EXPECT_EQ(testing::comparable(testing::reportListing(report), true),
             testing::comparable(testing::mdirListing(*image), true));

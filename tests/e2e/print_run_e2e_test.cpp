@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 
+#include "e2e/print_run_drive.h"
 #include "e2e/tmux_session.h"
 #include "core/number_format.h"
 #include "platform/cp437.h"
@@ -27,56 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::crlfLinesOf;
 using testing::readHostFile;
-using testing::writeHostFile;
-
-constexpr const char* fileStamp = "1994-05-17 10:30:00";
-constexpr const char* memberStamp = "1993-02-03 04:05:06";
-
-bool toolsAvailable() {
-  return tmuxAvailable() && testing::toolAvailable("zip") && testing::toolAvailable("arc") &&
-         testing::toolAvailable("lha");
-}
-
-bool shell(const fs::path& dir, const std::string& command) { return testing::runIn(dir.string(), command); }
-
-// The drive: files dated fileStamp, archive members dated memberStamp.
-struct Fixture {
-  testing::TempDir temp;
-  fs::path base{temp.path()};
-  fs::path drive, work, home, out;
-
-  Fixture() {
-    drive = base / "DRIVE";
-    work = base / "WORK";
-    home = base / "HOME";
-    out = base / "OUT";
-    for (const fs::path& dir : {drive, work, home, out}) fs::create_directories(dir);
-  }
-
-  bool build() {
-    writeHostFile(drive / "README.TXT", "hello\r\n");
-    writeHostFile(drive / ".hidden.txt", "hidden\r\n");
-    writeHostFile(drive / ".git" / "CONFIG", "never listed\n");
-    for (int chapter = 1; chapter <= 24; ++chapter) {
-      char name[16];
-      std::snprintf(name, sizeof name, "CHAP%02d.DOC", chapter);
-      writeHostFile(drive / "DOCS" / name, "chapter\r\n");
-    }
-    writeHostFile(work / "chess.txt", "e2 e4 e7 e5\n");
-    writeHostFile(work / "go.txt", "tengen\n");
-    writeHostFile(work / "PONG.COM", "pong\r\n");
-    writeHostFile(work / "TETRIS.DOC", "tetris rules\r\n");
-    writeHostFile(work / "UNZIP.EXE", "MZ unzip\r\n");
-    fs::create_directories(drive / "GAMES" / "OLD");
-    const std::string stampMembers = std::string("touch -d '") + memberStamp + "' *";
-    return shell(work, stampMembers) && shell(work, "zip -q -X GAMES.ZIP chess.txt go.txt") &&
-           shell(work, "arc a OLD.ARC PONG.COM TETRIS.DOC") && shell(work, "lha a0 TOOLS.LZH UNZIP.EXE") &&
-           shell(work, "mv GAMES.ZIP '" + (drive / "GAMES").string() + "'") &&
-           shell(work, "mv OLD.ARC TOOLS.LZH '" + (drive / "GAMES" / "OLD").string() + "'") &&
-           shell(drive, std::string("find . -exec touch -h -d '") + fileStamp + "' {} +");
-  }
-  std::uintmax_t size(const fs::path& relative) const { return fs::file_size(drive / relative); }
-};
+using Fixture = PrintRunDrive;
 
 std::string replaced(std::string text, const std::string& token, const std::string& value) {
   for (std::size_t at; (at = text.find(token)) != std::string::npos;) text.replace(at, token.size(), value);
@@ -94,14 +46,6 @@ std::string expectedListing(const Fixture& fixture) {
   text = replaced(text, "@@@@@@@ZIP", field(zip, pictures::entrySize));
   text = replaced(text, "@@@@@@@ARC", field(arc, pictures::entrySize));
   return replaced(text, "@@@@@@@LZH", field(lzh, pictures::entrySize));
-}
-
-// The run's own figures masked: the free space and the date and time.
-std::string masked(const std::string& listing) {
-  static const std::regex freeSpace("\r\n[ %0-9,]{10,} Total Disk Space [ %0-9,]{10,} Bytes Free\r\n");
-  static const std::regex dateTime("[0-9]{2}-[0-9]{2}-[0-9]{4}   [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n");
-  std::string text = std::regex_replace(listing, freeSpace, "\r\n@FREE SPACE@\r\n", std::regex_constants::format_first_only);
-  return std::regex_replace(text, dateTime, "@DATE   TIME@\r\n");
 }
 
 // A box line as the terminal shows it: sides at columns 15 and 64.
@@ -125,7 +69,7 @@ std::string ruleRow(char left, char middle, char right) {
 const std::string pausePrompt = "         Enter Q to Quit, N for Nonstop or ANY Key to continue?";
 
 TEST(PrintRunEndToEnd, ReportFileThenScreenPagesThenAStop) {
-  if (!toolsAvailable()) GTEST_SKIP() << "tmux, zip, arc or lha is not installed";
+  if (!printRunToolsAvailable()) GTEST_SKIP() << "tmux, zip, arc or lha is not installed";
   Fixture fixture;
   ASSERT_TRUE(fixture.build());
   TmuxSession tmux(std::string(CATLABEL_BINARY) + " --quiet --drive A=" + fixture.drive.string() + " --drive B=" +
@@ -133,17 +77,8 @@ TEST(PrintRunEndToEnd, ReportFileThenScreenPagesThenAStop) {
   ASSERT_TRUE(tmux.waitFor("C A T L A B E L")) << tmux.capture();
 
   // Archives listed, Output Device Disk, the report file B:LIST.TXT.
-  tmux.sendKeys("z 5 Right Right");
-  ASSERT_TRUE(tmux.waitFor("5 - Output Device    Disk")) << tmux.capture();
-  tmux.sendKeys("p");
-  ASSERT_TRUE(tmux.waitFor("Enter a File Name? ")) << tmux.capture();
-  tmux.sendKeys("Escape");  // clears the offered name
-  ASSERT_TRUE(waitUntil([&] { return line(tmux.capture(), 19).find("CATLABEL.TXT") == std::string::npos; }));
-  tmux.sendKeys("-l B:LIST.TXT");
-  tmux.sendKeys("Enter");
-  ASSERT_TRUE(waitUntil([&] { return readHostFile(fixture.out / "LIST.TXT").find("CATLABEL\r\n\r\n") != std::string::npos; }))
-      << tmux.capture();
-  EXPECT_EQ(crlfLinesOf(masked(readHostFile(fixture.out / "LIST.TXT"))), crlfLinesOf(expectedListing(fixture)));
+  ASSERT_TRUE(listArchivesToReportFile(tmux, "B:LIST.TXT", fixture.out / "LIST.TXT"));
+  EXPECT_EQ(crlfLinesOf(maskedReport(readHostFile(fixture.out / "LIST.TXT"))), crlfLinesOf(expectedListing(fixture)));
 
   // The same drive on the screen: two pauses, then the foot.
   tmux.sendKeys("5 Left");
@@ -220,26 +155,11 @@ std::string expectedPrinterStream(const Fixture& fixture, const std::string& nam
   return testing::goldenStream(text);
 }
 
-// The run's own figures masked: the dates and times, and the free-space
-// figures in their pictures' widths.
-std::string maskedPrinterStream(std::string stream) {
-  static const std::regex dateTime("[0-9]{2}-[0-9]{2}-[0-9]{4}   [0-9]{2}:[0-9]{2}:[0-9]{2}");
-  static const std::regex date("[0-9]{2}-[0-9]{2}-[0-9]{4}");
-  static const std::regex smallSpace("[ 0-9,.kMGTB]{9} Total Space  [ 0-9,.kMGTB]{9} Bytes Free");
-  static const std::regex labelSpace("[ 0-9,.kMGTB]{9} Total Space [ 0-9,.kMGTB]{9} Bytes Free");
-  static const std::regex pageSpace("[ 0-9,.kMGTB]{11} Total Space   [ 0-9,.kMGTB]{11} Bytes Free");
-  stream = std::regex_replace(stream, dateTime, "MM-DD-YYYY   HH:MM:SS");
-  stream = std::regex_replace(stream, date, "MM-DD-YYYY");
-  stream = std::regex_replace(stream, smallSpace, "######### Total Space  ######### Bytes Free");
-  stream = std::regex_replace(stream, labelSpace, "######### Total Space ######### Bytes Free");
-  return std::regex_replace(stream, pageSpace, "########### Total Space   ########### Bytes Free");
-}
-
 // Three formats to a file port, each run appended as its own listing; then
 // a port whose spooler fails: the countdown, the printer error box, and Q
 // back to a whole main screen that no output of the spooler has touched.
 TEST(PrintRunEndToEnd, ThreeFormatsToAFilePortThenAPortThatFails) {
-  if (!toolsAvailable()) GTEST_SKIP() << "tmux, zip, arc or lha is not installed";
+  if (!printRunToolsAvailable()) GTEST_SKIP() << "tmux, zip, arc or lha is not installed";
   Fixture fixture;
   ASSERT_TRUE(fixture.build());
   const fs::path port = fixture.out / "LPT1.PRN";

@@ -81,10 +81,61 @@ TEST(CommandLine, WrongCommandLinesSayWhatIsWrong) {
   }
 }
 
+// --print takes any number of SOURCEs and the options of a print run, in
+// the order given; their values are read by the print run.
+TEST(CommandLine, APrintRunTakesItsOptionsAndSeveralSources) {
+  const struct {
+    Arguments arguments;
+    std::vector<std::string> sources;
+    std::vector<RunOption> runOptions;
+  } cases[] = {
+      {{"--print", "A"}, {"A"}, {}},
+      {{"A:", "--print", "/srv/one", "b.img"}, {"A:", "/srv/one", "b.img"}, {}},
+      {{"--print", "--device", "disk", "--output=-", "--long-names", "A"},
+       {"A"},
+       {{"--device", "disk"}, {"--output", "-"}, {"--long-names", ""}}},
+      {{"--print", "--title", "", "--sort=ext", "--descending", "--", "--odd name"},
+       {"--odd name"},
+       {{"--title", ""}, {"--sort", "ext"}, {"--descending", ""}}},
+      {{"--print", "--format", "3", "--position", "5", "--copies", "2", "--format", "13", "C"},
+       {"C"},
+       {{"--format", "3"}, {"--position", "5"}, {"--copies", "2"}, {"--format", "13"}}},
+      {{"--print", "--drive", "B=/tmp", "--port", "LPT2=/dev/null", "--home", "/h", "--quiet", "B"}, {"B"}, {}},
+  };
+  for (const auto& c : cases) {
+    const ParsedCommandLine parsed = parseCommandLine(c.arguments);
+    ASSERT_TRUE(parsed.commandLine) << parsed.error;
+    EXPECT_EQ(parsed.commandLine->action, CommandAction::print);
+    EXPECT_EQ(parsed.commandLine->arguments, c.sources);
+    EXPECT_EQ(parsed.commandLine->runOptions, c.runOptions);
+  }
+  const struct {
+    Arguments arguments;
+    const char* mentions;
+  } wrong[] = {
+      {{"--print"}, "--print needs at least one SOURCE"},
+      {{"--print", "--device", "disk"}, "--print needs at least one SOURCE"},
+      {{"--device", "disk", "A"}, "option '--device' needs --print"},
+      {{"A", "--long-names"}, "option '--long-names' needs --print"},
+      {{"--print", "A", "--format"}, "option '--format' needs a value"},
+      {{"--print=yes", "A"}, "'--print' takes no value"},
+      {{"--print", "--descending=yes", "A"}, "'--descending' takes no value"},
+      {{"--print", "--colour", "A"}, "unknown option '--colour'"},
+  };
+  for (const auto& c : wrong) {
+    const ParsedCommandLine parsed = parseCommandLine(c.arguments);
+    EXPECT_FALSE(parsed.commandLine) << c.mentions;
+    EXPECT_NE(parsed.error.find(c.mentions), std::string::npos) << parsed.error;
+  }
+}
+
 TEST(CommandLine, UsageNamesEveryOptionButTheDiagnosticOne) {
   const std::string usage = usageText();
   for (const char* option :
-       {"--drive L=PATH", "--port LPTn=TARGET", "--home DIR", "--quiet", "-h, --help", "-V, --version"})
+       {"--drive L=PATH", "--port LPTn=TARGET", "--home DIR", "--quiet", "-h, --help", "-V, --version",
+        "--print [OPTION]... SOURCE...", "--device D", "--format N", "--sort KEY", "--descending", "--ascending",
+        "--filespec SPEC", "--archives", "--no-archives", "--title TEXT", "--output FILE", "--position N",
+        "--copies N", "--long-names"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   EXPECT_EQ(usage.find("--echo-keys"), std::string::npos);
   EXPECT_EQ(shortUsageText().rfind("Usage: catlabel", 0), 0u);

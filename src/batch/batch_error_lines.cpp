@@ -1,0 +1,93 @@
+#include "batch/batch_error_lines.h"
+
+#include "core/program.h"
+#include "errors/printer_wait.h"
+#include "platform/command_line.h"
+#include "platform/io_error.h"
+#include "platform/printer_port.h"
+
+namespace catlabel {
+
+namespace {
+
+std::string printerName(const Program& program) { return "the printer on " + portName(program.settings.printerPort); }
+
+std::string printerFault(const Program& program, int code) {
+  switch (code) {
+    case errorCode::deviceUnavailable: return printerName(program) + " is unavailable";
+    case errorCode::outOfPaper: return printerName(program) + " is out of paper";
+    default: return printerName(program) + " has a fault";
+  }
+}
+
+}  // namespace
+
+void BatchErrorLines::startSource(std::string source) {
+  source_ = std::move(source);
+  failed_ = false;
+}
+
+void BatchErrorLines::sourceRefused(const std::string& reason) {
+  errors_ << diagnosticPrefix << source_ << ": " << reason << '\n' << std::flush;
+  failed_ = true;
+}
+
+void BatchErrorLines::failed(const Program& program, const std::string& what, int code, Step step) {
+  const std::string& detail = program.errors.failureDetail;
+  errors_ << diagnosticPrefix << source_ << ": " << what << (detail.empty() ? "" : ": " + detail) << " (error "
+          << code << ", step " << stepNumber(step) << ")\n"
+          << std::flush;
+  failed_ = true;
+}
+
+std::string BatchErrorLines::reportName(const Program& program) const {
+  if (run_.reportOutput == "-") return "standard output";
+  if (!run_.reportOutput.empty()) return run_.reportOutput;
+  const std::string& name = program.errors.reportFileName;
+  return program.disk.hostPath(name).value_or(name);
+}
+
+// The same wait as on the screen: tried again every clock tick until the
+// printer time-out.
+bool BatchErrorLines::printerWaitRetries(Program& program) {
+  const PrinterWaitTurn turn = nextPrinterWaitTurn(program);
+  if (turn.remaining <= 0) return false;
+  if (turn.started && showProgress_)
+    errors_ << diagnosticPrefix << source_ << ": waiting " << program.errors.printerTimeout << " seconds for "
+            << printerName(program) << '\n' << std::flush;
+  program.console.waitTicks(1);
+  return true;
+}
+
+bool BatchErrorLines::printerGivenUp(Program& program, int code, Step step) {
+  failed(program, printerFault(program, code), code, step);
+  return true;
+}
+
+void BatchErrorLines::driveProblem(Program& program, std::string_view drive, int code, Step step) {
+  if (step == Step::runReportFile)
+    failed(program, "the report file " + reportName(program) + " cannot be written", code, step);
+  else
+    failed(program, "problem with drive " + std::string(drive), code, step);
+}
+
+void BatchErrorLines::writeProtected(Program& program, std::string_view drive, int code, Step step) {
+  if (step == Step::runReportFile)
+    failed(program, "the report file " + reportName(program) + " is write-protected", code, step);
+  else
+    failed(program, "drive " + std::string(drive) + " is write-protected", code, step);
+}
+
+bool BatchErrorLines::diskFullGivenUp(Program& program, std::string_view drive, int code, Step step) {
+  if (step == Step::runReportFile)
+    failed(program, "the disk of the report file " + reportName(program) + " is full", code, step);
+  else
+    failed(program, "the disk in drive " + std::string(drive) + " is full", code, step);
+  return true;
+}
+
+void BatchErrorLines::generalError(Program& program, int code, Step step) {
+  failed(program, "unexpected error", code, step);
+}
+
+}  // namespace catlabel

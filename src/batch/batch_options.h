@@ -1,0 +1,47 @@
+#pragma once
+// The options of a print run from the command line (catlabel --print): the
+// settings they change for this run only, never saved, and the answers of
+// the run's questions.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/batch_run.h"
+#include "core/output_device.h"
+#include "platform/command_line.h"
+
+namespace catlabel {
+
+struct Program;
+
+struct BatchOptions {
+  std::optional<OutputDevice> device;
+  std::optional<int> formatNumber;
+  std::optional<int> sortKey;
+  std::optional<int> sortDirection;
+  std::optional<std::string> fileSpec;  // code page 437, as the Filespec field holds it
+  std::optional<int> listArchives;      // 0 lists the members
+  std::optional<std::string> title;     // code page 437
+  bool positionGiven = false;
+  bool copiesGiven = false;
+  BatchRun run;
+};
+
+struct ParsedBatchOptions {
+  std::optional<BatchOptions> options;  // empty when a value is wrong
+  std::string error;                    // then: which, and why, in one line
+};
+
+// Each value checked as the field or dialog it stands for would check it.
+// A later option overrides an earlier one of the same setting.
+ParsedBatchOptions parseBatchOptions(const std::vector<RunOption>& given);
+
+// The settings of the program changed for this run.
+void applyBatchOptions(const BatchOptions& options, Program& program);
+
+// An option that does not go with the device that the run prints on (given,
+// or saved), or a device that a run without the screen cannot print on; in
+// one line, empty when there is none.
+std::string deviceMismatch(const BatchOptions& options, const Program& program);
+
+}  // namespace catlabel

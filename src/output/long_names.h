@@ -1,0 +1,18 @@
+#pragma once
+// The files' own long names in a listing of the Disk device (a run from the
+// command line asks for them): UTF-8 text, never a control character.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace catlabel {
+
+// A host name as UTF-8 text: each control character (below 32, 127 and the
+// C1 range 128 to 159) becomes "_", and a byte that begins no valid UTF-8
+// character is taken as a code page 437 byte, so that nothing is lost.
+std::string longNameText(std::string_view hostName);
+
+// The characters of a UTF-8 text, for the width of a name column.
+std::size_t utf8Length(std::string_view text);
+
+}  // namespace catlabel

@@ -1,0 +1,59 @@
+// The handler's table with the lines of a run from the command line: the
+// decisions are the table's, as on the screen when the user gives up, and a
+// case that opens no box on the screen writes no line either. The one
+// difference: a report file that cannot be opened is not replaced by the
+// default name, since the user named it.
+#include "batch/batch_error_lines.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "core/program.h"
+#include "platform/disk_services.h"
+#include "platform/memory_console.h"
+
+namespace catlabel {
+namespace {
+
+TEST(BatchErrorLines, TheTableDecidesAndEachBoxBecomesOneLine) {
+  const struct {
+    int code;
+    Step step;
+    ErrorDecision decision;
+    std::string line;  // empty: none
+  } cases[] = {
+      {71, Step::runRootDirectory, {Outcome::abandon}, "catlabel: SRC: problem with drive A: (error 71, step 4300)"},
+      {70, Step::runReportFile, {Outcome::abandon},
+       "catlabel: SRC: the report file /out/list.txt is write-protected (error 70, step 4600)"},
+      {61, Step::runReportFile, {Outcome::abandon},
+       "catlabel: SRC: the disk of the report file /out/list.txt is full (error 61, step 4600)"},
+      {57, Step::runReportFile, {Outcome::abandon},
+       "catlabel: SRC: the report file /out/list.txt cannot be written (error 57, step 4600)"},
+      {76, Step::runReportFile, {Outcome::abandon},
+       "catlabel: SRC: the report file /out/list.txt cannot be written (error 76, step 4600)"},
+      {25, Step::runListing, {Outcome::mainScreen}, "catlabel: SRC: the printer on LPT1 has a fault (error 25, step 4500)"},
+      {24, Step::runListing, {Outcome::terminate}, "catlabel: SRC: unexpected error (error 24, step 4500)"},
+      {53, Step::openSettingsFile, {Outcome::continueAtStep, Step::repairSettings}, ""},
+      {62, Step::readLaserCommandFile, {Outcome::continueAtStep, Step::closeLaserCommandFile}, ""},
+      {6, Step::convertCode, {Outcome::retry}, ""},
+  };
+  for (const auto& c : cases) {
+    MemoryConsole console;
+    DiskServices disk;
+    std::ostringstream errors;
+    BatchRun run;
+    run.reportOutput = "/out/list.txt";
+    BatchErrorLines lines(errors, run, false);
+    Program program(console, disk, [&](Program& p, int code, Step step) { return decideError(p, code, step, lines); });
+    program.settings.driveSpec = "A:";
+    lines.startSource("SRC");
+    EXPECT_EQ(program.handleError(program, c.code, c.step), c.decision) << c.code << " " << stepNumber(c.step);
+    EXPECT_EQ(errors.str(), c.line.empty() ? "" : c.line + "\n");
+    EXPECT_EQ(lines.sourceFailed(), !c.line.empty());
+    EXPECT_EQ(console.sounds(), std::vector<int>{}) << "no box: " << c.code;
+  }
+}
+
+}  // namespace
+}  // namespace catlabel
