@@ -69,25 +69,13 @@ std::array<std::string, printerPortCount> portTargets(const CommandLine& command
   return targets;
 }
 
-// The language of a printer device; the Screen and Disk devices have none.
-std::optional<pdf::StreamKind> printerLanguage(OutputDevice device) {
-  switch (device) {
-    case OutputDevice::nonLaserPrinter: return pdf::StreamKind::dotMatrix;
-    case OutputDevice::laserPrinter:
-    case OutputDevice::averyLaser:
-    case OutputDevice::sleeveOnLj3: return pdf::StreamKind::pcl;
-    default: return std::nullopt;
-  }
-}
-
-// The exit status: 1 when the general error box ended the program. A pdf:
-// port renders each job in the language of the Output Device it is sent on.
+// The exit status: 1 when the general error box ended the program. The ports
+// whose target is pdf: render in the program, the others go to the host.
 int runProgram(Console& console, DiskServices& disk, const std::array<std::string, printerPortCount>& targets,
                const std::string& commandLineText) {
   HostPrinterPort hostPorts(targets);
   pdf::PdfPrinterPort printer(hostPorts, targets);
   Program program(console, disk, printer, handleError);
-  printer.setJobLanguage([&program] { return printerLanguage(program.settings.outputDevice); });
   try {
     runInteractiveProgram(program, commandLineText);
   } catch (const EndProgram& end) {
@@ -126,9 +114,13 @@ int runPrintRuns(DiskServices& disk, const CommandLine& commandLine) {
     return 2;
   }
   HeadlessConsole console;
-  HostPrinterPort printer(portTargets(commandLine));
+  const std::array<std::string, printerPortCount> targets = portTargets(commandLine);
+  HostPrinterPort hostPorts(targets);
+  pdf::PdfPrinterPort printer(hostPorts, targets);
   const BatchServices services{console, disk, printer, std::cerr, static_cast<bool>(isatty(STDERR_FILENO))};
-  return runBatchProgram(services, *options.options, commandLine.arguments);
+  const int status = runBatchProgram(services, *options.options, commandLine.arguments);
+  pdf::releaseFontCaches();
+  return status;
 }
 
 bool onATerminal() {

@@ -8,14 +8,15 @@ namespace {
 
 constexpr std::array<DeviceSpec, outputDeviceCount> deviceTable = {{
     {OutputDevice::nonLaserPrinter, "NonLaser Printer", Destination::printerChannel, true, true,
-     DeviceStrings::nonLaserCodes},
-    {OutputDevice::screen, "Screen", Destination::screen, false, true, DeviceStrings::none},
-    {OutputDevice::disk, "Disk", Destination::reportFile, false, false, DeviceStrings::none},
+     DeviceStrings::nonLaserCodes, PrinterLanguage::dotMatrix},
+    {OutputDevice::screen, "Screen", Destination::screen, false, true, DeviceStrings::none, PrinterLanguage::unknown},
+    {OutputDevice::disk, "Disk", Destination::reportFile, false, false, DeviceStrings::none, PrinterLanguage::unknown},
     {OutputDevice::laserPrinter, "Laser Printer", Destination::printerChannel, true, true,
-     DeviceStrings::laserCommands},
-    {OutputDevice::averyLaser, "Avery-Laser", Destination::printerChannel, true, true, DeviceStrings::labelPosition},
+     DeviceStrings::laserCommands, PrinterLanguage::pcl},
+    {OutputDevice::averyLaser, "Avery-Laser", Destination::printerChannel, true, true, DeviceStrings::labelPosition,
+     PrinterLanguage::pcl},
     {OutputDevice::sleeveOnLj3, "Sleeve on LJ 3", Destination::printerChannel, true, true,
-     DeviceStrings::sleeveSetup},
+     DeviceStrings::sleeveSetup, PrinterLanguage::pcl},
 }};
 
 }  // namespace

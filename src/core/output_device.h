@@ -4,6 +4,8 @@
 // and after a listing. Every rule about devices reads this table.
 #include <string_view>
 
+#include "platform/printer_port.h"
+
 namespace catlabel {
 
 // The order of the Output Device parameter's values, as stored in CATLABEL.PRM.
@@ -29,6 +31,7 @@ struct DeviceSpec {
   bool usesFormat;  // Format and Lines Per List apply
   bool usesBorder;  // Border Line Type applies
   DeviceStrings strings;
+  PrinterLanguage language;  // what the device's printer speaks
 };
 
 const DeviceSpec& deviceSpec(OutputDevice device);

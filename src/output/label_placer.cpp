@@ -20,6 +20,8 @@ namespace {
 
 using namespace labelStates;
 
+constexpr PrinterLanguage labelPrinterLanguage = PrinterLanguage::pcl;
+
 constexpr std::string_view listFormatText1 = "The Output Device selected is AVERY-Laser.  You must";
 constexpr std::string_view listFormatText2 = "select an AVERY LABEL format when printing on AVERY";
 constexpr std::string_view listFormatText3 = "labels, or change the Output Device (Parameter #5).";
@@ -107,7 +109,7 @@ void startWantedSheet(Program& program, int sizeCode) {
   LabelSheet& sheet = program.labels.sheet;
   const int wanted = sheetSizeFor(sizeCode);
   if (sheet.sheetSize != 0 && (sheet.sheetSize != wanted || lowestFreePosition(sheet) == 0)) {
-    PrinterJob job(program, Step::labelPlacerOutput);
+    PrinterJob job(program, Step::labelPlacerOutput, labelPrinterLanguage);
     sendSheetReset(job.out());
     job.finish();
     forgetSheet(program);
@@ -235,7 +237,8 @@ bool placeLabelBeforeRun(Program& program) {
   const OutputDevice device = program.settings.outputDevice;
   if (device == OutputDevice::averyLaser) return averyRunPreamble(program);
   if (isPrinterDevice(device) && program.labels.sheetPending == 1) {
-    PrinterJob job(program, Step::labelPlacerOutput);
+    // The sheet is the laser printer's, whatever the device of this run.
+    PrinterJob job(program, Step::labelPlacerOutput, labelPrinterLanguage);
     program.labels.labelState = sheetFull;
     placeLabel(program, requestFor(program), &job.out());
     job.finish();

@@ -12,12 +12,17 @@ std::size_t PrinterJob::ChannelColumn::writeSome(std::string_view bytes) {
 }
 
 PrinterJob::PrinterJob(Program& program, Step step)
+    : PrinterJob(program, step, deviceSpec(program.settings.outputDevice).language) {}
+
+PrinterJob::PrinterJob(Program& program, Step step, PrinterLanguage language)
     : program_(program),
       step_(step),
       channelColumn_(program.printerChannel, program.printerColumns),
       sink_(program, channelColumn_, step),
       buffer_(sink_, program.console.pendingOutput()),
-      out_(buffer_, program.printerColumns) {}
+      out_(buffer_, program.printerColumns) {
+  program.printerChannel.setJobLanguage(language);
+}
 
 PrinterJob::~PrinterJob() {
   if (finished_) return;

@@ -8,6 +8,7 @@
 #include "core/steps.h"
 #include "core/text_columns.h"
 #include "output/guarded_sink.h"
+#include "platform/printer_port.h"
 #include "platform/output_buffer.h"
 
 namespace catlabel {
@@ -16,7 +17,9 @@ struct Program;
 
 class PrinterJob {
  public:
+  // The job speaks the language of the Output Device's printer, or the one given.
   PrinterJob(Program& program, Step step);
+  PrinterJob(Program& program, Step step, PrinterLanguage language);
   ~PrinterJob();
   PrinterJob(const PrinterJob&) = delete;
   PrinterJob& operator=(const PrinterJob&) = delete;

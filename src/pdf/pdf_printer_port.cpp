@@ -47,14 +47,20 @@ std::size_t PdfPrinterPort::writeSome(std::string_view bytes) {
   if (!file) return behind_.writeSome(bytes);
   if (bytes.empty()) return 0;
   if (!selected_) throw IoError(errorCode::deviceUnavailable, "no printer port is open");
-  std::optional<StreamKind> language;
-  if (!file->inJob() && language_) language = language_();
-  return file->write(bytes, language.value_or(file->lastLanguage()));
+  return file->write(bytes, jobLanguage_.value_or(file->lastLanguage()));
 }
 
 void PdfPrinterPort::endJob() {
   if (PdfTargetFile* file = selectedFile(); file && selected_) return file->endJob();
   behind_.endJob();
+}
+
+void PdfPrinterPort::setJobLanguage(PrinterLanguage language) {
+  switch (language) {
+    case PrinterLanguage::dotMatrix: jobLanguage_ = StreamKind::dotMatrix; break;
+    case PrinterLanguage::pcl: jobLanguage_ = StreamKind::pcl; break;
+    case PrinterLanguage::unknown: jobLanguage_.reset(); break;
+  }
 }
 
 void PdfPrinterPort::abandonJob() {

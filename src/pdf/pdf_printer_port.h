@@ -2,9 +2,9 @@
 // Printer ports whose target is "pdf:FILE" render their jobs to that PDF in
 // the program itself (see PdfTargetFile); the ports with any other target go
 // to the port behind. The language of a job, dot-matrix codes or PCL, is the
-// one its printer device speaks, asked for at the job's first bytes; a job
-// of no printer device (a printer command on the Screen or Disk device)
-// keeps the language of the job before it.
+// one last set for the jobs, taken at the job's first bytes; a job of no
+// printer device (a printer command on the Screen or Disk device) keeps the
+// language of the job before it.
 #include <array>
 #include <functional>
 #include <map>
@@ -27,13 +27,9 @@ std::optional<std::string> pdfTargetFile(std::string_view target);
 
 class PdfPrinterPort : public PrinterPort {
  public:
-  // The language of the job that is starting; nothing when its device is no printer.
-  using JobLanguage = std::function<std::optional<StreamKind>()>;
-
   // The targets of LPT1..LPT3 as given; `behind` takes the ports that have
   // no pdf: target.
   PdfPrinterPort(PrinterPort& behind, const std::array<std::string, printerPortCount>& targets);
-  void setJobLanguage(JobLanguage language) { language_ = std::move(language); }
 
   void setDefaultDirectory(const std::string& hostDirectory) override { behind_.setDefaultDirectory(hostDirectory); }
   void open(int port) override;
@@ -41,6 +37,7 @@ class PdfPrinterPort : public PrinterPort {
   std::size_t writeSome(std::string_view bytes) override;
   void endJob() override;
   void abandonJob() override;
+  void setJobLanguage(PrinterLanguage language) override;
 
  private:
   PdfTargetFile* selectedFile() const;
@@ -49,7 +46,7 @@ class PdfPrinterPort : public PrinterPort {
   // One file however many ports name it, so that no port's jobs replace another's.
   std::map<std::string, std::unique_ptr<PdfTargetFile>> files_;
   std::array<PdfTargetFile*, printerPortCount> portFiles_{};
-  JobLanguage language_;
+  std::optional<StreamKind> jobLanguage_;
   int port_ = 0;
   bool selected_ = false;
 };

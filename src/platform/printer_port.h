@@ -11,6 +11,10 @@ namespace catlabel {
 
 inline constexpr int printerPortCount = 3;
 
+// The printer language of a job, for a port that renders what it is sent (a
+// PDF); the others pass the bytes on as they are.
+enum class PrinterLanguage { unknown, dotMatrix, pcl };
+
 class PrinterPort : public ByteSink {
  public:
   // The directory in which a port without a target of its own keeps its
@@ -26,6 +30,9 @@ class PrinterPort : public ByteSink {
   // A job given up (the user quit at the printer error box): a spooler
   // command is stopped, so that it prints nothing of it.
   virtual void abandonJob() = 0;
+  // The language of the jobs from the next one on; unknown keeps the one of
+  // the job before (a printer command that no printer device sent).
+  virtual void setJobLanguage(PrinterLanguage) {}
 };
 
 // "LPT1".."LPT3" for port 0..2.

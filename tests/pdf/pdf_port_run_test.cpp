@@ -15,6 +15,8 @@
 #include "pdf/listing_checks.h"
 #include "pdf/pdf_capture.h"
 #include "pdf/pdf_printer_port.h"
+#include "support/host_files.h"
+#include "support/shell_commands.h"
 
 namespace catlabel::pdf::testing {
 namespace {
@@ -23,6 +25,7 @@ using catlabel::testing::PrinterRunFixture;
 using catlabel::testing::quickPortTimes;
 using catlabel::testing::readHostFile;
 using catlabel::testing::TempDir;
+using catlabel::testing::writeHostFile;
 
 // LPT1 renders to a PDF in the program; constructed before the program.
 struct PdfPorts {
@@ -42,7 +45,6 @@ struct PortRun : PdfPorts, PrinterRunFixture {
 
   PortRun(bool toPdfPort, StreamKind language)
       : PrinterRunFixture({}, quickPortTimes, toPdfPort ? &port : nullptr), toPdfPort(toPdfPort), language(language) {
-    port.setJobLanguage([language] { return language; });
     disk.mapDrive('H', home.path());
     program.state.homeDir = "H:\\";
     smallDrive();
@@ -144,6 +146,26 @@ TEST_P(PdfPortRun, GivesThePdfOfAFilePortsStreamWithEachWordInItsPlace) {
 
 INSTANTIATE_TEST_SUITE_P(PrintRuns, PdfPortRun, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<RunCase>& info) { return "Case" + std::to_string(info.index); });
+
+// The sheet still in the laser printer is ejected before a NonLaser listing
+// in the laser printer's language: its reset stays a reset, and the list
+// after it is not printed bold as a dot-matrix ESC E would make it.
+TEST(PdfPortRun, APendingLabelSheetIsEjectedInTheLaserPrintersLanguage) {
+  PortRun r(true, StreamKind::pcl);
+  r.answer({"", ""});
+  r.printOn(OutputDevice::averyLaser, label5196);
+  r.printOn(OutputDevice::nonLaserPrinter, 9);
+  const std::string pdf = r.pdf();
+  EXPECT_EQ(pdfPageCount(pdf), 2);
+  const std::vector<PdfWord> words = pdfWords(pdf);
+  ASSERT_FALSE(words.empty());
+  EXPECT_EQ(words.front().page, 1);
+  EXPECT_EQ(words.back().page, 2);
+  writeHostFile(r.folder / "copy.pdf", pdf);
+  const std::string fonts = catlabel::testing::outputOf(r.folder.path(), "pdffonts copy.pdf");
+  EXPECT_NE(fonts.find("Mono"), std::string::npos) << fonts;
+  EXPECT_EQ(fonts.find("Bold"), std::string::npos) << fonts;
+}
 
 }  // namespace
 }  // namespace catlabel::pdf::testing

@@ -60,7 +60,7 @@ TEST(PdfPrinterPort, EachJobsEndWritesThePdfOfEveryJobOfTheRun) {
   const std::string file = dir / "labels.pdf";
   MemoryPrinterPort behind;
   PdfPrinterPort port(behind, {"pdf:" + file, "", ""});
-  port.setJobLanguage([] { return StreamKind::pcl; });
+  port.setJobLanguage(PrinterLanguage::pcl);
   port.open(0);
   job(port, laserSmallSetup + "0l10R" + lineEnd + "FIRST" + lineEnd);
   EXPECT_EQ(pagesOf(file), (Pages{{"FIRST"}}));
@@ -88,20 +88,18 @@ TEST(PdfPrinterPort, EachJobIsInTheLanguageOfItsDevice) {
   const std::string file = dir / "mixed.pdf";
   MemoryPrinterPort behind;
   PdfPrinterPort port(behind, {"pdf:" + file, "", ""});
-  std::optional<StreamKind> device;
-  port.setJobLanguage([&] { return device; });
   port.open(0);
   job(port, "KEPT0" + lineEnd);  // no device before any job: dot-matrix
-  device = StreamKind::dotMatrix;
+  port.setJobLanguage(PrinterLanguage::dotMatrix);
   job(port, "DOT1" + lineEnd);
-  device = StreamKind::pcl;
+  port.setJobLanguage(PrinterLanguage::pcl);
   writeAll(port, "PCL1" + lineEnd);
-  device = StreamKind::dotMatrix;  // too late for the job under way
+  port.setJobLanguage(PrinterLanguage::dotMatrix);  // too late for the job under way
   writeAll(port, "PCL2" + lineEnd);
   port.endJob();
-  device = std::nullopt;
+  port.setJobLanguage(PrinterLanguage::unknown);
   job(port, "KEPT1" + lineEnd);
-  device = StreamKind::dotMatrix;
+  port.setJobLanguage(PrinterLanguage::dotMatrix);
   job(port, "DOT2" + lineEnd);
 
   EXPECT_EQ(pagesOf(file), (Pages{{"KEPT0", "DOT1"}, {"PCL1", "PCL2", "KEPT1"}, {"DOT2"}}));
