@@ -4,15 +4,15 @@
 
 #include "core/builtin_tables.h"
 #include "core/program.h"
-#include "screen/message_box.h"
 #include "screen/placed_text.h"
+#include "screen/raised_box.h"
 
 namespace catlabel {
 
 namespace {
 
 using namespace colour;
-constexpr char lowerHalfBlock = '\xDC';
+constexpr ScreenRect mainPanel{3, 5, 14, 75};
 constexpr char doubleLine = '\xCD';
 constexpr char rightArrow = 26;
 constexpr char upArrow = 24;
@@ -50,9 +50,7 @@ std::string yesNo(const Program& program, int option) { return program.state.yes
 
 void drawPanel(Program& program) {
   Console& console = program.console;
-  writeAt(console, 2, 5, std::string(71, lowerHalfBlock), Console::makeAttribute(red, blue));
-  messageBox(console, 3, 5, 14, 75);
-  writeAt(console, 3, 76, std::string(2, lowerHalfBlock), Console::makeAttribute(black, blue));
+  raisedBox(console, mainPanel);
   showInsertState(program);
   console.setColour(yellow, red);
   console.locate(3, 33, false);
