@@ -91,7 +91,7 @@ class ConfigurationMenu {
     console_.locate({}, {}, false);
     raisedBox(console_, panel);
     writeAt(console_, 4, 34, "CONFIGURATION", onRed(yellow));
-    writeAt(console_, 5, itemColumn, std::string(33, '\xCD'), onRed(black));
+    panelRule(console_, 5, itemColumn, 33);
     drawItems();
   }
 

@@ -56,7 +56,7 @@ void showLaserCommandHelp(Console& console) {
   console.setColour(grey, blue);
   console.clearScreen();
   raisedBox(console, panel);
-  writeAt(console, 4, 20, std::string(39, '\xCD'), onRed(black));
+  panelRule(console, 4, 20, 39);
   writeAt(console, 3, 30, "LASER COMMAND HELP", onRed(yellow));
   for (std::size_t line = 0; line < helpLines.size(); ++line)
     writeAt(console, firstTextRow + static_cast<int>(line), textColumn, helpLines[line], onRed(white));

@@ -17,7 +17,6 @@ namespace catlabel {
 namespace {
 
 using namespace colour;
-constexpr char doubleLine = '\xCD';
 constexpr ScreenRect printerErrorPanel{17, 18, 22, 60};
 
 constexpr std::string_view printerErrorTitle = "PRINTER ERROR";
@@ -38,7 +37,7 @@ void drawPrinterErrorBox(Program& program, int code) {
   raisedBox(console, printerErrorPanel);
   console.setColour(yellow, red);
   printAt(console, 17, 33, printerErrorTitle);
-  writeAt(console, 18, 21, std::string(38, doubleLine), onRed(black));
+  panelRule(console, 18, 21, 38);
   const std::string_view problem = code == errorCode::deviceUnavailable ? deviceUnavailableOn : problemWithPrinter;
   printAt(console, 19, 21, std::string(problem) + portName(program.settings.printerPort));
   printAt(console, 20, 21, turnPrinterOn);

@@ -1,6 +1,6 @@
 #include "ui/help_screen.h"
 
-#include <string>
+#include <string_view>
 
 #include "screen/placed_text.h"
 #include "screen/raised_box.h"
@@ -14,23 +14,22 @@ using namespace colour;
 struct HelpText {
   int row;
   int column;
-  std::string text;
+  std::string_view text;
   int foreground;  // on red
 };
 
 constexpr ScreenRect helpPanel{17, 19, 23, 60};
 
 // The labels over the main screen's panel.
-const HelpText labels[] = {
+constexpr HelpText labels[] = {
     {3, 14, "Parameters", yellow},
     {3, 57, "Commands", yellow},
 };
 
 // Line 4 leaves the middle of its three blanks for the right arrow, written
 // on its own at row 20, column 45.
-const HelpText helpTexts[] = {
+constexpr HelpText helpTexts[] = {
     {17, 21, "               H E L P", yellow},
-    {18, 21, std::string(38, '\xCD'), black},
     {19, 21, "Select Parameter      \x18 \x19 or Digit", white},
     {20, 21, "Change Parameter      \x1B   or Space Bar", white},
     {21, 21, "Select Command        Press Letter", white},
@@ -51,6 +50,7 @@ void showHelp(Console& console) {
   for (const HelpText& label : labels) write(console, label);
   raisedBox(console, helpPanel);
   for (const HelpText& text : helpTexts) write(console, text);
+  panelRule(console, 18, 21, 38);
   console.locate(cursor.row, cursor.column, cursor.visible, cursor.firstLine, cursor.lastLine);
   console.waitKey();
   console.restoreRect(screen);

@@ -13,7 +13,6 @@ namespace {
 
 using namespace colour;
 constexpr ScreenRect mainPanel{3, 5, 14, 75};
-constexpr char doubleLine = '\xCD';
 constexpr char rightArrow = 26;
 constexpr char upArrow = 24;
 constexpr int valueColumn = 28;
@@ -55,9 +54,7 @@ void drawPanel(Program& program) {
   console.setColour(yellow, red);
   console.locate(3, 33, false);
   console.printText("C A T L A B E L", true);
-  console.setColour(black);
-  console.locate(4, 7);
-  console.printText(std::string(67, doubleLine), true);
+  panelRule(console, 4, 7, 67);
 }
 
 void drawMenus(Program& program) {
