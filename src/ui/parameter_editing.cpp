@@ -1,11 +1,10 @@
 #include "ui/parameter_editing.h"
 
 #include <cctype>
-#include <cfenv>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/builtin_tables.h"
+#include "core/number_text.h"
 #include "core/offered_formats.h"
 #include "core/program.h"
 #include "screen/edit_field.h"
@@ -176,8 +175,6 @@ bool promptOnce(Program& program, int parameter, std::string& typedLines) {
   }
 }
 
-bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
-
 }  // namespace
 
 int selectionAfterField(int parameter, FieldEnd end) {
@@ -205,20 +202,10 @@ void enterParameterText(Program& program) {
 }
 
 std::optional<long> roundedNumber(std::string_view text) {
-  std::size_t i = text.find_first_not_of(' ');
-  if (i == std::string_view::npos) return 0;
-  std::string number;
-  if (text[i] == '+' || text[i] == '-') number += text[i++];
-  while (i < text.size() && isDecimalDigit(text[i])) number += text[i++];
-  if (i < text.size() && text[i] == '.') {
-    number += text[i++];
-    while (i < text.size() && isDecimalDigit(text[i])) number += text[i++];
-  }
-  if (number.find_first_of("0123456789") == std::string::npos) return 0;
-  const double value = std::strtod(number.c_str(), nullptr);
-  if (!(std::fabs(value) < 1e9)) return std::nullopt;
-  std::fesetround(FE_TONEAREST);
-  return static_cast<long>(std::nearbyint(value));
+  const LeadingNumber number = leadingNumber(text, Exponent::notRead);
+  if (!number.found) return 0;
+  if (!(std::fabs(number.value) < 1e9)) return std::nullopt;
+  return static_cast<long>(roundHalfEven(number.value));
 }
 
 }  // namespace catlabel
