@@ -171,11 +171,7 @@ void highlightParameter(Program& program) {
 }
 
 void showValue(Program& program, int parameter) {
-  Console& console = program.console;
-  console.setColour(white, red);
-  console.locate(4 + parameter, valueColumn);
-  console.printText(std::string(program.screen.valueLengths[parameter], ' '));
-  console.setColour(yellow);
+  program.console.setColour(yellow, red);
   rewriteValue(program, parameter);
   if (parameter != 6) return;
   rewriteValue(program, 7);
@@ -285,12 +281,8 @@ void prepareParameterValues(Program& program) {
   values[3] = builtin::sortKeyNames[settings.sortKey];
   values[4] = builtin::directionNames[settings.sortDirection];
   values[5] = deviceSpec(settings.outputDevice).name;
-  values[6] = program.formats.rows[settings.formatNumber].name;
   program.screen.currentParameter = 1;
-  values[7] = builtin::borderTypeNames[settings.borderStyle];
-  values[8] = std::to_string(settings.linesPerList[settings.formatNumber]);
   // Values 6 to 8 depend on the output device; nothing is drawn yet.
-  borderTypeText(program);
   refreshDeviceValues(program);
   values[9].clear();
 }
