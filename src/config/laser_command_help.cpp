@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/message_box.h"
 #include "screen/placed_text.h"
 #include "screen/raised_box.h"
 
@@ -61,7 +62,7 @@ void showLaserCommandHelp(Console& console) {
   for (std::size_t line = 0; line < helpLines.size(); ++line)
     writeAt(console, firstTextRow + static_cast<int>(line), textColumn, helpLines[line], onRed(white));
   for (const Glyph& glyph : glyphs) writeAt(console, glyph.row, glyph.column, std::string(1, glyph.character), onRed(white));
-  writeAt(console, 22, 27, "Press any key to continue", onRed(white));
+  writeAt(console, 22, 27, continuePromptText, onRed(white));
   console.locate({}, {}, false);
   console.waitKey();
 }

@@ -8,6 +8,7 @@
 #include "core/offered_formats.h"
 #include "core/program.h"
 #include "screen/edit_field.h"
+#include "screen/message_box.h"
 #include "screen/prompt_regions.h"
 #include "ui/main_screen.h"
 
@@ -104,7 +105,7 @@ void showSpecRefusal(Program& program, FileSpecCheck::Refusal refusal) {
   console.playSound(soundEffect::refusedFileSpec);
   console.printText(refusal == FileSpecCheck::Refusal::directory ? directoryRefused : driveRefused);
   console.locate(region.textRow + 1, region.textColumn);
-  console.printText("Press any key to continue ");
+  console.printText(std::string(continuePromptText) + " ");
   console.waitKey();
   closePrompt(console, region);
   console.restoreRect(program.screen.bottomRowsBuffer);
