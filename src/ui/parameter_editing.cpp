@@ -88,14 +88,14 @@ void stepValue(Program& program, int step) {
   }
 }
 
-void openPrompt(Program& program) {
+// The entry box, with the Insert state shown beside it.
+void openEntryPrompt(Program& program) {
   Console& console = program.console;
-  console.setColour(white, red);
-  drawBox(console, promptRegion::parameterEntry.box);
-  console.setColour(std::nullopt, blue);
+  const PromptRegion& region = promptRegion::parameterEntry;
+  drawBox(console, region.box);
   showInsertState(program);
-  console.setColour(std::nullopt, red);
-  console.locate(promptRegion::parameterEntry.textRow, promptRegion::parameterEntry.textColumn);
+  console.setColour(white, red);
+  console.locate(region.textRow, region.textColumn);
 }
 
 void showSpecRefusal(Program& program, FileSpecCheck::Refusal refusal) {
@@ -167,7 +167,7 @@ void enterTitle(Program& program) {
 
 // One opening of the prompt; false when it has to open again.
 bool promptOnce(Program& program, int parameter, std::string& typedLines) {
-  openPrompt(program);
+  openEntryPrompt(program);
   switch (parameter) {
     case 2: return enterFileSpec(program);
     case 8: return enterLinesPerList(program, typedLines);
