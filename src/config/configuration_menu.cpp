@@ -64,7 +64,6 @@ const MenuItem* findItem(const Key& key) {
   return nullptr;
 }
 
-
 class ConfigurationMenu {
  public:
   explicit ConfigurationMenu(Program& program) : program_(program), console_(program.console) {}

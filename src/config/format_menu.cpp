@@ -21,8 +21,6 @@ constexpr int firstItemRow = 4, firstArrowColumn = 10, columnWidth = 20;
 constexpr std::size_t nameWidth = 16;
 constexpr char offeredMark = 4, arrowGlyph = 26;
 
-
-
 class FormatMenu {
  public:
   explicit FormatMenu(Program& program)

@@ -46,8 +46,6 @@ std::string fitted(std::string_view text, std::size_t width) {
   return shown;
 }
 
-
-
 bool isPreviousSizeKey(int code) {
   return code == scanCode::ctrlLeft || code == scanCode::altLeft || code == scanCode::f11;
 }

@@ -50,7 +50,6 @@ constexpr std::array<Glyph, 6> glyphs = {{{20, 29, leftArrow},
                                           {7, 37, leftArrow},
                                           {12, 55, leftArrow}}};
 
-
 }  // namespace
 
 void showLaserCommandHelp(Console& console) {

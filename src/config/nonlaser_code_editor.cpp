@@ -44,7 +44,6 @@ std::vector<PlacedLine> screenLines() {
   return lines;
 }
 
-
 class NonLaserCodeEditor {
  public:
   explicit NonLaserCodeEditor(Program& program)

@@ -18,7 +18,6 @@ namespace catlabel {
 
 namespace {
 
-
 Key alt(int code) { return keys::extended(code); }
 const Key f3 = keys::extended(scanCode::f3), f5 = keys::extended(scanCode::f5), f6 = keys::extended(scanCode::f6),
           f7 = keys::extended(scanCode::f7);
