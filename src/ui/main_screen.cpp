@@ -132,7 +132,6 @@ void drawMainScreen(Program& program) {
   Console& console = program.console;
   MainScreenState& screen = program.screen;
   program.errors.printerTimeout = 10;
-  program.state.screenBackground = mainScreenBackground;
   console.setColour(grey, blue, black);
   console.clearScreen();
   drawPanel(program);
