@@ -60,11 +60,6 @@ void printList(Program& program) {
 
 void quit(Program& program) { quitProgram(program); }
 
-void formatMenu(Program& program) {
-  runFormatMenu(program);
-  borderTypeText(program);
-}
-
 }  // namespace
 
 const std::vector<CommandEntry>& commandTable() {
@@ -87,7 +82,7 @@ const std::vector<CommandEntry>& commandTable() {
       {{f5}, runNonLaserCodeEditor, Afterwards::redraw},
       {{f3}, downloadFontFromHomeDir, Afterwards::redraw},
       {{f6}, runLaserCommandEditor, Afterwards::formatRefresh},
-      {{f7}, formatMenu, Afterwards::formatRefresh},
+      {{f7}, runFormatMenu, Afterwards::formatRefresh},  // the refresh brings the border text up to date
       {{Key("Q"), keys::escape, keys::f10}, quit, Afterwards::nextTurn},
   };
   return table;
