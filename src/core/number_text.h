@@ -1,7 +1,7 @@
 #pragma once
-// Numbers typed by the user, read as the configuration screens read them:
-// blanks in front skipped, an optional sign, digits with a decimal point and
-// an exponent (E or D); the first other character ends the number.
+// Numbers typed by the user, as the prompts read them: blanks in front
+// skipped, an optional sign, digits with a decimal point and an exponent
+// (E or D); the first other character ends the number.
 #include <optional>
 #include <string_view>
 
