@@ -1,7 +1,6 @@
 #include "batch/batch_options.h"
 
 #include <charconv>
-#include <functional>
 #include <limits>
 #include <span>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "config/code_line.h"
 
-#include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 

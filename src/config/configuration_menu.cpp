@@ -64,7 +64,6 @@ const MenuItem* findItem(const Key& key) {
   return nullptr;
 }
 
-
 class ConfigurationMenu {
  public:
   explicit ConfigurationMenu(Program& program) : program_(program), console_(program.console) {}
@@ -91,7 +90,7 @@ class ConfigurationMenu {
     console_.locate({}, {}, false);
     raisedBox(console_, panel);
     writeAt(console_, 4, 34, "CONFIGURATION", onRed(yellow));
-    writeAt(console_, 5, itemColumn, std::string(33, '\xCD'), onRed(black));
+    panelRule(console_, 5, itemColumn, 33);
     drawItems();
   }
 

@@ -12,6 +12,7 @@
 #include "core/number_format.h"
 #include "core/program.h"
 #include "platform/io_error.h"
+#include "screen/message_box.h"
 #include "screen/placed_text.h"
 #include "screen/raised_box.h"
 
@@ -71,7 +72,7 @@ void showNotFound(Console& console, int recordCount, const std::string& fontPath
   writeAt(console, row, messageColumn, std::string(messageBlanks, ' '), onRed(yellow));
   writeAt(console, row, messageColumn, "File " + fontPath + " was not found", onRed(yellow));
   writeAt(console, row + 1, messageColumn, "See LASER DOWNLOAD section in documentation", onRed(yellow));
-  writeAt(console, row + 2, messageColumn, "Press any key to continue", onRed(yellow));
+  writeAt(console, row + 2, messageColumn, continuePromptText, onRed(yellow));
   console.playSound(soundEffect::driveProblem);
   console.waitKey();
 }

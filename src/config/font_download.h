@@ -16,7 +16,7 @@ struct Program;
 void downloadFont(Program& program, std::string_view directory, std::string& fontPath);
 
 // The download as the menu and the main screen open it: the list in the
-// program's own directory.
+// settings directory.
 void downloadFontFromHomeDir(Program& program);
 
 }  // namespace catlabel

@@ -21,8 +21,6 @@ constexpr int firstItemRow = 4, firstArrowColumn = 10, columnWidth = 20;
 constexpr std::size_t nameWidth = 16;
 constexpr char offeredMark = 4, arrowGlyph = 26;
 
-
-
 class FormatMenu {
  public:
   explicit FormatMenu(Program& program)
@@ -73,7 +71,7 @@ class FormatMenu {
     console_.clearScreen();
     raisedBox(console_, panel);
     writeAt(console_, 3, 30, "Configure Format Menu", onRed(yellow));
-    for (int row : {firstItemRow, 3 + perColumn_ + 2}) writeAt(console_, row, 12, std::string(59, '\xCD'), onRed(black));
+    for (int row : {firstItemRow, 3 + perColumn_ + 2}) panelRule(console_, row, 12, 59);
     for (int row = 1; row <= count_; ++row)
       writeAt(console_, rowOnScreen(row), arrowColumn(row) + 2, mark(row) + " " + name(row), onRed(white));
     writeAt(console_, 19, 22, "Select or Deselect with the Space Bar", onRed(yellow));

@@ -46,8 +46,6 @@ std::string fitted(std::string_view text, std::size_t width) {
   return shown;
 }
 
-
-
 bool isPreviousSizeKey(int code) {
   return code == scanCode::ctrlLeft || code == scanCode::altLeft || code == scanCode::f11;
 }
@@ -160,7 +158,7 @@ class LaserCommandEditor {
     console_.setColour(grey, blue);
     console_.clearScreen();
     raisedBox(console_, panel);
-    for (int row : {5, 14}) writeAt(console_, row, labelColumn, std::string(39, '\xCD'), onRed(black));
+    for (int row : {5, 14}) panelRule(console_, row, labelColumn, 39);
     writeAt(console_, 3, 30, "LASER COMMAND SETUP", onRed(yellow));
     for (std::size_t index = 0; index < commandNames.size(); ++index)
       writeAt(console_, firstCommandRow + static_cast<int>(index), labelColumn, commandNames[index], onRed(white));

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/message_box.h"
 #include "screen/placed_text.h"
 #include "screen/raised_box.h"
 
@@ -49,19 +50,18 @@ constexpr std::array<Glyph, 6> glyphs = {{{20, 29, leftArrow},
                                           {7, 37, leftArrow},
                                           {12, 55, leftArrow}}};
 
-
 }  // namespace
 
 void showLaserCommandHelp(Console& console) {
   console.setColour(grey, blue);
   console.clearScreen();
   raisedBox(console, panel);
-  writeAt(console, 4, 20, std::string(39, '\xCD'), onRed(black));
+  panelRule(console, 4, 20, 39);
   writeAt(console, 3, 30, "LASER COMMAND HELP", onRed(yellow));
   for (std::size_t line = 0; line < helpLines.size(); ++line)
     writeAt(console, firstTextRow + static_cast<int>(line), textColumn, helpLines[line], onRed(white));
   for (const Glyph& glyph : glyphs) writeAt(console, glyph.row, glyph.column, std::string(1, glyph.character), onRed(white));
-  writeAt(console, 22, 27, "Press any key to continue", onRed(white));
+  writeAt(console, 22, 27, continuePromptText, onRed(white));
   console.locate({}, {}, false);
   console.waitKey();
 }

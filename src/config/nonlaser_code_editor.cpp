@@ -24,7 +24,7 @@ constexpr ScreenRect panel{4, 19, 19, 60};
 constexpr int textColumn = 21, codeColumn = 43, firstListRow = 6;
 constexpr std::size_t codeTextShown = 17;
 constexpr int promptRow = 17, promptColumn = 22, fieldRow = 18, fieldColumn = 24, fieldRightEdge = 60;
-const std::string doubleRule(38, '\xCD');
+constexpr int ruleWidth = 38;
 
 struct PlacedLine {
   int row;
@@ -33,20 +33,16 @@ struct PlacedLine {
 };
 
 std::vector<PlacedLine> screenLines() {
-  std::vector<PlacedLine> lines = {{4, "        NONLASER PRINTER CODES", yellow}, {5, doubleRule, black}};
+  std::vector<PlacedLine> lines = {{4, "        NONLASER PRINTER CODES", yellow}};
   for (int list = 0; list < 4; ++list)
     lines.push_back({firstListRow + list, std::to_string(list + 1) + " - " + std::string(builtin::codeListNames[list]), white});
-  const std::vector<PlacedLine> keys = {{10, doubleRule, black},
-                                        {11, " 1 to 4 - Enter the Decimal Codes", yellow},
-                                        {12, "      D - Restore the Default Codes", yellow},
-                                        {13, "      R - Restore Before Entry Codes", yellow},
-                                        {14, "      C - Clear All Codes", yellow},
-                                        {15, "    F10 - Quit and Use these Codes", yellow},
-                                        {16, doubleRule, black}};
-  lines.insert(lines.end(), keys.begin(), keys.end());
+  lines.insert(lines.end(), {{11, " 1 to 4 - Enter the Decimal Codes", yellow},
+                             {12, "      D - Restore the Default Codes", yellow},
+                             {13, "      R - Restore Before Entry Codes", yellow},
+                             {14, "      C - Clear All Codes", yellow},
+                             {15, "    F10 - Quit and Use these Codes", yellow}});
   return lines;
 }
-
 
 class NonLaserCodeEditor {
  public:
@@ -100,6 +96,7 @@ class NonLaserCodeEditor {
     console.locate({}, {}, false);
     raisedBox(console, panel);
     for (const PlacedLine& line : screenLines()) writeAt(console, line.row, textColumn, line.text, onRed(line.foreground));
+    for (int row : {5, 10, 16}) panelRule(console, row, textColumn, ruleWidth);
     for (int list = 0; list < 4; ++list)
       writeAt(console, firstListRow + list, codeColumn, codes_.codeListText[list].substr(0, codeTextShown), onRed(white));
   }

@@ -1,12 +1,12 @@
 #include "core/file_spec.h"
 
+#include "core/text_blanks.h"
+#include "platform/short_names.h"
+
 namespace catlabel {
 
 FileSpecCheck normaliseFileSpec(std::string_view typed, std::string_view dirSpec) {
-  const std::size_t first = typed.find_first_not_of(' ');
-  std::string spec(first == std::string_view::npos ? std::string_view{} : typed.substr(first));
-  for (char& c : spec)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  std::string spec = upperAscii(withoutLeadingBlanks(typed));
   if (spec.empty()) spec = dirSpec;
   if (spec.find('\\') != std::string::npos) return {spec, FileSpecCheck::Refusal::directory};
   if (spec.find(':') != std::string::npos) return {spec, FileSpecCheck::Refusal::drive};

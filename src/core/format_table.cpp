@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/drive_path.h"
+
 namespace catlabel {
 
 namespace {
@@ -102,11 +104,6 @@ constexpr PlacementRow placementRows[] = {
     {{ 0,  0,  0, 24}, "L6X"},
     {{}, "END"},
 };
-
-std::string_view trimTrailingBlanks(std::string_view text) {
-  const auto end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
-}
 
 FormatSpec toFormatSpec(const FormatRow& row) {
   const auto& n = row.numbers;

@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "core/text_blanks.h"
+
 namespace catlabel {
 
 namespace {
@@ -16,7 +18,7 @@ bool isExponentMark(char c) { return c == 'E' || c == 'e' || c == 'D' || c == 'd
 
 }  // namespace
 
-LeadingNumber leadingNumber(std::string_view text) {
+LeadingNumber leadingNumber(std::string_view text, Exponent exponent) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   std::string number;
@@ -35,7 +37,7 @@ LeadingNumber leadingNumber(std::string_view text) {
   }
   if (!digits) return {};
   // An exponent counts only when digits follow its mark (and sign).
-  if (i < text.size() && isExponentMark(text[i])) {
+  if (exponent == Exponent::read && i < text.size() && isExponentMark(text[i])) {
     std::size_t j = i + 1;
     if (j < text.size() && isSign(text[j])) ++j;
     if (j < text.size() && isDigit(text[j])) {
@@ -54,10 +56,8 @@ double roundHalfEven(double value) {
 }
 
 std::optional<int> typedInteger(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return 0;
-  const std::size_t last = text.find_last_not_of(' ');
-  const std::string_view answer = text.substr(first, last - first + 1);
+  const std::string_view answer = withoutBlanksAround(text);
+  if (answer.empty()) return 0;
   const LeadingNumber number = leadingNumber(answer);
   if (!number.found || number.end != answer.size()) return std::nullopt;
   const double rounded = roundHalfEven(number.value);

@@ -1,7 +1,7 @@
 #pragma once
-// Numbers typed by the user, read as the configuration screens read them:
-// blanks in front skipped, an optional sign, digits with a decimal point and
-// an exponent (E or D); the first other character ends the number.
+// Numbers typed by the user, as the prompts read them: blanks in front
+// skipped, an optional sign, digits with a decimal point and an exponent
+// (E or D); the first other character ends the number.
 #include <optional>
 #include <string_view>
 
@@ -12,7 +12,10 @@ struct LeadingNumber {
   double value = 0;
   std::size_t end = 0;   // where the number ends in the text
 };
-LeadingNumber leadingNumber(std::string_view text);
+// Whether an exponent may continue the number; the Lines Per List entry
+// reads none.
+enum class Exponent { read, notRead };
+LeadingNumber leadingNumber(std::string_view text, Exponent exponent = Exponent::read);
 
 // To the nearest whole number, a half to the even one.
 double roundHalfEven(double value);

@@ -41,7 +41,6 @@ struct ProgramState {
   std::array<std::string, 10> commandMenu;  // index 1..9
   std::array<KeyMark, 11> keyMarks;
   int lastDeviceIndex = 5;
-  int screenBackground = 1;
 };
 
 }  // namespace catlabel

@@ -1,7 +1,5 @@
 #include "core/start_program.h"
 
-#include <cctype>
-
 #include "core/builtin_tables.h"
 #include "core/code_strings.h"
 #include "core/date_format.h"
@@ -10,8 +8,9 @@
 #include "core/settings_load.h"
 #include "core/settings_save.h"
 #include "core/step_runner.h"
+#include "core/text_blanks.h"
 #include "platform/drive_path.h"
-#include "core/settings_fields.h"
+#include "platform/short_names.h"
 
 namespace catlabel {
 
@@ -76,11 +75,7 @@ std::string homeDirFromProgramPath(std::string_view programPath, int startDrive,
 }
 
 std::string normalizedCommandLine(std::string_view commandLine) {
-  const auto first = commandLine.find_first_not_of(' ');
-  std::string text(first == std::string_view::npos ? std::string_view{} : commandLine.substr(first));
-  for (char& character : text)
-    if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
-  return std::string(trimTrailingBlanks(text));
+  return upperAscii(withoutBlanksAround(commandLine));
 }
 
 void applyCommandLineDrive(Program& program) {

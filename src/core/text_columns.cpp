@@ -26,12 +26,12 @@ void advanceColumn(LineState& line, unsigned char byte) {
 // where the channel really is. Bytes that need no line end of the width's go
 // out as they are.
 void TextColumns::text(std::string_view bytes) {
-  const bool limited = state_.width > 0 && state_.width < noLimit;
+  const bool wraps = limited();
   LineState line = state_;
   std::size_t wrapAt = bytes.size();
   for (std::size_t index = 0; index < bytes.size(); ++index) {
     const auto byte = static_cast<unsigned char>(bytes[index]);
-    if (limited && byte >= 32 && line.column >= line.width) {
+    if (wraps && byte >= 32 && line.column >= line.width) {
       wrapAt = index;
       break;
     }
@@ -57,7 +57,7 @@ void TextColumns::text(std::string_view bytes) {
 }
 
 void TextColumns::tab(int column) {
-  const int width = state_.width > 0 && state_.width < noLimit ? state_.width : noLimit;
+  const int width = limited() ? state_.width : noLimit;
   if (column > width) column %= width;
   if (column < 1) column = 1;
   if (state_.column > column - 1) lineEnd();

@@ -44,10 +44,11 @@ class TextColumns {
   void lineEnd();
 
   int column() const { return state_.column; }  // characters on the line so far
-  int width() const { return state_.width; }
-  void setWidth(int width) { state_.width = width; }
 
  private:
+  // Whether a width ends the lines (0 and 255 do not).
+  bool limited() const { return state_.width > 0 && state_.width < noLimit; }
+
   ByteSink& sink_;
   LineState own_;
   LineState& state_;

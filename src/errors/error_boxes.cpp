@@ -3,20 +3,21 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/number_format.h"
 #include "core/program.h"
 #include "errors/colour_keeper.h"
-#include "core/number_format.h"
 #include "platform/io_error.h"
 #include "screen/message_box.h"
+#include "screen/placed_text.h"
 #include "screen/prompt_regions.h"
+#include "screen/raised_box.h"
 
 namespace catlabel {
 
 namespace {
 
 using namespace colour;
-constexpr char lowerHalfBlock = '\xDC';
-constexpr char doubleLine = '\xCD';
+constexpr ScreenRect printerErrorPanel{17, 18, 22, 60};
 
 constexpr std::string_view printerErrorTitle = "PRINTER ERROR";
 constexpr std::string_view deviceUnavailableOn = "Device Unavailable on ";
@@ -31,23 +32,17 @@ constexpr std::string_view resumeOrStop = "to resume, or Q, X, or ESC to Stop? "
 constexpr std::string_view errorWord = "ERROR ";
 constexpr std::string_view inLine = "IN LINE ";
 
-void printAt(Console& console, int row, int column, std::string_view text, int foreground, int background) {
-  console.setColour(foreground, background);
-  console.locate(row, column);
-  console.printText(text);
-}
-
 void drawPrinterErrorBox(Program& program, int code) {
   Console& console = program.console;
-  printAt(console, 16, 18, std::string(43, lowerHalfBlock), red, blue);
-  messageBox(console, 17, 18, 22, 60);
-  printAt(console, 17, 61, std::string(2, lowerHalfBlock), black, blue);
-  printAt(console, 17, 33, printerErrorTitle, yellow, red);
-  printAt(console, 18, 21, std::string(38, doubleLine), black, red);
+  raisedBox(console, printerErrorPanel);
+  console.setColour(yellow, red);
+  printAt(console, 17, 33, printerErrorTitle);
+  panelRule(console, 18, 21, 38);
   const std::string_view problem = code == errorCode::deviceUnavailable ? deviceUnavailableOn : problemWithPrinter;
-  printAt(console, 19, 21, std::string(problem) + portName(program.settings.printerPort), yellow, red);
-  printAt(console, 20, 21, turnPrinterOn, yellow, red);
-  printAt(console, 21, 21, resumeOrQuit, yellow, red);
+  printAt(console, 19, 21, std::string(problem) + portName(program.settings.printerPort));
+  printAt(console, 20, 21, turnPrinterOn);
+  // The cursor waits after the question.
+  printAt(console, 21, 21, resumeOrQuit);
   console.locate({}, {}, true);
 }
 
@@ -72,7 +67,7 @@ int askInDiskBox(Program& program, std::initializer_list<std::string> lines) {
   console.setColour(white, red);
   drawBox(console, messageRegion::writeProtect);
   int row = 20;
-  for (const std::string& line : lines) printAt(console, row++, 24, line, white, red);
+  for (const std::string& line : lines) printAt(console, row++, 24, line);
   const int key = waitForAcknowledgement(program);
   console.restoreRect(beneath);
   return key;
@@ -97,8 +92,8 @@ void showDriveProblemBox(Program& program, std::string_view drive) {
   ColourKeeper colours(console);
   console.setColour(white, red);
   drawBox(console, messageRegion::threeLines);
-  printAt(console, 20, 24, std::string(problemWithDriveText) + std::string(drive), white, red);
-  printAt(console, 21, 24, pressAnyKeyText, white, red);
+  printAt(console, 20, 24, std::string(problemWithDriveText) + std::string(drive));
+  printAt(console, 21, 24, pressAnyKeyText);
   waitForAcknowledgement(program);
 }
 
@@ -116,8 +111,7 @@ void showGeneralErrorBox(Program& program, int code, int step) {
   Console& console = program.console;
   console.setColour(white, red);
   drawBox(console, messageRegion::twoLines);
-  printAt(console, 20, 25, std::string(errorWord) + numberStyle(code) + std::string(inLine) + numberStyle(step), white,
-          red);
+  printAt(console, 20, 25, std::string(errorWord) + numberStyle(code) + std::string(inLine) + numberStyle(step));
   console.locate(23, 1);
   console.waitKey();
 }

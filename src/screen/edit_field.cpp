@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/program.h"
+#include "platform/short_names.h"
 #include "screen/credits_box.h"
 
 namespace catlabel {
@@ -11,7 +11,6 @@ namespace catlabel {
 namespace {
 
 constexpr char escapeCharacter = 27;
-
 
 // The string index of a text position counted from 1.
 std::size_t index(int position) { return static_cast<std::size_t>(position > 1 ? position - 1 : 0); }
@@ -98,8 +97,7 @@ class FieldEditor {
     if (laserMode() && isLaserKey(code)) return laserKey(code);
     switch (code) {
       case scanCode::altU:
-        for (char& c : text_)
-          if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        text_ = upperAscii(text_);
         return display();
       case scanCode::del:
         if (pos_ <= length()) {

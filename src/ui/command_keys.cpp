@@ -18,7 +18,6 @@ namespace catlabel {
 
 namespace {
 
-
 Key alt(int code) { return keys::extended(code); }
 const Key f3 = keys::extended(scanCode::f3), f5 = keys::extended(scanCode::f5), f6 = keys::extended(scanCode::f6),
           f7 = keys::extended(scanCode::f7);
@@ -61,11 +60,6 @@ void printList(Program& program) {
 
 void quit(Program& program) { quitProgram(program); }
 
-void formatMenu(Program& program) {
-  runFormatMenu(program);
-  borderTypeText(program);
-}
-
 }  // namespace
 
 const std::vector<CommandEntry>& commandTable() {
@@ -88,7 +82,7 @@ const std::vector<CommandEntry>& commandTable() {
       {{f5}, runNonLaserCodeEditor, Afterwards::redraw},
       {{f3}, downloadFontFromHomeDir, Afterwards::redraw},
       {{f6}, runLaserCommandEditor, Afterwards::formatRefresh},
-      {{f7}, formatMenu, Afterwards::formatRefresh},
+      {{f7}, runFormatMenu, Afterwards::formatRefresh},  // the refresh brings the border text up to date
       {{Key("Q"), keys::escape, keys::f10}, quit, Afterwards::nextTurn},
   };
   return table;

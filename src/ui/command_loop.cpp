@@ -5,6 +5,7 @@
 #include "core/printer_channel.h"
 #include "core/program.h"
 #include "core/step_runner.h"
+#include "screen/key_wait.h"
 #include "screen/prompt_regions.h"
 #include "ui/command_keys.h"
 #include "ui/main_screen.h"
@@ -224,8 +225,8 @@ void commandTurn(Program& program) {
   if (!isExtended(turn.key)) {
     const char c = turn.key[0];
     if (c >= '1' && c <= '9') turn.keyDigit = c - '0';
-    if (c >= 'a' && c <= 'z') turn.key[0] = static_cast<char>(c - 'a' + 'A');
   }
+  turn.key = upperCaseKey(turn.key);
   try {
     runAtStep(program, Step::commandLoop, [&] { handleKey(program, turn); });
   } catch (const BackToMainScreen&) {

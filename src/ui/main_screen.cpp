@@ -4,16 +4,15 @@
 
 #include "core/builtin_tables.h"
 #include "core/program.h"
-#include "screen/message_box.h"
 #include "screen/placed_text.h"
+#include "screen/raised_box.h"
 
 namespace catlabel {
 
 namespace {
 
 using namespace colour;
-constexpr char lowerHalfBlock = '\xDC';
-constexpr char doubleLine = '\xCD';
+constexpr ScreenRect mainPanel{3, 5, 14, 75};
 constexpr char rightArrow = 26;
 constexpr char upArrow = 24;
 constexpr int valueColumn = 28;
@@ -50,16 +49,12 @@ std::string yesNo(const Program& program, int option) { return program.state.yes
 
 void drawPanel(Program& program) {
   Console& console = program.console;
-  writeAt(console, 2, 5, std::string(71, lowerHalfBlock), Console::makeAttribute(red, blue));
-  messageBox(console, 3, 5, 14, 75);
-  writeAt(console, 3, 76, std::string(2, lowerHalfBlock), Console::makeAttribute(black, blue));
+  raisedBox(console, mainPanel);
   showInsertState(program);
   console.setColour(yellow, red);
   console.locate(3, 33, false);
   console.printText("C A T L A B E L", true);
-  console.setColour(black);
-  console.locate(4, 7);
-  console.printText(std::string(67, doubleLine), true);
+  panelRule(console, 4, 7, 67);
 }
 
 void drawMenus(Program& program) {
@@ -137,7 +132,6 @@ void drawMainScreen(Program& program) {
   Console& console = program.console;
   MainScreenState& screen = program.screen;
   program.errors.printerTimeout = 10;
-  program.state.screenBackground = mainScreenBackground;
   console.setColour(grey, blue, black);
   console.clearScreen();
   drawPanel(program);
@@ -176,11 +170,7 @@ void highlightParameter(Program& program) {
 }
 
 void showValue(Program& program, int parameter) {
-  Console& console = program.console;
-  console.setColour(white, red);
-  console.locate(4 + parameter, valueColumn);
-  console.printText(std::string(program.screen.valueLengths[parameter], ' '));
-  console.setColour(yellow);
+  program.console.setColour(yellow, red);
   rewriteValue(program, parameter);
   if (parameter != 6) return;
   rewriteValue(program, 7);
@@ -290,12 +280,8 @@ void prepareParameterValues(Program& program) {
   values[3] = builtin::sortKeyNames[settings.sortKey];
   values[4] = builtin::directionNames[settings.sortDirection];
   values[5] = deviceSpec(settings.outputDevice).name;
-  values[6] = program.formats.rows[settings.formatNumber].name;
   program.screen.currentParameter = 1;
-  values[7] = builtin::borderTypeNames[settings.borderStyle];
-  values[8] = std::to_string(settings.linesPerList[settings.formatNumber]);
   // Values 6 to 8 depend on the output device; nothing is drawn yet.
-  borderTypeText(program);
   refreshDeviceValues(program);
   values[9].clear();
 }

@@ -14,8 +14,6 @@ struct FormatSpec;
 inline constexpr std::string_view programNotice = "A catalogue and a label for every diskette.";
 static_assert(programNotice.size() == 43);
 
-inline constexpr int mainScreenBackground = 1;
-
 // Draws the whole screen; it leaves the title shown and parameter 1 to be
 // selected by the command loop's next turn.
 void drawMainScreen(Program& program);

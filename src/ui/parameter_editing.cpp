@@ -1,14 +1,14 @@
 #include "ui/parameter_editing.h"
 
 #include <cctype>
-#include <cfenv>
 #include <cmath>
-#include <cstdlib>
 
 #include "core/builtin_tables.h"
+#include "core/number_text.h"
 #include "core/offered_formats.h"
 #include "core/program.h"
 #include "screen/edit_field.h"
+#include "screen/message_box.h"
 #include "screen/prompt_regions.h"
 #include "ui/main_screen.h"
 
@@ -88,14 +88,14 @@ void stepValue(Program& program, int step) {
   }
 }
 
-void openPrompt(Program& program) {
+// The entry box, with the Insert state shown beside it.
+void openEntryPrompt(Program& program) {
   Console& console = program.console;
-  console.setColour(white, red);
-  drawBox(console, promptRegion::parameterEntry.box);
-  console.setColour(std::nullopt, blue);
+  const PromptRegion& region = promptRegion::parameterEntry;
+  drawBox(console, region.box);
   showInsertState(program);
-  console.setColour(std::nullopt, red);
-  console.locate(promptRegion::parameterEntry.textRow, promptRegion::parameterEntry.textColumn);
+  console.setColour(white, red);
+  console.locate(region.textRow, region.textColumn);
 }
 
 void showSpecRefusal(Program& program, FileSpecCheck::Refusal refusal) {
@@ -105,7 +105,7 @@ void showSpecRefusal(Program& program, FileSpecCheck::Refusal refusal) {
   console.playSound(soundEffect::refusedFileSpec);
   console.printText(refusal == FileSpecCheck::Refusal::directory ? directoryRefused : driveRefused);
   console.locate(region.textRow + 1, region.textColumn);
-  console.printText("Press any key to continue ");
+  console.printText(std::string(continuePromptText) + " ");
   console.waitKey();
   closePrompt(console, region);
   console.restoreRect(program.screen.bottomRowsBuffer);
@@ -167,7 +167,7 @@ void enterTitle(Program& program) {
 
 // One opening of the prompt; false when it has to open again.
 bool promptOnce(Program& program, int parameter, std::string& typedLines) {
-  openPrompt(program);
+  openEntryPrompt(program);
   switch (parameter) {
     case 2: return enterFileSpec(program);
     case 8: return enterLinesPerList(program, typedLines);
@@ -175,8 +175,6 @@ bool promptOnce(Program& program, int parameter, std::string& typedLines) {
     default: return true;
   }
 }
-
-bool isDecimalDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
@@ -205,20 +203,10 @@ void enterParameterText(Program& program) {
 }
 
 std::optional<long> roundedNumber(std::string_view text) {
-  std::size_t i = text.find_first_not_of(' ');
-  if (i == std::string_view::npos) return 0;
-  std::string number;
-  if (text[i] == '+' || text[i] == '-') number += text[i++];
-  while (i < text.size() && isDecimalDigit(text[i])) number += text[i++];
-  if (i < text.size() && text[i] == '.') {
-    number += text[i++];
-    while (i < text.size() && isDecimalDigit(text[i])) number += text[i++];
-  }
-  if (number.find_first_of("0123456789") == std::string::npos) return 0;
-  const double value = std::strtod(number.c_str(), nullptr);
-  if (!(std::fabs(value) < 1e9)) return std::nullopt;
-  std::fesetround(FE_TONEAREST);
-  return static_cast<long>(std::nearbyint(value));
+  const LeadingNumber number = leadingNumber(text, Exponent::notRead);
+  if (!number.found) return 0;
+  if (!(std::fabs(number.value) < 1e9)) return std::nullopt;
+  return static_cast<long>(roundHalfEven(number.value));
 }
 
 }  // namespace catlabel

@@ -24,8 +24,8 @@ void enterParameterText(Program& program);
 // first parameter.
 int selectionAfterField(int parameter, FieldEnd end);
 
-// The text read as a decimal number and rounded to the nearest integer (a
-// half to the even neighbour); 0 when it does not begin with a number, and
+// The text read as a decimal number, without an exponent, and rounded to the
+// nearest integer (a half to the even neighbour); 0 when it does not begin with a number, and
 // nothing when the number is too large to be a count of lines.
 std::optional<long> roundedNumber(std::string_view text);
 

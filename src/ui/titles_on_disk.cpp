@@ -21,9 +21,11 @@ namespace {
 
 using namespace colour;
 
-// A message from column 24 up to the box's right side, covering what stood there.
+constexpr int messageColumn = 24;
+
+// A message from its column up to the box's right side, covering what stood there.
 std::string boxLine(std::string text) {
-  text.resize(53 - 24 + 1, ' ');
+  text.resize(static_cast<std::size_t>(messageRegion::threeLines.right - messageColumn + 1), ' ');
   return text;
 }
 
@@ -51,8 +53,8 @@ void showDriveNotThere(Program& program) {
   Console& console = program.console;
   const std::string& drive = program.settings.driveSpec;
   console.playSound(soundEffect::driveProblem);
-  printAt(console, 20, 24, boxLine(std::string(problemWithDriveText) + drive));
-  printAt(console, 21, 24, pressAnyKeyText);
+  printAt(console, 20, messageColumn, boxLine(std::string(problemWithDriveText) + drive));
+  printAt(console, 21, messageColumn, pressAnyKeyText);
   console.waitKey();
   program.screen.messageTimer = 1.0;
 }
@@ -61,8 +63,8 @@ void showTitleNotFound(Program& program) {
   Console& console = program.console;
   console.setColour(white, red);
   drawBox(console, messageRegion::threeLines);
-  printAt(console, 20, 24, boxLine("File " + std::string(titleFileName) + " Not Found"));
-  printAt(console, 21, 24, "On Drive " + program.settings.driveSpec);
+  printAt(console, 20, messageColumn, boxLine("File " + std::string(titleFileName) + " Not Found"));
+  printAt(console, 21, messageColumn, "On Drive " + program.settings.driveSpec);
   console.playSound(soundEffect::message);
   program.screen.messageTimer = console.timeOfDay();
 }
@@ -105,7 +107,7 @@ void readTitle(Program& program) {
   runAtStep(program, Step::writeTitleFile, [&] {
     console.setColour(white, red);
     drawBox(console, messageRegion::twoLines);
-    printAt(console, 20, 24, "Reading Title From Drive " + drive);
+    printAt(console, 20, messageColumn, "Reading Title From Drive " + drive);
     driveThere = program.disk.driveValid(drive);
   });
   if (!driveThere) return showDriveNotThere(program);
@@ -125,7 +127,7 @@ void readTitle(Program& program) {
   screen.listTitle = controlBytesReplaced(std::move(title));
   screen.parameterValues[9] = screen.listTitle;
   console.setColour(white, red);
-  printAt(console, 20, 24, "Title Retrieved From Drive " + drive);
+  printAt(console, 20, messageColumn, "Title Retrieved From Drive " + drive);
   showTitleValue(program);
   screen.messageTimer = console.timeOfDay();
 }

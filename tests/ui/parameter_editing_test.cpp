@@ -40,7 +40,7 @@ TEST(RoundedNumber, ReadsTheLeadingNumberAndRoundsHalvesToEven) {
   };
   for (const Case& c : {Case{"66", 66}, Case{"  40", 40}, Case{"abc", 0}, Case{"0", 0}, Case{"", 0},
                         Case{"12x", 12}, Case{"2.5", 2}, Case{"3.5", 4}, Case{"27.6", 28}, Case{"-4", -4},
-                        Case{"-", 0}, Case{"99999999999", std::nullopt}})
+                        Case{"-", 0}, Case{"2E1", 2}, Case{"99999999999", std::nullopt}})
     EXPECT_EQ(roundedNumber(c.text), c.expected) << c.text;
 }
 
