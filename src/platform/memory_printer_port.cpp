@@ -37,6 +37,7 @@ std::size_t MemoryPrinterPort::writeSome(std::string_view bytes) {
 
 void MemoryPrinterPort::endJob() {
   jobs_.push_back(job_);
+  jobLanguages_.push_back(language_);
   job_.clear();
 }
 

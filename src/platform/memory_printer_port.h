@@ -28,6 +28,9 @@ class MemoryPrinterPort : public PrinterPort {
   const std::string& bytes(int port = 0) const { return received_[static_cast<std::size_t>(port)]; }
   // Each ended job's bytes, in order, on whichever port it went to.
   const std::vector<std::string>& jobs() const { return jobs_; }
+  // The language each ended job was announced in.
+  const std::vector<PrinterLanguage>& jobLanguages() const { return jobLanguages_; }
+  void setJobLanguage(PrinterLanguage language) override { language_ = language; }
   int jobsAbandoned() const { return jobsAbandoned_; }
   int port() const { return port_; }
   bool isOpen() const { return isOpen_; }
@@ -37,6 +40,8 @@ class MemoryPrinterPort : public PrinterPort {
  private:
   std::array<std::string, printerPortCount> received_;
   std::vector<std::string> jobs_;
+  std::vector<PrinterLanguage> jobLanguages_;
+  PrinterLanguage language_ = PrinterLanguage::unknown;
   std::string job_;
   std::string defaultDirectory_;
   int port_ = 0;

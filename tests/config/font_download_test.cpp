@@ -175,6 +175,8 @@ TEST(FontDownload, TheSelectionAndItsFileAndEveryFailureEndInOneMessage) {
     if (!message) {
       // The reset, then the block in the same job.
       EXPECT_EQ(f.printer.jobs(), std::vector<std::string>{std::string(printerReset) + fontBlock("72", font)});
+      // A laser printer's job whatever the Output Device (NonLaser here).
+      EXPECT_EQ(f.printer.jobLanguages(), std::vector<PrinterLanguage>{PrinterLanguage::pcl});
       continue;
     }
     EXPECT_TRUE(f.printer.jobs().empty()) << c.typed;
