@@ -4,7 +4,6 @@
 // (A:\GAMES\README.TXT).
 // The quiet operations never throw; they return their failure results. The
 // services keep the current drive and directories themselves (never chdir).
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>

@@ -8,7 +8,6 @@
 #include <ctime>
 #include <list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
