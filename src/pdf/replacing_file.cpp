@@ -1,6 +1,5 @@
 #include "pdf/replacing_file.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,16 +7,11 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/host_replacement.h"
+
 namespace catlabel::pdf {
 
 namespace {
-
-// mkstemp makes the file private; a PDF gets the permissions of any new file.
-mode_t newFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
 
 bool isRegularFile(const std::string& path) {
   struct stat st {};
@@ -27,14 +21,11 @@ bool isRegularFile(const std::string& path) {
 }  // namespace
 
 ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {
-  temporary_ = target_ + ".XXXXXX";
-  const int fd = mkstemp(temporary_.data());
+  const int fd = createReplacement(target_, newHostFileMode(), temporary_);
   if (fd < 0) {
     openError_ = fail();
-    temporary_.clear();
     return;
   }
-  fchmod(fd, newFileMode());
   file_ = fdopen(fd, "wb");
   if (!file_) {
     openError_ = fail();
@@ -69,7 +60,7 @@ std::string ReplacingFile::commit(const std::string& backup) {
   if (!flushed || !closed) return fail();
   const bool backedUp = !backup.empty() && isRegularFile(target_);
   if (backedUp && std::rename(target_.c_str(), backup.c_str()) != 0) return fail();
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  if (!putReplacementInPlace(temporary_, target_)) {
     const std::string reason = fail();
     if (backedUp) std::rename(backup.c_str(), target_.c_str());
     return reason;

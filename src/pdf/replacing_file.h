@@ -1,7 +1,7 @@
 #pragma once
 // An output file that replaces its target only when it is complete: the
 // bytes go to a temporary file beside it, renamed over the target at the
-// end, so a failed run keeps the old file.
+// end (platform/host_replacement.h), so a failed run keeps the old file.
 #include <cstdio>
 #include <string>
 #include <string_view>

@@ -1,12 +1,12 @@
 // Writes to a disk file. Each write reaches the host at once, so a failure is
 // reported by the write that caused it. A replacing writer commits on close.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/file_access_impl.h"
 #include "platform/host_errors.h"
+#include "platform/host_replacement.h"
 #include "platform/io_error.h"
 
 namespace catlabel {
@@ -75,17 +75,10 @@ void FileWriter::close() {
     if (impl_->replacing) unlink(impl_->tempPath.c_str());
     throwHostError(error, impl_->name);
   }
-  if (!impl_->replacing) return;
-  if (rename(impl_->tempPath.c_str(), impl_->finalPath.c_str()) != 0) {
+  if (impl_->replacing && !putReplacementInPlace(impl_->tempPath, impl_->finalPath)) {
     int error = errno;
     unlink(impl_->tempPath.c_str());
     throwHostError(error, impl_->name);
-  }
-  std::string directory = impl_->finalPath.substr(0, impl_->finalPath.find_last_of('/') + 1);
-  int dirFd = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    fsync(dirFd);
-    ::close(dirFd);
   }
 }
 

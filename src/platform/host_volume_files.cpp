@@ -9,9 +9,9 @@
 
 #include "platform/file_access_impl.h"
 #include "platform/host_errors.h"
+#include "platform/host_replacement.h"
 #include "platform/host_volume.h"
 #include "platform/io_error.h"
-#include "platform/replacement_names.h"
 #include "platform/short_names.h"
 
 namespace catlabel {
@@ -51,12 +51,6 @@ int openRegular(int dirFd, const std::string& hostName, int flags, const std::st
 int openRegular(const std::string& hostPath, int flags, const std::string& name, int notRegularCode) {
   struct stat st;
   return openRegular(AT_FDCWD, hostPath, flags, name, notRegularCode, st);
-}
-
-mode_t creationMode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
 }
 
 }  // namespace
@@ -107,7 +101,7 @@ std::unique_ptr<FileWriter> HostVolume::openWriter(const FileTarget& target, int
 // Writes a new file beside the old one; close() renames it into place.
 std::unique_ptr<FileWriter> HostVolume::openReplace(const FileTarget& target, const std::string& shownName) {
   std::string finalPath = target.hostPath;
-  mode_t mode = creationMode();
+  unsigned mode = newHostFileMode();
   if (target.exists) {
     // The new copy goes where the old file really is, so a link to it stays.
     std::string real = realHostPath(target.hostPath);
@@ -126,13 +120,8 @@ std::unique_ptr<FileWriter> openReplacingHostFile(const std::string& finalPath, 
   file->name = shownName;
   file->replacing = true;
   file->finalPath = finalPath;
-  std::string pattern = replacementTemplate(finalPath.substr(0, finalPath.find_last_of('/') + 1));
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  file->fd = mkostemp(name.data(), O_CLOEXEC);
+  file->fd = createReplacement(finalPath, mode, file->tempPath);
   if (file->fd < 0) throwHostError(errno, file->name);
-  file->tempPath = name.data();
-  fchmod(file->fd, mode);
   return makeFileWriter(std::move(file));
 }
 
