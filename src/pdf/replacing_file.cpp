@@ -18,9 +18,18 @@ bool isRegularFile(const std::string& path) {
   return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool isFileOrNothing(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {
+  if (!isFileOrNothing(target_)) {
+    openError_ = "not a file that a PDF can replace";
+    return;
+  }
   const int fd = createReplacement(target_, newHostFileMode(), temporary_);
   if (fd < 0) {
     openError_ = fail();
