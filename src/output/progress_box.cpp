@@ -4,6 +4,7 @@
 
 #include "catalog/file_entry.h"
 #include "core/program.h"
+#include "platform/drive_path.h"
 #include "platform/short_names.h"
 #include "screen/placed_text.h"
 #include "screen/prompt_regions.h"
@@ -34,8 +35,7 @@ void openBox(Program& program, int driveLetter, std::string_view driveText, std:
   writeBesideCursor(console, 21, 29, progressStopText, text);
   std::string where = upperAscii(driveText);
   if (where.empty() && driveLetter > 0) where = std::string(1, static_cast<char>(driveLetter));
-  where += path;
-  if (where.empty() || where.back() != '\\') where += '\\';
+  where = withTrailingBackslash(where + std::string(path));
   if (where.size() > pathRoom) where = std::string(cutMark) + where.substr(where.size() - (pathRoom - cutMark.size()));
   writeBesideCursor(console, boxRow, firstColumn, where, text);
   program.run.progressNameColumn = firstColumn + static_cast<int>(where.size());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -114,6 +115,11 @@ std::string realHostPath(const std::string& hostPath) {
   std::string result(resolved);
   std::free(resolved);
   return result;
+}
+
+std::string hostWorkingDirectory() {
+  std::vector<char> buffer(PATH_MAX + 1);
+  return getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) : std::string{};
 }
 
 void setHostDateTime(FileInfo& info, time_t modified) {
