@@ -194,17 +194,8 @@ void labelFoot(PrinterLines& lines) {
   }
 }
 
-bool printFrame(Program& program, TextColumns& out) {
-  switch (layoutFamily(program.formats.rows[static_cast<std::size_t>(program.settings.formatNumber)].code)) {
-    case LayoutFamily::borderedList: return printBorderedFrame(program, out);
-    case LayoutFamily::page: return printPageFrame(program, out);
-    case LayoutFamily::label: return printLabelFrame(program, out);
-  }
-  return true;
-}
-
-}  // namespace
-
+// The three families. Each returns false when the user stopped the walk:
+// the foot is then left out.
 bool printBorderedFrame(Program& program, TextColumns& out) {
   PrinterLines lines(program, out);
   setLineWidth(program, lines.format);
@@ -244,6 +235,17 @@ bool printLabelFrame(Program& program, TextColumns& out) {
   labelFoot(lines);
   return true;
 }
+
+bool printFrame(Program& program, TextColumns& out) {
+  switch (layoutFamily(program.formats.rows[static_cast<std::size_t>(program.settings.formatNumber)].code)) {
+    case LayoutFamily::borderedList: return printBorderedFrame(program, out);
+    case LayoutFamily::page: return printPageFrame(program, out);
+    case LayoutFamily::label: return printLabelFrame(program, out);
+  }
+  return true;
+}
+
+}  // namespace
 
 void printPrinterListing(Program& program) {
   RunValues& run = program.run;

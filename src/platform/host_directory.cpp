@@ -169,6 +169,10 @@ std::shared_ptr<HostListing> readHostDirectoryAt(int dirFd, HostDetail detail) {
   return listingOfNames(dirFd, std::move(names), detail);
 }
 
+namespace {
+
+// A host directory read afresh, kinds only, for the cache. nullptr with errno
+// on failure.
 std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir) {
   const int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
@@ -182,6 +186,8 @@ std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir)
   for (std::size_t i = 0; i < listing->entries.size(); ++i) listing->byShortName.emplace(listing->entries[i].shortName, i);
   return listing;
 }
+
+}  // namespace
 
 std::shared_ptr<const HostListing> DirectoryCache::listing(const std::string& hostDir, bool needCertainty) {
   struct stat st;

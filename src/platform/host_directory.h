@@ -80,11 +80,9 @@ class DirectoryCache {
 // taken as the directory reports it), or the files' dates and sizes too.
 enum class HostDetail { kinds, datesAndSizes };
 
-// Reads a host directory afresh (no cache), kinds only. nullptr with errno
-// on failure.
-std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir);
-// The same for a directory open at the descriptor, which stays open: its
-// names read once, then each looked at once at most, relative to it.
+// Reads the directory open at the descriptor, which stays open: its names
+// read once, then each looked at once at most, relative to it. nullptr with
+// errno on failure.
 std::shared_ptr<HostListing> readHostDirectoryAt(int dirFd, HostDetail detail);
 
 // The two halves of that reading. A name removed between them is no file
