@@ -17,8 +17,6 @@ namespace catlabel {
 
 namespace {
 
-long long nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
-
 constexpr std::size_t direntBufferSize = 32 * 1024;
 
 // Local times by the minute: the files of a directory mostly share a few
@@ -200,7 +198,7 @@ std::shared_ptr<const HostListing> DirectoryCache::listing(const std::string& ho
     errno = ENOTDIR;
     return nullptr;
   }
-  Stamp stamp{st.st_dev, st.st_ino, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
+  const HostFileStamp stamp = stampOf(st);
   auto it = slots_.find(hostDir);
   if (it != slots_.end() && it->second.stamp == stamp && !(needCertainty && it->second.recent)) {
     ages_.splice(ages_.begin(), ages_, it->second.age);

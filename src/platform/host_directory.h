@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/file_info.h"
+#include "platform/host_file_stamp.h"
 
 namespace catlabel {
 
@@ -45,7 +46,7 @@ struct HostListing {
 };
 
 // Listings keyed by host directory. A listing is reused while the directory's
-// identity and change times are the same. A change made within the clock
+// stamp (which directory, its size and times) is the same. A change made within the clock
 // granularity of the listing can hide behind an equal time stamp, so such a
 // recent listing is refreshed when the caller asks for certainty (a whole
 // listing, or a name that was not found) — never once per file.
@@ -56,15 +57,8 @@ class DirectoryCache {
   void forget(const std::string& hostDir);
 
  private:
-  struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    long long mtime = 0;
-    long long ctime = 0;
-    bool operator==(const Stamp&) const = default;
-  };
   struct Slot {
-    Stamp stamp;
+    HostFileStamp stamp;
     bool recent = false;
     std::shared_ptr<const HostListing> listing;
     std::list<std::string>::iterator age;
