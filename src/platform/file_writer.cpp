@@ -17,6 +17,13 @@ std::unique_ptr<FileWriter> makeFileWriter(std::unique_ptr<FileWriter::Impl> imp
   return std::unique_ptr<FileWriter>(new FileWriter(std::move(impl)));
 }
 
+std::unique_ptr<FileWriter> makeFileWriter(int fd, std::string name) {
+  auto file = std::make_unique<FileWriter::Impl>();
+  file->fd = fd;
+  file->name = std::move(name);
+  return makeFileWriter(std::move(file));
+}
+
 FileWriter::~FileWriter() {
   if (!impl_ || impl_->closed) return;
   if (impl_->replacing) {

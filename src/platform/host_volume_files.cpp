@@ -85,17 +85,15 @@ std::unique_ptr<FileWriter> HostVolume::openWrite(const DirectoryComponents& dir
 // Truncation waits for the type check, so it never reaches a device.
 std::unique_ptr<FileWriter> HostVolume::openWriter(const FileTarget& target, int openFlags,
                                                    const std::string& shownName) {
-  auto file = std::make_unique<FileWriter::Impl>();
-  file->name = shownName;
-  file->fd = openRegular(target.hostPath, O_WRONLY | O_CREAT | (openFlags & ~O_TRUNC), file->name,
-                         errorCode::badFileName);
+  const int fd =
+      openRegular(target.hostPath, O_WRONLY | O_CREAT | (openFlags & ~O_TRUNC), shownName, errorCode::badFileName);
   shared_.cache.forget(target.directoryHost);
-  if ((openFlags & O_TRUNC) && ftruncate(file->fd, 0) != 0) {
+  if ((openFlags & O_TRUNC) && ftruncate(fd, 0) != 0) {
     int error = errno;
-    close(file->fd);
-    throwHostError(error, file->name);
+    close(fd);
+    throwHostError(error, shownName);
   }
-  return makeFileWriter(std::move(file));
+  return makeFileWriter(fd, shownName);
 }
 
 // Writes a new file beside the old one; close() renames it into place.
