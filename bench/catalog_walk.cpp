@@ -12,23 +12,8 @@
 #include "errors/error_handler.h"
 #include "output/guarded_sink.h"
 #include "output/report_file_listing.h"
-#include "platform/console.h"
+#include "platform/headless_console.h"
 #include "platform/output_buffer.h"
-
-namespace {
-
-// A console with nobody at the keyboard.
-class QuietConsole : public catlabel::Console {
- protected:
-  std::optional<catlabel::Key> readKey() override { return std::nullopt; }
-  void discardTypedAhead() override {}
-  void idle(double) override {}
-  void sleep(double) override {}
-  double secondsSinceMidnight() override { return 0; }
-  void ringBell(int) override {}
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -36,7 +21,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   using namespace catlabel;
-  QuietConsole console;
+  HeadlessConsole console;  // nobody at the keyboard
   DiskServices disk;
   Program program(console, disk, handleError);
   disk.mapDrive('A', argv[1]);

@@ -1,7 +1,9 @@
 // The disk image readers on any bytes: the input is a disk image file
 // (FAT diskette or hard disk, ISO 9660 CD) mapped as drive A:. Every
-// directory is walked as the catalogue walks it, every file is read to its
-// end, and the members of every archive are listed.
+// directory is walked twice, through the quiet operations and drive paths
+// and as the catalogue walks it (one reading per directory, entered and left
+// again); every file is read to its end, and the members of every archive
+// are listed.
 //
 // The seeds in corpus/disk_image/ are small volumes made by mformat,
 // mkfs.fat, sfdisk, mtools and genisoimage, cut after their last used
@@ -15,21 +17,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "catalog/archive_reader.h"
 #include "platform/disk_services.h"
 #include "platform/drive_path.h"
+#include "platform/drive_walk.h"
 #include "platform/io_error.h"
 
 namespace {
 
 using namespace catlabel;
 
-void readWhole(DiskServices& disk, const std::string& name) {
+// Opens a file of the directory that the walk stands in.
+using Opener = std::function<std::unique_ptr<FileReader>(std::string_view name)>;
+
+void readWhole(const Opener& open, const std::string& name) {
   try {
-    std::unique_ptr<FileReader> file = disk.openRead(name);
+    std::unique_ptr<FileReader> file = open(name);
     char buffer[4096];
     while (file->read(buffer, sizeof buffer) == sizeof buffer) {
     }
@@ -37,8 +44,8 @@ void readWhole(DiskServices& disk, const std::string& name) {
   }
 }
 
-void listMembers(DiskServices& disk, const std::string& name) {
-  ArchiveReader reader([&](std::string_view file) { return disk.openRead(file); });
+void listMembers(const Opener& open, const std::string& name) {
+  ArchiveReader reader([&](std::string_view file) { return open(file); });
   if (reader.openArchive(name) != ArchiveStatus::ok) return;
   std::string member;
   FileInfo info;
@@ -52,15 +59,39 @@ void walk(DiskServices& disk, const std::string& path) {
   } catch (const IoError&) {
     return;  // too deep for a drive path, or not a directory after all
   }
+  const Opener open = [&](std::string_view name) { return disk.openRead(name); };
   for (const std::string& field : disk.readFileNames("*.*")) {
     const std::string name(trimTrailingBlanks(field));
     FileInfo info;
     disk.fileInfo(name, info);
-    readWhole(disk, name);
-    listMembers(disk, name);
+    readWhole(open, name);
+    listMembers(open, name);
   }
   for (const std::string& field : disk.readSubdirNames("*.*"))
     walk(disk, (path == "A:\\" ? path : path + "\\") + std::string(trimTrailingBlanks(field)));
+}
+
+void walkAsCatalogued(DriveWalk& walk) {
+  const DirectoryPass pass = walk.read("*.*");
+  const Opener open = [&](std::string_view name) { return walk.openRead(name); };
+  for (const WalkFile& file : pass.files) {
+    const std::string name(trimTrailingBlanks(file.nameField));
+    readWhole(open, name);
+    listMembers(open, name);
+  }
+  for (const std::string& subdir : pass.subdirs) {
+    if (!walk.enter(subdir)) continue;
+    walkAsCatalogued(walk);
+    walk.leave();
+  }
+}
+
+void walkAsCatalogued(DiskServices& disk) {
+  try {
+    disk.changeDirectory("A:\\");
+    walkAsCatalogued(*disk.walkCurrentDirectory());
+  } catch (const IoError&) {
+  }
 }
 
 }  // namespace
@@ -85,6 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   disk.freeSpace("A");
   disk.volumeLabel("A");
   walk(disk, "A:\\");
+  walkAsCatalogued(disk);
   disk.unmapDrive('A');
   return 0;
 }

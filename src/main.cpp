@@ -107,14 +107,14 @@ std::optional<int> answerWithoutScreen(const ParsedCommandLine& parsed) {
 }
 
 // catlabel --print: no terminal is needed, on either side.
-int runPrintRuns(DiskServices& disk, const CommandLine& commandLine) {
+int runPrintRuns(DiskServices& disk, const CommandLine& commandLine,
+                 const std::array<std::string, printerPortCount>& targets) {
   const ParsedBatchOptions options = parseBatchOptions(commandLine.runOptions);
   if (!options.options) {
     std::cerr << options.error << '\n' << shortUsageText();
     return 2;
   }
   HeadlessConsole console;
-  const std::array<std::string, printerPortCount> targets = portTargets(commandLine);
   HostPrinterPort hostPorts(targets);
   pdf::PdfPrinterPort printer(hostPorts, targets);
   const BatchServices services{console, disk, printer, std::cerr, static_cast<bool>(isatty(STDERR_FILENO))};
@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
   }
   if (commandLine.action == CommandAction::print) {
     try {
-      return runPrintRuns(disk, commandLine);
+      return runPrintRuns(disk, commandLine, targets);
     } catch (const std::exception& error) {
       std::cerr << diagnosticPrefix << error.what() << '\n';
       return 1;

@@ -8,7 +8,6 @@
 //   ArchiveReader reader([&](std::string_view name) { return disk.openRead(name); });
 //   if (reader.openArchive(name) == ArchiveStatus::ok)
 //     while (reader.nextMember(memberName, info) == ArchiveStatus::ok) ...
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "catalog/archive_scan.h"
-#include "catalog/little_endian.h"
+#include "platform/little_endian.h"
 
 namespace catlabel {
 namespace {

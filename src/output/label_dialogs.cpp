@@ -9,6 +9,7 @@
 #include "core/number_text.h"
 #include "core/program.h"
 #include "output/label_sheet_map.h"
+#include "platform/short_names.h"
 #include "screen/edit_field.h"
 #include "screen/placed_text.h"
 
@@ -36,10 +37,9 @@ NumberAnswer readNumberAnswer(Console& console, int row, int column, std::string
   FieldOptions options;
   options.rightEdge = dialogRight;
   options.escapeEnds = true;
-  std::string entry;
-  editField(console, entry, options);
-  for (char& c : entry)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  std::string typed;
+  editField(console, typed, options);
+  std::string entry = upperAscii(typed);
   if (entry.empty()) entry = emptyMeans;
   const LeadingNumber number = leadingNumber(entry);
   return {entry, number.found ? roundHalfEven(number.value) : 0.0};

@@ -4,17 +4,9 @@
 
 #include "core/number_format.h"
 #include "platform/cp437.h"
+#include "platform/drive_path.h"
 
 namespace catlabel {
-
-namespace {
-
-std::string withoutTrailingBlanks(std::string_view text) {
-  const std::size_t end = text.find_last_not_of(' ');
-  return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
-}  // namespace
 
 long long byteFigure(std::uint64_t bytes) { return static_cast<long long>(std::min<std::uint64_t>(bytes, INT64_MAX)); }
 
@@ -32,7 +24,7 @@ void setTitleValues(RunValues& run, std::string_view title) {
 }
 
 std::string volumeTextFor(std::string_view label) {
-  const std::string trimmed = withoutTrailingBlanks(label);
+  const std::string trimmed(trimTrailingBlanks(label));
   return trimmed.empty() ? std::string() : std::string(volumeIdText) + controlBytesReplaced(trimmed);
 }
 

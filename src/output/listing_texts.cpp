@@ -11,6 +11,8 @@ std::string lowerCase(std::string_view text) {
   return result;
 }
 
+std::string shownName(const FileEntry& entry) { return entry.memberIndex != 0 ? lowerCase(entry.name) : entry.name; }
+
 std::string nameText(const FileEntry& entry) {
   std::string field = entry.name.substr(0, entryNameLength);
   field.resize(entryNameLength, ' ');
@@ -55,6 +57,11 @@ std::string sizeDateTimeText(const FileInfo& info, int dateOrder, std::string_vi
   (text += "  ") += dateText(info, dateOrder, separator);
   (text += "  ") += timeText(info);
   return text;
+}
+
+std::string framedFilesLine(int totalFiles, std::string_view dateTime) {
+  constexpr std::string_view filesWord = "Files   ";
+  return numberStyle(totalFiles) + std::string(filesWord) + std::string(dateTime);
 }
 
 std::string directoryBytesText(std::uint64_t bytes, PictureFormat format) {

@@ -29,8 +29,11 @@ std::string directoryBytesText(std::uint64_t bytes, PictureFormat format = forma
 
 std::string lowerCase(std::string_view text);
 
-// What follows the file count at the foot of a framed listing (the screen
-// box and the printer frames), before the date and time.
-inline constexpr std::string_view framedFilesText = "Files   ";
+// The name of an entry as the progress box shows it: a member's in lower case.
+std::string shownName(const FileEntry& entry);
+
+// The line at the foot of a framed listing (the screen box and the printer
+// frames): the file count, "Files   ", the date and time.
+std::string framedFilesLine(int totalFiles, std::string_view dateTime);
 
 }  // namespace catlabel

@@ -177,13 +177,6 @@ bool labelPadded(const PrinterLines& lines) {
   return lines.device != OutputDevice::averyLaser || (formatNumber != 13 && formatNumber != 15);
 }
 
-void labelFilesLine(PrinterLines& lines) {
-  lines.out.tab(lines.format.filesTab);
-  lines.out.text(lines.filesText());
-  lines.out.lineEnd();
-  lines.count();
-}
-
 void labelFoot(PrinterLines& lines) {
   const RunValues& run = lines.run;
   if (run.reserveLine == 1) lines.count();  // the after-codes' line
@@ -194,56 +187,59 @@ void labelFoot(PrinterLines& lines) {
   }
 }
 
-bool printFrame(Program& program, TextColumns& out) {
-  switch (layoutFamily(program.formats.rows[static_cast<std::size_t>(program.settings.formatNumber)].code)) {
-    case LayoutFamily::borderedList: return printBorderedFrame(program, out);
-    case LayoutFamily::page: return printPageFrame(program, out);
-    case LayoutFamily::label: return printLabelFrame(program, out);
+// What follows the walk: the files line, between rules or blank lines.
+void borderedAfterWalk(PrinterLines& lines) {
+  separator(lines);
+  if (lines.program.settings.dateTimeAtBottom == 0) sidedTextLine(lines, lines.format.filesTab, lines.filesText());
+}
+
+void pageAfterWalk(PrinterLines& lines) {
+  emptyPageLine(lines);
+  if (lines.program.settings.dateTimeAtBottom == 0)
+    pageTextLine(lines, lines.run.leftMargin + lines.format.filesTab, lines.filesText());
+  emptyPageLine(lines);
+}
+
+void labelAfterWalk(PrinterLines& lines) {
+  if (lines.program.settings.dateTimeAtBottom != 0) return;
+  lines.out.tab(lines.format.filesTab);
+  lines.out.text(lines.filesText());
+  lines.out.lineEnd();
+  lines.count();
+}
+
+// The parts of the frame of each family.
+struct FrameParts {
+  void (*head)(PrinterLines&);
+  void (*afterWalk)(PrinterLines&);
+  void (*foot)(PrinterLines&);
+};
+
+FrameParts framePartsOf(LayoutFamily family) {
+  switch (family) {
+    case LayoutFamily::borderedList: break;
+    case LayoutFamily::page: return {pageHead, pageAfterWalk, pageFoot};
+    case LayoutFamily::label: return {labelHead, labelAfterWalk, labelFoot};
   }
+  return {borderedHead, borderedAfterWalk, borderedFoot};
+}
+
+// The head, the walk and the foot of the format's family; false when the
+// user stopped the walk: the foot is then left out.
+bool printFrame(Program& program, TextColumns& out) {
+  PrinterLines lines(program, out);
+  setLineWidth(program, lines.format);
+  const FrameParts frame = framePartsOf(lines.family);
+  frame.head(lines);
+  if (program.settings.printFileNames == 0) {
+    if (!walk(lines)) return false;
+    frame.afterWalk(lines);
+  }
+  frame.foot(lines);
   return true;
 }
 
 }  // namespace
-
-bool printBorderedFrame(Program& program, TextColumns& out) {
-  PrinterLines lines(program, out);
-  setLineWidth(program, lines.format);
-  borderedHead(lines);
-  if (program.settings.printFileNames == 0) {
-    if (!walk(lines)) return false;
-    separator(lines);
-    if (program.settings.dateTimeAtBottom == 0) sidedTextLine(lines, lines.format.filesTab, lines.filesText());
-  }
-  borderedFoot(lines);
-  return true;
-}
-
-bool printPageFrame(Program& program, TextColumns& out) {
-  PrinterLines lines(program, out);
-  setLineWidth(program, lines.format);
-  pageHead(lines);
-  if (program.settings.printFileNames == 0) {
-    if (!walk(lines)) return false;
-    emptyPageLine(lines);
-    if (program.settings.dateTimeAtBottom == 0)
-      pageTextLine(lines, program.run.leftMargin + lines.format.filesTab, lines.filesText());
-    emptyPageLine(lines);
-  }
-  pageFoot(lines);
-  return true;
-}
-
-bool printLabelFrame(Program& program, TextColumns& out) {
-  PrinterLines lines(program, out);
-  setLineWidth(program, lines.format);
-  labelHead(lines);
-  if (program.settings.printFileNames == 0) {
-    if (!walk(lines)) return false;
-    if (program.settings.dateTimeAtBottom == 0) labelFilesLine(lines);
-  }
-  labelFoot(lines);
-  return true;
-}
 
 void printPrinterListing(Program& program) {
   RunValues& run = program.run;

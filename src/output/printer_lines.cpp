@@ -151,7 +151,7 @@ std::string PrinterLines::dateTimeText() const { return listingDateTime(program.
 std::string PrinterLines::dateText() const { return listingDateTime(program.console).date; }
 
 std::string PrinterLines::filesText() const {
-  return numberStyle(run.totalFiles) + std::string(framedFilesText) + dateTimeText();
+  return framedFilesLine(run.totalFiles, dateTimeText());
 }
 
 }  // namespace catlabel

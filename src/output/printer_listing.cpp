@@ -123,8 +123,7 @@ void PrinterListing::printCell(int column, const FileEntry& entry, const FileInf
   const int shift = lines_.family == LayoutFamily::page ? lines_.run.leftMargin : 0;
   out.tab(lines_.format.columnTabs[static_cast<std::size_t>(column)] + shift);
   out.text(nameText(entry));
-  progressBox(lines_.program, ProgressMode::showName, 0, {}, listing.dirPath,
-              entry.memberIndex != 0 ? lowerCase(entry.name) : entry.name);
+  progressBox(lines_.program, ProgressMode::showName, 0, {}, listing.dirPath, shownName(entry));
   switch (lines_.format.infoKind) {
     case 3: out.text(formatFitted(info.size, pictures::narrowSize)); break;
     case 2: out.text(" " + dateText(info, settings.dateOrder, settings.dateSeparator) + " "); break;

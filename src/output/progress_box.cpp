@@ -4,7 +4,9 @@
 
 #include "catalog/file_entry.h"
 #include "core/program.h"
+#include "platform/drive_path.h"
 #include "platform/short_names.h"
+#include "screen/placed_text.h"
 #include "screen/prompt_regions.h"
 
 namespace catlabel {
@@ -19,10 +21,10 @@ constexpr std::size_t lineWidth = 74 - firstColumn + 1;
 constexpr std::size_t pathRoom = lineWidth - entryNameLength;
 constexpr std::string_view cutMark = "...";
 
-void writeAt(Console& console, int row, int column, std::string_view text, int attribute) {
+// The box is drawn beside the listing: the cursor stays where it was.
+void writeBesideCursor(Console& console, int row, int column, std::string_view text, int attribute) {
   const CursorState saved = console.cursor();
-  console.locate(row, column);
-  console.writeAttr(text, attribute);
+  writeAt(console, row, column, text, attribute);
   console.locate(saved.row, saved.column);
 }
 
@@ -30,13 +32,12 @@ void openBox(Program& program, int driveLetter, std::string_view driveText, std:
   Console& console = program.console;
   const int text = Console::makeAttribute(colour::white, colour::red);
   drawBox(console, promptRegion::progress.box);
-  writeAt(console, 21, 29, progressStopText, text);
+  writeBesideCursor(console, 21, 29, progressStopText, text);
   std::string where = upperAscii(driveText);
   if (where.empty() && driveLetter > 0) where = std::string(1, static_cast<char>(driveLetter));
-  where += path;
-  if (where.empty() || where.back() != '\\') where += '\\';
+  where = withTrailingBackslash(where + std::string(path));
   if (where.size() > pathRoom) where = std::string(cutMark) + where.substr(where.size() - (pathRoom - cutMark.size()));
-  writeAt(console, boxRow, firstColumn, where, text);
+  writeBesideCursor(console, boxRow, firstColumn, where, text);
   program.run.progressNameColumn = firstColumn + static_cast<int>(where.size());
   program.run.progressNameEnd = 0;
 }
@@ -46,7 +47,7 @@ void showName(Program& program, std::string_view name) {
   std::string shown(name.substr(0, entryNameLength));
   const int end = run.progressNameColumn + static_cast<int>(shown.size());
   if (end < run.progressNameEnd) shown.append(static_cast<std::size_t>(run.progressNameEnd - end), ' ');
-  writeAt(program.console, boxRow, run.progressNameColumn, shown, Console::makeAttribute(colour::white, colour::red));
+  writeBesideCursor(program.console, boxRow, run.progressNameColumn, shown, Console::makeAttribute(colour::white, colour::red));
   run.progressNameEnd = end;
 }
 

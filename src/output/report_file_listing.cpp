@@ -78,7 +78,7 @@ void ReportFileListing::printHeader(const DirectoryListing& listing) {
 // A disk file's name as its host directory holds it; a drive without host
 // names (a disk image) has only the 8.3 name. A member keeps its listed name.
 std::string ReportFileListing::ownName(const FileEntry& entry) {
-  if (entry.memberIndex != 0) return cp437ToUtf8(lowerCase(entry.name));
+  if (entry.memberIndex != 0) return cp437ToUtf8(shownName(entry));
   const std::optional<std::string> host = program_.disk.hostPath(entry.name);
   if (!host) return cp437ToUtf8(entry.name);
   return longNameText(lastComponent(*host));
@@ -102,8 +102,7 @@ void ReportFileListing::printEntry(const FileInfo& info, const FileEntry& entry,
   const CatalogSettings& settings = program_.settings;
   out_.tab(nameColumn);
   out_.text(name);
-  progressBox(program_, ProgressMode::showName, 0, {}, listing.dirPath,
-              entry.memberIndex != 0 ? lowerCase(entry.name) : entry.name);
+  progressBox(program_, ProgressMode::showName, 0, {}, listing.dirPath, shownName(entry));
   out_.text(sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator));
   out_.lineEnd();
   ++program_.run.lineCount;

@@ -75,7 +75,7 @@ void printWalk(Program& program, ScreenBox& box) {
   if (run.quitFlag == quitText) return;
   separator(box);
   if (program.settings.dateTimeAtBottom == 0)
-    box.sideLine(filesColumn, numberStyle(run.totalFiles) + std::string(framedFilesText) + listingDateTime(program.console).text());
+    box.sideLine(filesColumn, framedFilesLine(run.totalFiles, listingDateTime(program.console).text()));
 }
 
 void printFoot(Program& program, ScreenBox& box) {

@@ -1,6 +1,5 @@
 #include "pdf/pcl_parser.h"
 
-#include <cmath>
 #include <string>
 
 namespace catlabel::pdf {

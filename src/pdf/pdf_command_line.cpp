@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/option_scanner.h"
+
 namespace catlabel::pdf {
 
 namespace {
@@ -9,8 +11,7 @@ namespace {
 constexpr std::string_view usageLine = "Usage: catlabel-pdf [--pcl] [--sheet 5196|5197|sleeve] [-o FILE] [FILE]\n";
 
 struct Parser {
-  const std::vector<std::string>& arguments;
-  std::size_t next = 0;
+  OptionScanner scanner;
   PdfCommandLine result;
   std::string error;
   bool inputGiven = false;
@@ -18,15 +19,6 @@ struct Parser {
   bool fail(const std::string& message) {
     error = pdfDiagnosticPrefix + message;
     return false;
-  }
-
-  std::optional<std::string> valueOf(const std::string& name, const std::optional<std::string>& inlineValue) {
-    if (inlineValue) return inlineValue;
-    if (next >= arguments.size()) {
-      fail("option '" + name + "' needs a value");
-      return std::nullopt;
-    }
-    return arguments[next++];
   }
 
   bool sheet(const std::string& value) {
@@ -43,21 +35,18 @@ struct Parser {
   }
 
   bool option(const std::string& argument) {
-    const std::size_t equals = argument.find('=');
-    const std::string name = argument.substr(0, equals);
-    const std::optional<std::string> inlineValue =
-        equals == std::string::npos ? std::nullopt : std::optional<std::string>(argument.substr(equals + 1));
+    const auto [name, inlineValue] = splitOption(argument);
     const bool takesValue = name == "--sheet" || name == "-o" || name == "--output";
-    if (!takesValue && inlineValue) return fail("option '" + name + "' takes no value");
+    if (!takesValue && inlineValue) return fail(takesNoValueText(name));
     if (name == "--help") return setAction(PdfAction::showUsage);
     if (name == "--version") return setAction(PdfAction::showVersion);
     if (name == "--pcl") {
       result.options.kind = StreamKind::pcl;
       return true;
     }
-    if (!takesValue) return fail("unknown option '" + argument + "'");
-    const std::optional<std::string> value = valueOf(name, inlineValue);
-    if (!value) return false;
+    if (!takesValue) return fail(unknownOptionText(argument));
+    const std::optional<std::string> value = scanner.valueOf(inlineValue);
+    if (!value) return fail(needsValueText(name));
     return name == "--sheet" ? sheet(*value) : output(*value);
   }
 
@@ -75,25 +64,15 @@ struct Parser {
   }
 
   bool parse() {
-    bool optionsEnded = false;
-    while (next < arguments.size()) {
-      const std::string& argument = arguments[next++];
-      if (!optionsEnded && argument == "--") {
-        optionsEnded = true;
-      } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
-        if (!option(argument)) return false;
-      } else if (!input(argument)) {
-        return false;
-      }
-    }
-    return true;
+    return scanner.scan([this](const std::string& argument) { return option(argument); },
+                        [this](const std::string& argument) { return input(argument); });
   }
 };
 
 }  // namespace
 
 ParsedPdfCommandLine parsePdfCommandLine(const std::vector<std::string>& arguments) {
-  Parser parser{arguments, 0, {}, {}, false};
+  Parser parser{OptionScanner(arguments), {}, {}, false};
   if (!parser.parse()) return {std::nullopt, parser.error};
   return {std::move(parser.result), {}};
 }

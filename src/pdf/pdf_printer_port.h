@@ -6,7 +6,6 @@
 // printer device (a printer command on the Screen or Disk device) keeps the
 // language of the job before it.
 #include <array>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>

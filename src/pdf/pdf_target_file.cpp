@@ -1,7 +1,5 @@
 #include "pdf/pdf_target_file.h"
 
-#include <sys/stat.h>
-
 #include <utility>
 
 #include "pdf/pdf_renderer.h"
@@ -15,13 +13,6 @@ namespace {
 
 [[noreturn]] void fault(int code, const std::string& path, const std::string& what) {
   throw IoError(code, path + ": " + what);
-}
-
-// A device, a pipe or a folder of that name is no PDF file to replace.
-void requireFileOrNothing(const std::string& path) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-    fault(errorCode::deviceUnavailable, path, "not a file that a PDF can replace");
 }
 
 }  // namespace
@@ -65,8 +56,8 @@ void PdfTargetFile::abandonJob() {
 }
 
 void PdfTargetFile::writePdf() const {
-  requireFileOrNothing(path_);
   ReplacingFile file(path_);
+  // A target refused as no file has no errno: it is unavailable.
   if (!file.opened()) fault(printerOpenFaultCode(file.failure()), path_, file.openError());
   PdfRenderer renderer({printed_.front().language, SheetGuide::none},
                        [&](std::string_view bytes) { return file.write(bytes); });

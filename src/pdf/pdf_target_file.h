@@ -19,7 +19,6 @@ class PdfTargetFile {
  public:
   explicit PdfTargetFile(std::string path);
 
-  bool inJob() const { return !job_.empty(); }
   // The language of the last job, dot-matrix before the first.
   StreamKind lastLanguage() const { return lastLanguage_; }
   // Takes all the bytes or, past what a run may hold, none ("out of

@@ -160,7 +160,7 @@ void PdfWriter::drawText(const Page& page, bool boxLayer) {
   };
   for (const PrintedCell& cell : page.cells) {
     if (isPaintedGlyph(cell.byte) != boxLayer || !visible(cell)) continue;
-    const unsigned long glyph = face(cell.style).glyphs[cell.byte];
+    const unsigned long glyph = glyphIndex(cell.style, cell.byte);
     if (glyph == 0) {
       notices_.once("the font has no glyph for code page 437 character " + std::to_string(cell.byte) +
                     "; it is left blank");

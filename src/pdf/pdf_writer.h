@@ -6,7 +6,6 @@
 // of code page 437.
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 

@@ -1,6 +1,5 @@
 #include "pdf/replacing_file.h"
 
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,33 +7,34 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/host_replacement.h"
+
 namespace catlabel::pdf {
 
 namespace {
-
-// mkstemp makes the file private; a PDF gets the permissions of any new file.
-mode_t newFileMode() {
-  const mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
 
 bool isRegularFile(const std::string& path) {
   struct stat st {};
   return lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool isFileOrNothing(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {
-  temporary_ = target_ + ".XXXXXX";
-  const int fd = mkstemp(temporary_.data());
-  if (fd < 0) {
-    openError_ = fail();
-    temporary_.clear();
+  if (!isFileOrNothing(target_)) {
+    openError_ = "not a file that a PDF can replace";
     return;
   }
-  fchmod(fd, newFileMode());
+  const int fd = createReplacement(target_, newHostFileMode(), temporary_);
+  if (fd < 0) {
+    openError_ = fail();
+    return;
+  }
   file_ = fdopen(fd, "wb");
   if (!file_) {
     openError_ = fail();
@@ -69,7 +69,7 @@ std::string ReplacingFile::commit(const std::string& backup) {
   if (!flushed || !closed) return fail();
   const bool backedUp = !backup.empty() && isRegularFile(target_);
   if (backedUp && std::rename(target_.c_str(), backup.c_str()) != 0) return fail();
-  if (std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  if (!putReplacementInPlace(temporary_, target_)) {
     const std::string reason = fail();
     if (backedUp) std::rename(backup.c_str(), target_.c_str());
     return reason;

@@ -1,7 +1,9 @@
 #pragma once
 // An output file that replaces its target only when it is complete: the
 // bytes go to a temporary file beside it, renamed over the target at the
-// end, so a failed run keeps the old file.
+// end (platform/host_replacement.h), so a failed run keeps the old file. A
+// target that is there but no regular file (a device, a pipe, a folder) is
+// refused, as the rename would put the PDF in its place.
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -23,7 +25,8 @@ class ReplacingFile {
   std::string commit(const std::string& backup = {});
   // Why the file could not be opened.
   const std::string& openError() const { return openError_; }
-  // The errno of the first failure: opening, writing or committing; 0 if none.
+  // The errno of the first failure: opening, writing or committing; 0 if
+  // none, and for a refused target.
   int failure() const { return failure_; }
 
  private:

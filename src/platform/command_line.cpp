@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "platform/option_scanner.h"
+
 namespace catlabel {
 
 namespace {
@@ -30,8 +32,7 @@ const RunOptionName* runOptionNamed(std::string_view name) {
 }
 
 struct Parser {
-  const std::vector<std::string>& arguments;
-  std::size_t next = 0;
+  OptionScanner scanner;
   CommandLine result;
   std::string error;
 
@@ -42,12 +43,9 @@ struct Parser {
 
   // The value of "--name VALUE" or "--name=VALUE".
   std::optional<std::string> valueOf(std::string_view name, const std::optional<std::string>& inlineValue) {
-    if (inlineValue) return inlineValue;
-    if (next >= arguments.size()) {
-      fail("option '" + std::string(name) + "' needs a value");
-      return std::nullopt;
-    }
-    return arguments[next++];
+    std::optional<std::string> value = scanner.valueOf(inlineValue);
+    if (!value) fail(needsValueText(name));
+    return value;
   }
 
   bool drive(const std::string& value) {
@@ -75,14 +73,11 @@ struct Parser {
 
   bool option(const std::string& given) {
     const std::string argument = given == "-h" ? "--help" : given == "-V" ? "--version" : given;
-    const std::size_t equals = argument.find('=');
-    const std::string name = argument.substr(0, equals);
-    const std::optional<std::string> inlineValue =
-        equals == std::string::npos ? std::nullopt : std::optional<std::string>(argument.substr(equals + 1));
+    const auto [name, inlineValue] = splitOption(argument);
     const RunOptionName* runOption = runOptionNamed(name);
     const bool takesValue =
         name == "--drive" || name == "--port" || name == "--home" || (runOption && runOption->takesValue);
-    if (!takesValue && inlineValue) return fail("option '" + name + "' takes no value");
+    if (!takesValue && inlineValue) return fail(takesNoValueText(name));
     if (name == "--help") return setAction(CommandAction::showUsage);
     if (name == "--version") return setAction(CommandAction::showVersion);
     if (name == "--echo-keys") return setAction(CommandAction::echoKeys);
@@ -92,7 +87,7 @@ struct Parser {
       result.quiet = true;
       return true;
     }
-    if (!takesValue) return fail("unknown option '" + argument + "'");
+    if (!takesValue) return fail(unknownOptionText(argument));
     const std::optional<std::string> value = valueOf(name, inlineValue);
     if (!value) return false;
     if (name == "--drive") return drive(*value);
@@ -128,18 +123,15 @@ struct Parser {
     return true;
   }
 
+  bool operand(const std::string& argument) {
+    result.arguments.push_back(argument);
+    return true;
+  }
+
   bool parse() {
-    bool optionsEnded = false;
-    while (next < arguments.size()) {
-      const std::string& argument = arguments[next++];
-      if (!optionsEnded && argument == "--") {
-        optionsEnded = true;
-      } else if (!optionsEnded && argument.size() > 1 && argument[0] == '-') {
-        if (!option(argument)) return false;
-      } else {
-        result.arguments.push_back(argument);
-      }
-    }
+    if (!scanner.scan([this](const std::string& argument) { return option(argument); },
+                      [this](const std::string& argument) { return operand(argument); }))
+      return false;
     if (result.action == CommandAction::print) return checkPrintRun();
     if (!result.runOptions.empty()) return fail("option '" + result.runOptions.front().name + "' needs --print");
     if (result.arguments.size() > 1)
@@ -158,7 +150,7 @@ struct Parser {
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
-  Parser parser{arguments, 0, {}, {}};
+  Parser parser{OptionScanner(arguments), {}, {}};
   if (!parser.parse()) return {std::nullopt, parser.error};
   return {std::move(parser.result), {}};
 }

@@ -2,12 +2,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <vector>
 
 #include "platform/disk_services.h"
 #include "platform/file_access_impl.h"
-#include "platform/host_errors.h"
 #include "platform/io_error.h"
 
 namespace catlabel {

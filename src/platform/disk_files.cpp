@@ -39,11 +39,9 @@ std::unique_ptr<FileWriter> DiskServices::openAppend(std::string_view path) { re
 std::unique_ptr<FileWriter> DiskServices::openReplace(std::string_view path) { return openWriter(path, WriteMode::replace); }
 
 std::unique_ptr<FileWriter> DiskServices::openHostForWriting(const std::string& hostPath) {
-  auto file = std::make_unique<FileWriter::Impl>();
-  file->name = hostPath;
-  file->fd = open(hostPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-  if (file->fd < 0) throwHostError(errno, hostPath);
-  return makeFileWriter(std::move(file));
+  const int fd = open(hostPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) throwHostError(errno, hostPath);
+  return makeFileWriter(fd, hostPath);
 }
 
 }  // namespace catlabel

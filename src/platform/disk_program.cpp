@@ -37,13 +37,8 @@ std::string userSettingsDirectory() {
 
 std::string absoluteHostPath(const std::string& path) {
   if (!path.empty() && path[0] == '/') return path;
-  std::vector<char> buffer(4096);
-  return getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) + "/" + path : path;
-}
-
-std::string withBackslash(std::string path) {
-  if (path.empty() || path.back() != '\\') path.push_back('\\');
-  return path;
+  const std::string workingDirectory = hostWorkingDirectory();
+  return workingDirectory.empty() ? path : joinHostPath(workingDirectory, path);
 }
 
 }  // namespace
@@ -79,12 +74,12 @@ void DiskServices::setHomeOverride(const std::string& hostPath) {
 
 std::string DiskServices::homeDirFor(std::string_view programDir, std::string_view settingsFile) {
   if (impl_->homeOverride)
-    if (auto form = impl_->driveFormOf(realHostPath(*impl_->homeOverride))) return withBackslash(*form);
-  const std::string programHome = withBackslash(std::string(programDir));
+    if (auto form = impl_->driveFormOf(realHostPath(*impl_->homeOverride))) return withTrailingBackslash(*form);
+  const std::string programHome = withTrailingBackslash(std::string(programDir));
   if (countFiles(programHome + std::string(settingsFile)) > 0) return programHome;  // a portable copy
   std::string settings = userSettingsDirectory();
   if (!settings.empty() && makeDirectories(settings))
-    if (auto form = impl_->driveFormOf(realHostPath(settings))) return withBackslash(*form);
+    if (auto form = impl_->driveFormOf(realHostPath(settings))) return withTrailingBackslash(*form);
   return programHome;
 }
 

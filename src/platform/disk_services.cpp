@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <climits>
 #include <stdexcept>
 
 #include "platform/disk_services_impl.h"
@@ -17,11 +16,6 @@
 namespace catlabel {
 
 namespace {
-
-std::string hostWorkingDirectory() {
-  std::vector<char> buffer(PATH_MAX + 1);
-  return getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) : std::string{};
-}
 
 int indexOf(char letter) {
   if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');

@@ -4,7 +4,6 @@
 // (A:\GAMES\README.TXT).
 // The quiet operations never throw; they return their failure results. The
 // services keep the current drive and directories themselves (never chdir).
-#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,12 +63,9 @@ class DiskServices {
   // there, 76 when its current directory is not.
   std::unique_ptr<DriveWalk> walkCurrentDirectory();
 
-  // Whether the directory of a specification can be listed at all: an
-  // unreadable directory counts and reads as empty, and this tells it apart.
-  bool canListDirectory(std::string_view spec);
-
-  // The ordinary change-directory step of the walk: like changeDir, but a
-  // failure throws IoError (76 path not found, 71 drive not ready, 64 ...).
+  // The change-directory step of start-up and of a print run: like
+  // changeDir, but a failure throws IoError (76 path not found, 71 drive not
+  // ready, 64 ...).
   void changeDirectory(std::string_view path);
 
   // The settings directory in drive form, ending in a backslash: the --home

@@ -79,6 +79,11 @@ std::string nameField(std::string_view shortName) {
   return field;
 }
 
+std::string withTrailingBackslash(std::string path) {
+  if (path.empty() || path.back() != '\\') path.push_back('\\');
+  return path;
+}
+
 std::string_view trimTrailingBlanks(std::string_view text) {
   std::size_t end = text.find_last_not_of(' ');
   return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);

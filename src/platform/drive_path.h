@@ -38,6 +38,10 @@ std::vector<std::string> applyComponents(std::vector<std::string> start, const s
 // "\" alone for the root, otherwise "\A\B".
 std::string directoryText(const std::vector<std::string>& components);
 
+// The path with one backslash at its end, as a directory is named before a
+// file name.
+std::string withTrailingBackslash(std::string path);
+
 std::string nameField(std::string_view shortName);  // left-aligned in 12 characters
 
 std::string_view trimTrailingBlanks(std::string_view text);

@@ -49,6 +49,9 @@ struct FileWriter::Impl {
 
 std::unique_ptr<FileReader> makeFileReader(std::unique_ptr<FileReader::Impl> impl);
 std::unique_ptr<FileWriter> makeFileWriter(std::unique_ptr<FileWriter::Impl> impl);
+// A plain writer on an open host descriptor, which it takes over; name is for
+// messages.
+std::unique_ptr<FileWriter> makeFileWriter(int fd, std::string name);
 
 }  // namespace catlabel
 

@@ -1,12 +1,12 @@
 // Writes to a disk file. Each write reaches the host at once, so a failure is
 // reported by the write that caused it. A replacing writer commits on close.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 #include "platform/file_access_impl.h"
 #include "platform/host_errors.h"
+#include "platform/host_replacement.h"
 #include "platform/io_error.h"
 
 namespace catlabel {
@@ -15,6 +15,13 @@ FileWriter::FileWriter(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 std::unique_ptr<FileWriter> makeFileWriter(std::unique_ptr<FileWriter::Impl> impl) {
   return std::unique_ptr<FileWriter>(new FileWriter(std::move(impl)));
+}
+
+std::unique_ptr<FileWriter> makeFileWriter(int fd, std::string name) {
+  auto file = std::make_unique<FileWriter::Impl>();
+  file->fd = fd;
+  file->name = std::move(name);
+  return makeFileWriter(std::move(file));
 }
 
 FileWriter::~FileWriter() {
@@ -75,17 +82,10 @@ void FileWriter::close() {
     if (impl_->replacing) unlink(impl_->tempPath.c_str());
     throwHostError(error, impl_->name);
   }
-  if (!impl_->replacing) return;
-  if (rename(impl_->tempPath.c_str(), impl_->finalPath.c_str()) != 0) {
+  if (impl_->replacing && !putReplacementInPlace(impl_->tempPath, impl_->finalPath)) {
     int error = errno;
     unlink(impl_->tempPath.c_str());
     throwHostError(error, impl_->name);
-  }
-  std::string directory = impl_->finalPath.substr(0, impl_->finalPath.find_last_of('/') + 1);
-  int dirFd = open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    fsync(dirFd);
-    ::close(dirFd);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -15,8 +16,6 @@
 namespace catlabel {
 
 namespace {
-
-long long nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
 
 constexpr std::size_t direntBufferSize = 32 * 1024;
 
@@ -116,6 +115,11 @@ std::string realHostPath(const std::string& hostPath) {
   return result;
 }
 
+std::string hostWorkingDirectory() {
+  std::vector<char> buffer(PATH_MAX + 1);
+  return getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) : std::string{};
+}
+
 void setHostDateTime(FileInfo& info, time_t modified) {
   tm local{};
   localtime_r(&modified, &local);
@@ -163,6 +167,10 @@ std::shared_ptr<HostListing> readHostDirectoryAt(int dirFd, HostDetail detail) {
   return listingOfNames(dirFd, std::move(names), detail);
 }
 
+namespace {
+
+// A host directory read afresh, kinds only, for the cache. nullptr with errno
+// on failure.
 std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir) {
   const int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
@@ -177,6 +185,8 @@ std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir)
   return listing;
 }
 
+}  // namespace
+
 std::shared_ptr<const HostListing> DirectoryCache::listing(const std::string& hostDir, bool needCertainty) {
   struct stat st;
   if (stat(hostDir.c_str(), &st) != 0) {
@@ -188,7 +198,7 @@ std::shared_ptr<const HostListing> DirectoryCache::listing(const std::string& ho
     errno = ENOTDIR;
     return nullptr;
   }
-  Stamp stamp{st.st_dev, st.st_ino, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
+  const HostFileStamp stamp = stampOf(st);
   auto it = slots_.find(hostDir);
   if (it != slots_.end() && it->second.stamp == stamp && !(needCertainty && it->second.recent)) {
     ages_.splice(ages_.begin(), ages_, it->second.age);

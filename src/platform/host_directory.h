@@ -8,13 +8,13 @@
 #include <ctime>
 #include <list>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/file_info.h"
+#include "platform/host_file_stamp.h"
 
 namespace catlabel {
 
@@ -46,7 +46,7 @@ struct HostListing {
 };
 
 // Listings keyed by host directory. A listing is reused while the directory's
-// identity and change times are the same. A change made within the clock
+// stamp (which directory, its size and times) is the same. A change made within the clock
 // granularity of the listing can hide behind an equal time stamp, so such a
 // recent listing is refreshed when the caller asks for certainty (a whole
 // listing, or a name that was not found) — never once per file.
@@ -57,15 +57,8 @@ class DirectoryCache {
   void forget(const std::string& hostDir);
 
  private:
-  struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    long long mtime = 0;
-    long long ctime = 0;
-    bool operator==(const Stamp&) const = default;
-  };
   struct Slot {
-    Stamp stamp;
+    HostFileStamp stamp;
     bool recent = false;
     std::shared_ptr<const HostListing> listing;
     std::list<std::string>::iterator age;
@@ -81,11 +74,9 @@ class DirectoryCache {
 // taken as the directory reports it), or the files' dates and sizes too.
 enum class HostDetail { kinds, datesAndSizes };
 
-// Reads a host directory afresh (no cache), kinds only. nullptr with errno
-// on failure.
-std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir);
-// The same for a directory open at the descriptor, which stays open: its
-// names read once, then each looked at once at most, relative to it.
+// Reads the directory open at the descriptor, which stays open: its names
+// read once, then each looked at once at most, relative to it. nullptr with
+// errno on failure.
 std::shared_ptr<HostListing> readHostDirectoryAt(int dirFd, HostDetail detail);
 
 // The two halves of that reading. A name removed between them is no file
@@ -106,5 +97,6 @@ std::string joinHostPath(const std::string& dir, const std::string& name);
 // The names between the slashes of a host path, empty ones left out.
 std::vector<std::string> splitHostPath(std::string_view path);
 std::string realHostPath(const std::string& hostPath);  // empty when it does not exist
+std::string hostWorkingDirectory();                     // empty when it cannot be told
 
 }  // namespace catlabel

@@ -11,17 +11,6 @@
 
 namespace catlabel {
 
-namespace {
-
-std::unique_ptr<FileWriter> writerOn(int fd, const std::string& name) {
-  auto file = std::make_unique<FileWriter::Impl>();
-  file->fd = fd;
-  file->name = name;
-  return makeFileWriter(std::move(file));
-}
-
-}  // namespace
-
 bool hostFileExists(const std::string& hostPath) {
   struct stat st{};
   return stat(hostPath.c_str(), &st) == 0;
@@ -42,13 +31,13 @@ int lastByteOfHostFile(const std::string& hostPath) {
 std::unique_ptr<FileWriter> openHostAppend(const std::string& hostPath) {
   const int fd = open(hostPath.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd < 0) throwHostError(errno, hostPath, true);
-  return writerOn(fd, hostPath);
+  return makeFileWriter(fd, hostPath);
 }
 
 std::unique_ptr<FileWriter> openStandardOutput() {
   const int fd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
   if (fd < 0) throwHostError(errno, "standard output");
-  return writerOn(fd, "standard output");
+  return makeFileWriter(fd, "standard output");
 }
 
 bool removeHostFile(const std::string& hostPath) { return unlink(hostPath.c_str()) == 0; }

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <vector>
 
+#include "platform/host_directory.h"
 #include "platform/io_error.h"
 #include "platform/spooler_command.h"
 
@@ -52,9 +52,7 @@ int printerOpenFaultCode(int hostErrno) {
 
 std::string defaultPortTarget(int port, const std::string& directory, bool lpOnPath) {
   if (port == 0 && lpOnPath) return "|lp -o raw";
-  std::string path = directory;
-  if (!path.empty() && path.back() != '/') path += '/';
-  return path + portName(port) + ".PRN";
+  return joinHostPath(directory, portName(port) + ".PRN");
 }
 
 bool commandOnPath(std::string_view name) {

@@ -9,9 +9,9 @@
 
 #include "platform/file_access_impl.h"
 #include "platform/host_errors.h"
+#include "platform/host_replacement.h"
 #include "platform/host_volume.h"
 #include "platform/io_error.h"
-#include "platform/replacement_names.h"
 #include "platform/short_names.h"
 
 namespace catlabel {
@@ -53,12 +53,6 @@ int openRegular(const std::string& hostPath, int flags, const std::string& name,
   return openRegular(AT_FDCWD, hostPath, flags, name, notRegularCode, st);
 }
 
-mode_t creationMode() {
-  mode_t mask = umask(0);
-  umask(mask);
-  return 0666 & ~mask;
-}
-
 }  // namespace
 
 std::unique_ptr<FileReader> openHostReader(int dirFd, const std::string& name, const std::string& shownName,
@@ -91,23 +85,21 @@ std::unique_ptr<FileWriter> HostVolume::openWrite(const DirectoryComponents& dir
 // Truncation waits for the type check, so it never reaches a device.
 std::unique_ptr<FileWriter> HostVolume::openWriter(const FileTarget& target, int openFlags,
                                                    const std::string& shownName) {
-  auto file = std::make_unique<FileWriter::Impl>();
-  file->name = shownName;
-  file->fd = openRegular(target.hostPath, O_WRONLY | O_CREAT | (openFlags & ~O_TRUNC), file->name,
-                         errorCode::badFileName);
+  const int fd =
+      openRegular(target.hostPath, O_WRONLY | O_CREAT | (openFlags & ~O_TRUNC), shownName, errorCode::badFileName);
   shared_.cache.forget(target.directoryHost);
-  if ((openFlags & O_TRUNC) && ftruncate(file->fd, 0) != 0) {
+  if ((openFlags & O_TRUNC) && ftruncate(fd, 0) != 0) {
     int error = errno;
-    close(file->fd);
-    throwHostError(error, file->name);
+    close(fd);
+    throwHostError(error, shownName);
   }
-  return makeFileWriter(std::move(file));
+  return makeFileWriter(fd, shownName);
 }
 
 // Writes a new file beside the old one; close() renames it into place.
 std::unique_ptr<FileWriter> HostVolume::openReplace(const FileTarget& target, const std::string& shownName) {
   std::string finalPath = target.hostPath;
-  mode_t mode = creationMode();
+  unsigned mode = newHostFileMode();
   if (target.exists) {
     // The new copy goes where the old file really is, so a link to it stays.
     std::string real = realHostPath(target.hostPath);
@@ -126,13 +118,8 @@ std::unique_ptr<FileWriter> openReplacingHostFile(const std::string& finalPath, 
   file->name = shownName;
   file->replacing = true;
   file->finalPath = finalPath;
-  std::string pattern = replacementTemplate(finalPath.substr(0, finalPath.find_last_of('/') + 1));
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  file->fd = mkostemp(name.data(), O_CLOEXEC);
+  file->fd = createReplacement(finalPath, mode, file->tempPath);
   if (file->fd < 0) throwHostError(errno, file->name);
-  file->tempPath = name.data();
-  fchmod(file->fd, mode);
   return makeFileWriter(std::move(file));
 }
 

@@ -17,8 +17,6 @@ namespace {
 // Directory listings kept per image; beyond this they are read again.
 constexpr std::size_t maxListings = 256;
 
-long long nanoseconds(const timespec& t) { return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec; }
-
 }  // namespace
 
 std::unique_ptr<ImageVolume> ImageVolume::open(const std::string& hostPath) {
@@ -31,16 +29,16 @@ std::unique_ptr<ImageVolume> ImageVolume::open(const std::string& hostPath) {
   return volume;
 }
 
-std::optional<ImageVolume::Stamp> ImageVolume::stampOf(const std::string& hostPath) {
+std::optional<HostFileStamp> ImageVolume::stampOf(const std::string& hostPath) {
   struct stat st;
   if (stat(hostPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-  return Stamp{st.st_dev, st.st_ino, st.st_size, nanoseconds(st.st_mtim), nanoseconds(st.st_ctim)};
+  return catlabel::stampOf(st);
 }
 
 // The stamp is taken before the image is read, so a change made while it
 // is read shows at the next call.
 ImageVolume::Mounted& ImageVolume::mounted() {
-  const std::optional<Stamp> now = stampOf(hostPath_);
+  const std::optional<HostFileStamp> now = stampOf(hostPath_);
   if (!now) {
     stamp_.reset();
     mounted_.reset();

@@ -2,14 +2,13 @@
 // A drive whose root is the volume of a disk image file: read-only, as a
 // write-protected diskette is. When the image file changes, the drive reads
 // it afresh, so a second run lists what the image holds then.
-#include <sys/types.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "platform/drive_volume.h"
+#include "platform/host_file_stamp.h"
 #include "platform/image_file_system.h"
 
 namespace catlabel {
@@ -35,14 +34,6 @@ class ImageVolume : public DriveVolume {
  private:
   class Walk;
 
-  struct Stamp {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    long long mtime = 0;
-    long long ctime = 0;
-    bool operator==(const Stamp&) const = default;
-  };
   // The image as it was when its stamp was taken, with the directories read.
   struct Mounted {
     std::unique_ptr<ImageFileSystem> fileSystem;
@@ -63,7 +54,7 @@ class ImageVolume : public DriveVolume {
   };
 
   explicit ImageVolume(std::string hostPath) : hostPath_(std::move(hostPath)) {}
-  static std::optional<Stamp> stampOf(const std::string& hostPath);
+  static std::optional<HostFileStamp> stampOf(const std::string& hostPath);
   // The volume as the image holds it now; throws IoError 71 when it holds
   // none. The image file is looked at again by the calls that start on a
   // directory (listing it, entering it); the dates and files of what was
@@ -76,7 +67,7 @@ class ImageVolume : public DriveVolume {
   bool isPlainSubdir(Mounted& volume, const ImageEntry& entry, const Resolved& parent);
 
   std::string hostPath_;
-  std::optional<Stamp> stamp_;
+  std::optional<HostFileStamp> stamp_;
   std::unique_ptr<Mounted> mounted_;
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "catalog/little_endian.h"
+#include "platform/little_endian.h"
 
 namespace catlabel {
 namespace {

@@ -2,6 +2,7 @@
 #include "pdf/pdf_command_line.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <ostream>
 #include <string>
@@ -98,6 +99,23 @@ TEST(PdfProgram, WritesTheFileNamedAndKeepsAnOldOneWhenTheRunFails) {
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path())) files += entry.is_regular_file();
   EXPECT_EQ(files, 2);  // the stream and the PDF: no temporary file is left
+}
+
+// The PDF would take the place of a pipe or a folder: they are refused, and
+// stay as they are.
+TEST(PdfProgram, AnOutputThatIsNoFileIsRefusedAndStaysAsItIs) {
+  catlabel::testing::TempDir dir;
+  const std::string pipe = dir / "pipe.pdf";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0666), 0);
+  const std::string folder = dir.dir("folder.pdf");
+  for (const std::string& target : {pipe, folder}) {
+    const testing::ProgramRun run = testing::runCatlabelPdf({"-o", target}, "TEXT");
+    EXPECT_EQ(run.status, 1) << target;
+    EXPECT_EQ(run.errors, "catlabel-pdf: cannot write " + target + ": not a file that a PDF can replace\n");
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "no temporary file is left";
 }
 
 TEST(PdfProgram, AFolderThatDoesNotExistFailsWithAMessage) {

@@ -12,6 +12,7 @@
 #include "pdf/printer_streams.h"
 #include "platform/io_error.h"
 #include "platform/memory_printer_port.h"
+#include "platform/replacement_names.h"
 #include "support/failure_code.h"
 #include "support/host_files.h"
 #include "support/small_tmpfs.h"
@@ -175,8 +176,10 @@ TEST(PdfPrinterPort, TargetsThatCannotTakeAPdfAreDeviceUnavailable) {
     EXPECT_EQ(failureCode([&] { job(port, "LOST?" + lineEnd); }), errorCode::deviceUnavailable) << c.what;
   }
   EXPECT_TRUE(std::filesystem::is_directory(dir / "FOLDER"));
-  for (const auto& entry : std::filesystem::directory_iterator("/dev"))
+  for (const auto& entry : std::filesystem::directory_iterator("/dev")) {
     EXPECT_NE(entry.path().filename().string().rfind("null.", 0), 0u) << "a temporary file in /dev";
+    EXPECT_FALSE(isReplacementName(entry.path().filename().string())) << "a temporary file in /dev";
+  }
 }
 
 // A full disk is out of paper; the file keeps its last whole PDF, and the

@@ -6,6 +6,7 @@
 
 #include "platform/disk_fixture.h"
 #include "platform/disk_services.h"
+#include "platform/drive_walk.h"
 #include "platform/io_error.h"
 #include "platform/unprivileged.h"
 #include "support/failure_code.h"
@@ -77,8 +78,9 @@ TEST_F(DiskSafetyTest, AnUnreadableDirectoryCanBeEnteredButListsNothing) {
     nobody.fileInfo("SECRET.TXT", info);
     if (info.year != 0) return 4;
     if (failureCode([&] { nobody.openRead("SECRET.TXT"); }) != errorCode::permissionDenied) return 5;
-    if (nobody.canListDirectory("*.*")) return 6;  // told apart from an empty directory
-    if (!nobody.canListDirectory("\\GAMES\\*.*")) return 7;
+    if (nobody.walkCurrentDirectory()->read("*.*").readable) return 6;  // told apart from an empty directory
+    nobody.changeDirectory("\\GAMES");
+    if (!nobody.walkCurrentDirectory()->read("*.*").readable) return 7;
     return 0;
   });
   EXPECT_EQ(result, 0);
