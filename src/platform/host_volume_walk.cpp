@@ -109,7 +109,9 @@ std::optional<std::vector<WalkEntry>> HostWalk::read() {
 }
 
 // A directory gone, or replaced by a link or a file since it was read, is
-// left out; one that may not be read is entered and reads as unreadable.
+// left out. One that cannot be opened for any other reason (no permission,
+// an I/O error, no descriptor left) is entered and reads as unreadable, so
+// that the listing says so and goes on with the rest of the disk.
 bool HostWalk::enter(const std::string& shortName) {
   const auto found = levels_.back().subdirs.find(shortName);
   if (found == levels_.back().subdirs.end()) return false;
@@ -120,7 +122,6 @@ bool HostWalk::enter(const std::string& shortName) {
   level.fd = openat(parent, level.hostName.c_str(), directoryFlags);
   if (level.fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return false;
-    if (errno != EACCES && errno != EPERM) throwHostError(errno, shortName, true);
     level.openError = errno;
   }
   levels_.push_back(std::move(level));

@@ -165,16 +165,19 @@ class ImageVolume::Walk : public VolumeWalk {
     }
   }
 
+  // A folder that is not there is left out. When the image itself cannot be
+  // read any more, the folder is entered and reads as unreadable, as a host
+  // folder that fails to open does, and the listing goes on.
   bool enter(const std::string& shortName) override {
     path_.push_back(shortName);
     try {
       volume_.checkDirectory(path_);
-      return true;
     } catch (const IoError& error) {
+      if (error.code() != errorCode::pathNotFound) return true;
       path_.pop_back();
-      if (error.code() == errorCode::pathNotFound) return false;
-      throw;
+      return false;
     }
+    return true;
   }
 
   void leave() override {

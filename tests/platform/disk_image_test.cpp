@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/disk_services.h"
+#include "platform/drive_walk.h"
 #include "platform/io_error.h"
 #include "support/disk_images.h"
 #include "support/failure_code.h"
@@ -147,6 +148,16 @@ TEST_F(DiskImageTest, AChangedImageIsReadAfreshAndAVanishedOneIsNotReady) {
   EXPECT_FALSE(disk.driveValid("A:"));
   EXPECT_EQ(disk.countFiles("A:\\GAMES\\*.*"), 0);
   EXPECT_EQ(disk.freeSpace("A"), FreeSpace{});
+}
+
+TEST_F(DiskImageTest, AnImageThatVanishesDuringAWalkLeavesTheRestUnreadable) {
+  disk.mapDrive('A', image.path);
+  disk.setDrive("A");
+  std::unique_ptr<DriveWalk> walk = disk.walkCurrentDirectory();
+  EXPECT_TRUE(walk->read("*.*").readable);
+  std::filesystem::remove(image.path);
+  ASSERT_TRUE(walk->enter("GAMES"));
+  EXPECT_FALSE(walk->read("*.*").readable);
 }
 
 TEST_F(DiskImageTest, OnlyEntriesInUseAreListedNeverDotsLabelsOrLongNamePieces) {

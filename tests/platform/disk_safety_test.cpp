@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -81,6 +82,28 @@ TEST_F(DiskSafetyTest, AnUnreadableDirectoryCanBeEnteredButListsNothing) {
     if (nobody.walkCurrentDirectory()->read("*.*").readable) return 6;  // told apart from an empty directory
     nobody.changeDirectory("\\GAMES");
     if (!nobody.walkCurrentDirectory()->read("*.*").readable) return 7;
+    return 0;
+  });
+  EXPECT_EQ(result, 0);
+}
+
+// A folder that fails to open for a reason other than permission (here no
+// descriptor left; on a failing disk an I/O error) reads as unreadable
+// instead of ending the walk. The limit is lowered in a child of its own.
+TEST_F(DiskSafetyTest, AFolderThatFailsToOpenReadsAsUnreadableAndTheWalkGoesOn) {
+  dir.file("GAMES/SAVES/SLOT1.SAV", "1");
+  chmod(dir.path().c_str(), 0755);
+  int result = testing::runUnprivileged([&] {
+    std::unique_ptr<DriveWalk> walk = disk.walkCurrentDirectory();
+    if (!walk->read("*.*").readable) return 1;
+    const int lowestFree = dup(0);
+    close(lowestFree);
+    const rlimit noMore{static_cast<rlim_t>(lowestFree), static_cast<rlim_t>(lowestFree)};
+    if (setrlimit(RLIMIT_NOFILE, &noMore) != 0) return 2;
+    if (!walk->enter("GAMES")) return 3;
+    if (walk->read("*.*").readable) return 4;
+    walk->leave();
+    if (walk->read("*.*").files.size() != 1) return 5;  // PLAIN.TXT, from the start's own descriptor
     return 0;
   });
   EXPECT_EQ(result, 0);
