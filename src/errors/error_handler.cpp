@@ -63,9 +63,10 @@ const HandlerCase handlerCases[] = {
     // A damaged CATLABEL.PRM ends where the damage is, as a short one does,
     // so that it never stops the program from starting.
     {{6, 13}, {Step::readParametersAndCodes, Step::readFormatsOptionsAndDrive}, Action::damagedSettings, Step::closeSettingsFile},
-    {{62}, {Step::readLaserCommandFile}, Action::continueAt, Step::closeLaserCommandFile},
-    {{62}, {Step::readPageMarginFile}, Action::continueAt, Step::closePageMarginFile},
-    {{62}, {Step::readTitleEmphasisFile}, Action::continueAt, Step::finishLoading},
+    // The files kept by hand end early or where a number overflows its field.
+    {{62, 6}, {Step::readLaserCommandFile}, Action::continueAt, Step::closeLaserCommandFile},
+    {{62, 6}, {Step::readPageMarginFile}, Action::continueAt, Step::closePageMarginFile},
+    {{62, 6}, {Step::readTitleEmphasisFile}, Action::continueAt, Step::finishLoading},
     {{}, {}, Action::generalErrorBox},
 };
 

@@ -205,6 +205,25 @@ TEST_F(SettingsLoadTest, ADamagedNumberEndsTheFileThereWithoutABox) {
   }
 }
 
+// The files kept by hand end where a number is too large for its field, as
+// they do where they end early: what came before stays, and the start goes on.
+TEST_F(SettingsLoadTest, AnOverflowInAHandKeptFileEndsItThereWithoutABox) {
+  const std::string laserRow3 = crlfLines({"3,\"Label\"", "\"\x1B(8U\"", "\"\"", "\"\"", "\"\"", "\"\"", "\"\"",
+                                           "\"\"", "\"\x1B" "E\""});
+  SettingsFixture fresh;
+  fresh.write("CATLABEL.LSR", laserRow3 + crlfLines({"40000,\"Too far\""}));
+  fresh.write("CATLABEL.TAB", "5, 99999\r\n7\r\n");
+  fresh.write("CATLABEL.C1", "27, 69, -1, 27, 70000, -1\r\n");
+  EXPECT_NO_THROW(loadSettings(fresh.program));
+  EXPECT_TRUE(fresh.console.snapshots.empty()) << "a box was shown";
+  EXPECT_EQ(fresh.program.settings.laserCommands[3][0], "\x1B(8U");
+  EXPECT_EQ(fresh.program.formats.rows[1].leftMargin, 5);
+  EXPECT_EQ(fresh.program.formats.rows[34].leftMargin, program.formats.rows[34].leftMargin);
+  EXPECT_EQ(fresh.program.settings.titleOnCodes, "\x1B" "E");
+  EXPECT_EQ(fresh.program.settings.titleOffCodes, "\x1B");
+  EXPECT_EQ(fresh.program.settings.titleCodesLoaded, 1);
+}
+
 TEST_F(SettingsLoadTest, TitleEmphasisSequences) {
   struct Case {
     std::string file;

@@ -131,10 +131,15 @@ TEST_F(TerminalEndToEnd, SignalsAndCrashesGiveTheTerminalBack) {
 }
 
 TEST_F(TerminalEndToEnd, TheGeneralErrorBoxEndsWithAFailureAndGivesTheTerminalBack) {
-  // A page margin beyond 16 bits is an overflow that no case of the handler covers.
-  const std::string home = "h=$(mktemp -d); printf ' 40000 \\r\\n' >\"$h/CATLABEL.TAB\"; ";
-  TmuxSession session(home + thenShowTerminal(std::string(CATLABEL_BINARY) + " --home \"$h\""));
-  ASSERT_TRUE(session.waitFor("ERROR  6 IN LINE  1300")) << session.capture();
+  // A page margin file that may not be read is a case that no row of the
+  // handler covers. Root reads any file, so as root the program runs as
+  // nobody, from a copy that nobody can reach.
+  const std::string home =
+      "h=$(mktemp -d); chmod 755 \"$h\"; cp '" + std::string(CATLABEL_BINARY) + "' \"$h/catlabel\"; "
+      "printf ' 5 \\r\\n' >\"$h/CATLABEL.TAB\"; chmod 000 \"$h/CATLABEL.TAB\"; as=; "
+      "[ \"$(id -u)\" = 0 ] && as='setpriv --reuid=65534 --regid=65534 --clear-groups'; ";
+  TmuxSession session(home + thenShowTerminal("$as \"$h/catlabel\" --home \"$h\""));
+  ASSERT_TRUE(session.waitFor("ERROR  70 IN LINE  1300")) << session.capture();
   session.sendKeys("x");
   ASSERT_TRUE(session.waitFor("DONE 1")) << session.capture();
   expectTerminalGivenBack(session);

@@ -94,10 +94,12 @@ TEST_F(ErrorHandlerTest, EveryCaseInTableOrder) {
       {62, 1400, continueAt(1420)},
       {62, 3020, terminate, "k", 0, 20, 25, "ERROR  62 IN LINE  3020 "},
       // A damaged CATLABEL.PRM ends there too: an overflow, or text where it
-      // holds a number. The files written by hand still report an overflow.
+      // holds a number; the files kept by hand end at an overflow.
       {6, 1010, continueAt(1040)},
       {13, 1020, continueAt(1040)},
-      {6, 1300, terminate, "k", 0, 20, 25, "ERROR  6 IN LINE  1300 "},
+      {6, 1220, continueAt(1250)},
+      {6, 1300, continueAt(1320)},
+      {6, 1400, continueAt(1420)},
       {13, 1300, terminate, "k", 0, 20, 25, "ERROR  13 IN LINE  1300 "},
       // 10: anything else, for example a device time-out.
       {24, 4500, terminate, "k", 0, 20, 25, "ERROR  24 IN LINE  4500 "},
