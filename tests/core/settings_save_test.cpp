@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "core/laser_command_file.h"
@@ -10,6 +9,7 @@
 #include "core/settings_fixture.h"
 #include "core/settings_load.h"
 #include "errors/error_handler.h"
+#include "platform/unprivileged.h"
 
 namespace catlabel {
 namespace {
@@ -141,24 +141,18 @@ TEST_F(SettingsSaveTest, AReadOnlyProgramDirectoryKeepsThePreviousFile) {
   chmod(home.path().c_str(), 0755);
   chmod(hostFile("CATLABEL.PRM").c_str(), 0644);
   program.settings.driveSpec = "A:";
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(10);
+  const int result = testing::runUnprivileged([&] {
     if (geteuid() != 0) chmod(home.path().c_str(), 0555);
     console.script("k");
     try {
       saveSettings(program);
-      _exit(11);
+      return 11;
     } catch (const AbandonRoutine&) {
     }
-    if (!console.wasShown(20, 24, "Disk in Drive D: is Write Protected")) _exit(12);  // the settings drive
-    _exit(0);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no privileges to drop, 11 not abandoned, 12 wrong box";
+    if (!console.wasShown(20, 24, "Disk in Drive D: is Write Protected")) return 12;  // the settings drive
+    return 0;
+  });
+  EXPECT_EQ(result, 0) << "255 no privileges to drop, 11 not abandoned, 12 wrong box, -1 no child";
   EXPECT_EQ(read("CATLABEL.PRM"), previous);
 }
 
