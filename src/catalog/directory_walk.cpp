@@ -29,7 +29,7 @@ std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, std::vector<W
   if (!sorted) return files;
   std::vector<WalkFile> ordered;
   ordered.reserve(files.size());
-  for (std::size_t position : positionsInKeyOrder(std::move(keys), settings.sortDirection))
+  for (std::size_t position : positionsInKeyOrder(keys, settings.sortDirection))
     ordered.push_back(std::move(files[position]));
   return ordered;
 }

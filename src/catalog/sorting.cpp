@@ -1,7 +1,8 @@
 #include "catalog/sorting.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
+#include <numeric>
 
 #include "core/number_format.h"
 
@@ -12,29 +13,82 @@ namespace {
 constexpr std::size_t nameFieldWidth = 12;
 constexpr std::size_t positionWidth = 8;
 
-std::string padded(std::string_view text, std::size_t width) {
-  std::string result(text.substr(0, width));
-  result.resize(width, ' ');
-  return result;
+void appendPadded(std::string& key, std::string_view text, std::size_t width) {
+  text = text.substr(0, width);
+  key += text;
+  key.append(width - text.size(), ' ');
 }
 
-std::string rightAligned(const std::string& digits, std::size_t width) {
-  return digits.size() >= width ? digits : std::string(width - digits.size(), ' ') + digits;
+void appendRightAligned(std::string& key, std::string_view digits, std::size_t width) {
+  if (digits.size() < width) key.append(width - digits.size(), ' ');
+  key += digits;
 }
 
-// The characters before the first dot and the three after it; a name without
-// a dot has no extension.
+void appendNumber(std::string& key, unsigned long long number, std::size_t width) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  appendRightAligned(key, std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
+}
+
+// The name field padded to its 12 characters; the base is what comes before
+// the first dot, and the extension the three characters after it (padded).
+// A name without a dot has no extension.
 struct NameSplit {
-  std::string base;
-  std::string extension;
+  std::string_view base;
+  std::string_view extension;
   bool hasDot = false;
 };
 
-NameSplit split(std::string_view nameField) {
-  const std::string field = padded(nameField, nameFieldWidth);
-  const std::size_t dot = field.find('.');
-  if (dot == std::string::npos) return {field, "", false};
-  return {field.substr(0, dot), padded(std::string_view(field).substr(dot + 1), 3), true};
+NameSplit split(std::string_view nameField, char (&field)[nameFieldWidth]) {
+  nameField = nameField.substr(0, nameFieldWidth);
+  std::fill(std::copy(nameField.begin(), nameField.end(), field), field + nameFieldWidth, ' ');
+  const std::string_view padded(field, nameFieldWidth);
+  const std::size_t dot = padded.find('.');
+  if (dot == std::string_view::npos) return {padded, {}, false};
+  return {padded.substr(0, dot), padded.substr(dot + 1, 3), true};
+}
+
+void appendNamePart(std::string& key, std::string_view nameField) {
+  char field[nameFieldWidth];
+  const NameSplit name = split(nameField, field);
+  if (!name.hasDot) {
+    key += name.base.substr(0, 11);
+    return;
+  }
+  appendPadded(key, name.base, 8);
+  appendPadded(key, name.extension, 3);
+}
+
+void appendExtensionFirstPart(std::string& key, std::string_view nameField) {
+  char field[nameFieldWidth];
+  const NameSplit name = split(nameField, field);
+  if (!name.hasDot) {
+    key += "   ";
+    key += name.base.substr(0, 8);
+    return;
+  }
+  appendPadded(key, name.extension, 3);
+  appendPadded(key, name.base, 8);
+}
+
+void appendDatePart(std::string& key, const FileInfo& info) {
+  // The four-digit year keeps dates across the century in time order.
+  const int year = info.year < 0 ? 0 : info.year % 10000;
+  appendTwoDigits(key, year / 100);
+  appendTwoDigits(key, year % 100);
+  for (int field : {info.month, info.day, info.hour, info.minute, info.second}) appendTwoDigits(key, field);
+}
+
+// Ten digits hold every 32-bit size, so that sizes compare by magnitude.
+void appendSizePart(std::string& key, std::uint32_t size) { appendNumber(key, size, 10); }
+
+void appendPositionPart(std::string& key, std::size_t position) { appendNumber(key, position, positionWidth); }
+
+template <typename Append, typename... Arguments>
+std::string partText(Append append, Arguments&&... arguments) {
+  std::string key;
+  append(key, std::forward<Arguments>(arguments)...);
+  return key;
 }
 
 }  // namespace
@@ -49,55 +103,50 @@ void sortStrings(std::vector<std::string>& texts, std::size_t count, int directi
     std::sort(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>());
 }
 
-std::string namePart(std::string_view nameField) {
-  const NameSplit name = split(nameField);
-  if (!name.hasDot) return name.base.substr(0, 11);
-  return padded(name.base, 8) + name.extension;
-}
+std::string namePart(std::string_view nameField) { return partText(appendNamePart, nameField); }
 
-std::string extensionFirstPart(std::string_view nameField) {
-  const NameSplit name = split(nameField);
-  if (!name.hasDot) return "   " + name.base.substr(0, 8);
-  return name.extension + padded(name.base, 8);
-}
+std::string extensionFirstPart(std::string_view nameField) { return partText(appendExtensionFirstPart, nameField); }
 
-std::string positionPart(std::size_t position) { return rightAligned(std::to_string(position), positionWidth); }
+std::string positionPart(std::size_t position) { return partText(appendPositionPart, position); }
 
-std::string datePart(const FileInfo& info) {
-  // The four-digit year keeps dates across the century in time order.
-  char year[8];
-  std::snprintf(year, sizeof year, "%04d", info.year < 0 ? 0 : info.year % 10000);
-  return year + twoDigits(info.month) + twoDigits(info.day) + twoDigits(info.hour) + twoDigits(info.minute) +
-         twoDigits(info.second);
-}
+std::string datePart(const FileInfo& info) { return partText(appendDatePart, info); }
 
-std::string sizePart(std::uint32_t size) {
-  // Ten digits hold every 32-bit size, so that sizes compare by magnitude.
-  return rightAligned(std::to_string(size), 10);
-}
+std::string sizePart(std::uint32_t size) { return partText(appendSizePart, size); }
 
 std::string sortKeyText(int sortKey, std::size_t position, std::string_view nameField, const FileInfo& info) {
+  std::string key;
+  key.reserve(40);
   switch (static_cast<SortKey>(sortKey)) {
     case SortKey::name:
-      return namePart(nameField) + positionPart(position);
-    case SortKey::extension:
-      return extensionFirstPart(nameField) + positionPart(position);
-    case SortKey::date:
-      return datePart(info) + namePart(nameField) + positionPart(position);
-    case SortKey::size:
-      return sizePart(info.size) + namePart(nameField) + positionPart(position);
-    case SortKey::noSort:
+      appendNamePart(key, nameField);
       break;
+    case SortKey::extension:
+      appendExtensionFirstPart(key, nameField);
+      break;
+    case SortKey::date:
+      appendDatePart(key, info);
+      appendNamePart(key, nameField);
+      break;
+    case SortKey::size:
+      appendSizePart(key, info.size);
+      appendNamePart(key, nameField);
+      break;
+    case SortKey::noSort:
+      return {};
   }
-  return {};
+  appendPositionPart(key, position);
+  return key;
 }
 
-std::vector<std::size_t> positionsInKeyOrder(std::vector<std::string> keys, int direction) {
-  sortStrings(keys, keys.size(), direction);
-  std::vector<std::size_t> positions;
-  positions.reserve(keys.size());
-  for (const std::string& key : keys)
-    positions.push_back(std::stoul(key.substr(key.size() - positionWidth)));
+// The keys hold their positions, so no two are equal and sorting the
+// positions by their keys is sorting the keys.
+std::vector<std::size_t> positionsInKeyOrder(const std::vector<std::string>& keys, int direction) {
+  std::vector<std::size_t> positions(keys.size());
+  std::iota(positions.begin(), positions.end(), 0);
+  const auto before = [&](std::size_t a, std::size_t b) {
+    return direction == 0 ? keys[a] < keys[b] : keys[b] < keys[a];
+  };
+  std::sort(positions.begin(), positions.end(), before);
   return positions;
 }
 

@@ -28,7 +28,7 @@ std::string sizePart(std::uint32_t size);                    // 10, right-aligne
 // The whole key of the file at a position; empty for "No Sort".
 std::string sortKeyText(int sortKey, std::size_t position, std::string_view nameField, const FileInfo& info);
 
-// Sorts the keys and returns the positions they name, in their new order.
-std::vector<std::size_t> positionsInKeyOrder(std::vector<std::string> keys, int direction);
+// The positions 0, 1, 2... whose keys these are, in the order of their keys.
+std::vector<std::size_t> positionsInKeyOrder(const std::vector<std::string>& keys, int direction);
 
 }  // namespace catlabel

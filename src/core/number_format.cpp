@@ -29,9 +29,11 @@ struct Picture {
   std::string_view literal;  // the text after them
 };
 
+// Every listed file's size goes through here: a plain loop, not a search
+// for either of two characters at each place.
 Picture splitPicture(std::string_view picture) {
-  const std::size_t fieldWidth = picture.find_first_not_of("#,");
-  if (fieldWidth == std::string_view::npos) return {picture, {}};
+  std::size_t fieldWidth = 0;
+  while (fieldWidth < picture.size() && (picture[fieldWidth] == '#' || picture[fieldWidth] == ',')) ++fieldWidth;
   return {picture.substr(0, fieldWidth), picture.substr(fieldWidth)};
 }
 
@@ -73,9 +75,16 @@ std::string numberStyle(long long number) {
   return (number < 0 ? "-" : " ") + std::to_string(magnitudeOf(number)) + " ";
 }
 
-std::string twoDigits(long long number) {
+void appendTwoDigits(std::string& text, long long number) {
   const unsigned long long lastTwo = magnitudeOf(number) % 100;
-  return {static_cast<char>('0' + lastTwo / 10), static_cast<char>('0' + lastTwo % 10)};
+  text += static_cast<char>('0' + lastTwo / 10);
+  text += static_cast<char>('0' + lastTwo % 10);
+}
+
+std::string twoDigits(long long number) {
+  std::string text;
+  appendTwoDigits(text, number);
+  return text;
 }
 
 std::string formatUsing(long long number, std::string_view picture) {

@@ -11,6 +11,8 @@ std::string numberStyle(long long number);
 
 // Exactly two characters: 7 gives "07", 1992 gives "92".
 std::string twoDigits(long long number);
+// The same two digits added to a text being built, as a listing line is.
+void appendTwoDigits(std::string& text, long long number);
 
 // A numeric picture: a run of "#" and "," (the field), then literal text.
 // The number is right-aligned in the field, with a comma between groups of

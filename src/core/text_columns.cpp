@@ -1,5 +1,6 @@
 #include "core/text_columns.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/number_format.h"
@@ -26,6 +27,14 @@ void advanceColumn(LineState& line, unsigned char byte) {
 // where the channel really is. Bytes that need no line end of the width's go
 // out as they are.
 void TextColumns::text(std::string_view bytes) {
+  // Most texts are printable and fit the line: they move the column by their length.
+  const bool printable =
+      std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) >= 32; });
+  if (printable && (!limited() || state_.column + static_cast<long long>(bytes.size()) <= state_.width)) {
+    writeAll(sink_, bytes);
+    state_.column += static_cast<int>(bytes.size());
+    return;
+  }
   const bool wraps = limited();
   LineState line = state_;
   std::size_t wrapAt = bytes.size();

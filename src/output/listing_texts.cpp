@@ -1,5 +1,7 @@
 #include "output/listing_texts.h"
 
+#include <algorithm>
+
 #include "core/number_format.h"
 
 namespace catlabel {
@@ -14,48 +16,72 @@ std::string lowerCase(std::string_view text) {
 std::string shownName(const FileEntry& entry) { return entry.memberIndex != 0 ? lowerCase(entry.name) : entry.name; }
 
 std::string nameText(const FileEntry& entry) {
-  std::string field = entry.name.substr(0, entryNameLength);
-  field.resize(entryNameLength, ' ');
-  if (entry.memberIndex != 0) field = lowerCase(field);
+  char padded[entryNameLength];
+  const std::string_view name = std::string_view(entry.name).substr(0, entryNameLength);
+  std::fill(std::copy(name.begin(), name.end(), padded), padded + entryNameLength, ' ');
+  const std::string_view field(padded, entryNameLength);
   const std::size_t dot = field.find('.');
-  if (dot == std::string::npos) return field;
-  // dot is 0-based: the name before it is padded to 8 columns.
-  const std::size_t padding = dot < 8 ? 8 - dot : 0;
-  return field.substr(0, dot) + std::string(padding, ' ') + field.substr(dot, 4);
+  std::string text;
+  if (dot == std::string_view::npos) {
+    text = field;
+  } else {
+    // dot is 0-based: the name before it is padded to 8 columns.
+    text.reserve(entryNameLength + 8);
+    text += field.substr(0, dot);
+    if (dot < 8) text.append(8 - dot, ' ');
+    text += field.substr(dot, 4);
+  }
+  return entry.memberIndex != 0 ? lowerCase(text) : text;
 }
 
 namespace {
 
 // Three two-digit fields with the separator between them.
-std::string joinedFields(int first, int second, int third, std::string_view separator) {
-  std::string text = twoDigits(first);
-  text.reserve(6 + 2 * separator.size());
-  (text += separator) += twoDigits(second);
-  (text += separator) += twoDigits(third);
-  return text;
+void appendJoinedFields(std::string& text, int first, int second, int third, std::string_view separator) {
+  appendTwoDigits(text, first);
+  text += separator;
+  appendTwoDigits(text, second);
+  text += separator;
+  appendTwoDigits(text, third);
+}
+
+void appendDateText(std::string& text, const FileInfo& info, int dateOrder, std::string_view separator) {
+  switch (dateOrder) {
+    case 1:
+      return appendJoinedFields(text, info.day, info.month, info.year, separator);
+    case 2:
+      return appendJoinedFields(text, info.year, info.month, info.day, separator);
+    default:
+      return appendJoinedFields(text, info.month, info.day, info.year, separator);
+  }
+}
+
+void appendTimeText(std::string& text, const FileInfo& info) {
+  appendJoinedFields(text, info.hour, info.minute, info.second, ":");
 }
 
 }  // namespace
 
 std::string dateText(const FileInfo& info, int dateOrder, std::string_view separator) {
-  switch (dateOrder) {
-    case 1:
-      return joinedFields(info.day, info.month, info.year, separator);
-    case 2:
-      return joinedFields(info.year, info.month, info.day, separator);
-    default:
-      return joinedFields(info.month, info.day, info.year, separator);
-  }
+  std::string text;
+  appendDateText(text, info, dateOrder, separator);
+  return text;
 }
 
-std::string timeText(const FileInfo& info) { return joinedFields(info.hour, info.minute, info.second, ":"); }
+std::string timeText(const FileInfo& info) {
+  std::string text;
+  appendTimeText(text, info);
+  return text;
+}
 
 std::string sizeDateTimeText(const FileInfo& info, int dateOrder, std::string_view separator,
                              PictureFormat format) {
   std::string text = format(info.size, pictures::entrySize);
   text.reserve(text.size() + 20 + 2 * separator.size());
-  (text += "  ") += dateText(info, dateOrder, separator);
-  (text += "  ") += timeText(info);
+  text += "  ";
+  appendDateText(text, info, dateOrder, separator);
+  text += "  ";
+  appendTimeText(text, info);
   return text;
 }
 

@@ -108,20 +108,24 @@ void Console::clearScreen() {
 }
 
 void Console::writeAttr(std::string_view text, int attribute) {
-  int column = cursor_.column;
-  for (char character : text) {
-    if (!inside(cursor_.row, column)) break;
-    Cell& target = at(cursor_.row, column++);
-    target.character = static_cast<std::uint8_t>(character);
-    if (attribute >= 0 && attribute != 255) target.attribute = static_cast<std::uint8_t>(attribute);
+  // What does not fit the row is cut off.
+  const int room = inside(cursor_.row, cursor_.column) ? columns - cursor_.column + 1 : 0;
+  const std::size_t count = std::min(text.size(), static_cast<std::size_t>(room));
+  Cell* target = count == 0 ? nullptr : &at(cursor_.row, cursor_.column);
+  const bool setsAttribute = attribute >= 0 && attribute != 255;
+  for (std::size_t index = 0; index < count; ++index, ++target) {
+    target->character = static_cast<std::uint8_t>(text[index]);
+    if (setsAttribute) target->attribute = static_cast<std::uint8_t>(attribute);
   }
 }
 
 void Console::forEachCell(int top, int left, int bottom, int right, void (*apply)(Cell&, int, char), int attribute,
                           char character) {
-  for (int row = std::max(top, 1); row <= std::min(bottom, rows); ++row)
-    for (int column = std::max(left, 1); column <= std::min(right, columns); ++column)
-      apply(at(row, column), attribute, character);
+  const int first = std::max(left, 1), last = std::min(right, columns);
+  for (int row = std::max(top, 1); row <= std::min(bottom, rows); ++row) {
+    Cell* rowCells = &at(row, 1);
+    for (int column = first; column <= last; ++column) apply(rowCells[column - 1], attribute, character);
+  }
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <memory>
 
 #include "platform/short_names.h"
 
@@ -132,14 +133,16 @@ std::uint32_t clampedSize(long long size) {
 }
 
 bool readHostNames(int dirFd, std::vector<HostName>& names) {
-  std::vector<char> buffer(direntBufferSize);
+  // Not zeroed: the kernel fills what it returns, and clearing 32 KiB for
+  // every directory of a walk is time spent for nothing.
+  const std::unique_ptr<char[]> buffer(new char[direntBufferSize]);
   for (;;) {
-    const ssize_t length = getdents64(dirFd, buffer.data(), buffer.size());
+    const ssize_t length = getdents64(dirFd, buffer.get(), direntBufferSize);
     if (length < 0 && errno == EINTR) continue;
     if (length < 0) return false;
     if (length == 0) return true;
     for (ssize_t offset = 0; offset < length;) {
-      const auto* d = reinterpret_cast<const dirent64*>(buffer.data() + offset);
+      const auto* d = reinterpret_cast<const dirent64*>(buffer.get() + offset);
       offset += d->d_reclen;
       if (std::strcmp(d->d_name, ".") == 0 || std::strcmp(d->d_name, "..") == 0) continue;
       names.push_back(HostName{d->d_name, d->d_type});
@@ -153,9 +156,9 @@ std::shared_ptr<HostListing> listingOfNames(int dirFd, std::vector<HostName> nam
   LocalMinutes minutes;
   for (HostName& name : names)
     listing->entries.push_back(entryAt(dirFd, std::move(name.name), name.type, detail, minutes));
-  std::vector<std::string> hostNames;
+  std::vector<std::string_view> hostNames;
   hostNames.reserve(listing->entries.size());
-  for (const HostEntry& entry : listing->entries) hostNames.push_back(entry.hostName);
+  for (const HostEntry& entry : listing->entries) hostNames.emplace_back(entry.hostName);
   std::vector<std::string> shortNames = shortNamesFor(hostNames);
   for (std::size_t i = 0; i < shortNames.size(); ++i) listing->entries[i].shortName = std::move(shortNames[i]);
   return listing;

@@ -1,7 +1,7 @@
 #include "platform/short_names.h"
 
 #include <algorithm>
-#include <numeric>
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -9,11 +9,48 @@ namespace catlabel {
 
 namespace {
 
-bool isUpperShortPart(std::string_view part, std::size_t maxLength) {
+unsigned char upperAsciiByte(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
+
+// A part of an 8.3 name as it stands, or once its letters are upper-cased.
+template <bool upperCased>
+bool isShortPart(std::string_view part, std::size_t maxLength) {
   if (part.empty() || part.size() > maxLength) return false;
-  return std::all_of(part.begin(), part.end(),
-                     [](char c) { return isShortNameCharacter(static_cast<unsigned char>(c)); });
+  return std::all_of(part.begin(), part.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return isShortNameCharacter(upperCased ? upperAsciiByte(byte) : byte);
+  });
 }
+
+template <bool upperCased>
+bool isShortForm(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return isShortPart<upperCased>(name, 8);
+  return isShortPart<upperCased>(name.substr(0, dot), 8) && isShortPart<upperCased>(name.substr(dot + 1), 3);
+}
+
+// The names given out so far in one directory. Most directories are small,
+// and a short list is searched faster than a hash is built.
+class TakenNames {
+ public:
+  bool contains(std::string_view name) const {
+    return hashed_ ? set_.count(name) != 0 : std::find(list_.begin(), list_.end(), name) != list_.end();
+  }
+  void add(std::string_view name) {
+    if (!hashed_ && list_.size() < listLimit) {
+      list_.push_back(name);
+      return;
+    }
+    if (!hashed_) set_.insert(list_.begin(), list_.end());
+    hashed_ = true;
+    set_.insert(name);
+  }
+
+ private:
+  static constexpr std::size_t listLimit = 32;
+  std::vector<std::string_view> list_;
+  std::unordered_set<std::string_view> set_;
+  bool hashed_ = false;
+};
 
 bool hasHighBytes(std::string_view name) {
   return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; });
@@ -59,17 +96,22 @@ std::string withTail(const Basis& basis, int number) {
 
 }  // namespace
 
-bool isShortNameCharacter(unsigned char c) {
-  if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return true;
-  static constexpr std::string_view punctuation = "!#$%&'()-@^_`{}~";
-  return punctuation.find(static_cast<char>(c)) != std::string_view::npos;
-}
+namespace {
 
-bool isShortName(std::string_view name) {
-  std::size_t dot = name.find('.');
-  if (dot == std::string_view::npos) return isUpperShortPart(name, 8);
-  return isUpperShortPart(name.substr(0, dot), 8) && isUpperShortPart(name.substr(dot + 1), 3);
-}
+// Looked up for every byte of every name the walk reads.
+constexpr std::array<bool, 256> shortNameCharacters = [] {
+  std::array<bool, 256> table{};
+  for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<std::size_t>(c)] = true;
+  for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = true;
+  for (char c : std::string_view("!#$%&'()-@^_`{}~")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+}  // namespace
+
+bool isShortNameCharacter(unsigned char c) { return shortNameCharacters[c]; }
+
+bool isShortName(std::string_view name) { return isShortForm<false>(name); }
 
 std::string upperAscii(std::string_view text) {
   std::string out(text);
@@ -79,34 +121,43 @@ std::string upperAscii(std::string_view text) {
 }
 
 std::vector<std::string> shortNamesFor(const std::vector<std::string>& hostNames) {
-  std::vector<std::size_t> order(hostNames.size());
-  std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
+  return shortNamesFor(std::vector<std::string_view>(hostNames.begin(), hostNames.end()));
+}
 
-  // The names taken are views of the results, which stay in place.
+std::vector<std::string> shortNamesFor(const std::vector<std::string_view>& hostNames) {
+  // Names that already are 8.3 keep them: no two of them can be the same.
   std::vector<std::string> result(hostNames.size());
-  std::unordered_set<std::string_view> taken;
-  taken.reserve(hostNames.size() * 2);
-  // Names that already are 8.3 keep them; then upper-cased forms in byte
-  // order; then numeric tails, so a literal name never loses to a tail.
-  for (std::size_t i : order)
-    if (isShortName(hostNames[i])) taken.insert(result[i] = hostNames[i]);
-  for (std::size_t i : order) {
-    if (!result[i].empty() || hasHighBytes(hostNames[i])) continue;
+  std::vector<std::size_t> others;
+  for (std::size_t i = 0; i < hostNames.size(); ++i) {
+    if (isShortName(hostNames[i]))
+      result[i] = hostNames[i];
+    else
+      others.push_back(i);
+  }
+  if (others.empty()) return result;
+  // The others take upper-cased forms in byte order, then numeric tails, so
+  // a literal name never loses to a tail. The names taken are views of the
+  // results, which stay in place.
+  std::sort(others.begin(), others.end(), [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
+  TakenNames taken;
+  for (const std::string& name : result)
+    if (!name.empty()) taken.add(name);
+  for (std::size_t i : others) {
+    if (hasHighBytes(hostNames[i]) || !isShortForm<true>(hostNames[i])) continue;
     std::string upper = upperAscii(hostNames[i]);
-    if (isShortName(upper) && !taken.count(upper)) taken.insert(result[i] = std::move(upper));
+    if (!taken.contains(upper)) taken.add(result[i] = std::move(upper));
   }
   // Bases that share their first six characters and extension produce the
   // same candidates; numbers below the next free one stay taken, so each
   // search starts there and a crowded directory stays linear.
   std::unordered_map<std::string, int> nextNumber;
-  for (std::size_t i : order) {
+  for (std::size_t i : others) {
     if (!result[i].empty()) continue;
     Basis basis = basisOf(hostNames[i]);
     int& number = nextNumber.try_emplace(basis.name.substr(0, 6) + "." + basis.extension, 1).first->second;
     for (; result[i].empty(); ++number) {
       std::string candidate = withTail(basis, number);
-      if (!taken.count(candidate)) taken.insert(result[i] = std::move(candidate));
+      if (!taken.contains(candidate)) taken.add(result[i] = std::move(candidate));
     }
   }
   return result;

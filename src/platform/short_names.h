@@ -16,6 +16,7 @@ std::string upperAscii(std::string_view text);
 // The short names of one directory's host names, in the order given. The
 // result depends only on the set of names, never on their order, so every
 // listing of the same directory gives the same names.
+std::vector<std::string> shortNamesFor(const std::vector<std::string_view>& hostNames);
 std::vector<std::string> shortNamesFor(const std::vector<std::string>& hostNames);
 
 }  // namespace catlabel
