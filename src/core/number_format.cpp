@@ -77,8 +77,8 @@ std::string numberStyle(long long number) {
 
 void appendTwoDigits(std::string& text, long long number) {
   const unsigned long long lastTwo = magnitudeOf(number) % 100;
-  text += static_cast<char>('0' + lastTwo / 10);
-  text += static_cast<char>('0' + lastTwo % 10);
+  const char digits[2] = {static_cast<char>('0' + lastTwo / 10), static_cast<char>('0' + lastTwo % 10)};
+  text.append(digits, 2);
 }
 
 std::string twoDigits(long long number) {

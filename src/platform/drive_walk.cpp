@@ -21,9 +21,9 @@ DirectoryPass DriveWalk::read(std::string_view spec) {
     return pass;
   }
   const bool usable = !spec.empty() && spec.size() <= maxSpecLength;
-  const std::string pattern = upperAscii(splitLastComponent(spec).name);
+  const ShortNamePattern pattern(upperAscii(splitLastComponent(spec).name));
   for (const WalkEntry& entry : *entries) {
-    if (entry.file && usable && matchesShortName(pattern, entry.shortName))
+    if (entry.file && usable && pattern.matches(entry.shortName))
       pass.files.push_back(WalkFile{nameField(entry.shortName), entry.info});
     if (entry.plainSubdir) pass.subdirs.push_back(nameField(entry.shortName));
   }

@@ -69,9 +69,10 @@ std::vector<std::string> HostVolume::names(const DirectoryComponents& directory,
                                            EntryChoice choice) {
   ResolvedName resolved = resolveName(directory, pattern, true);
   const auto accept = choice == EntryChoice::files ? fileAccepted : plainSubdirAccepted;
+  const ShortNamePattern wanted(resolved.name);
   std::vector<std::string> found;
   for (const HostEntry& entry : resolved.listing->entries)
-    if (accept(entry, rootDevice_) && matchesShortName(resolved.name, entry.shortName)) found.push_back(entry.shortName);
+    if (accept(entry, rootDevice_) && wanted.matches(entry.shortName)) found.push_back(entry.shortName);
   return found;
 }
 

@@ -117,9 +117,10 @@ std::vector<std::string> ImageVolume::names(const DirectoryComponents& directory
                                             EntryChoice choice) {
   Mounted& volume = mounted();
   const Resolved resolved = resolve(volume, directory);
+  const ShortNamePattern wantedName(pattern);
   std::vector<std::string> found;
   for (const ImageEntry& entry : resolved.listing->entries) {
-    if (!matchesShortName(pattern, entry.name)) continue;
+    if (!wantedName.matches(entry.name)) continue;
     const bool wanted = choice == EntryChoice::files ? !entry.directory : isPlainSubdir(volume, entry, resolved);
     if (wanted) found.push_back(entry.name);
   }

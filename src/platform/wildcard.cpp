@@ -32,10 +32,15 @@ std::array<char, 11> expand(std::string_view text, bool isPattern) {
 bool hasWildcards(std::string_view pattern) { return pattern.find_first_of("*?") != std::string_view::npos; }
 
 bool matchesShortName(std::string_view pattern, std::string_view shortName) {
-  std::array<char, 11> want = expand(pattern, true);
-  std::array<char, 11> have = expand(shortName, false);
-  for (std::size_t i = 0; i < want.size(); ++i)
-    if (want[i] != '?' && want[i] != have[i]) return false;
+  return ShortNamePattern(pattern).matches(shortName);
+}
+
+ShortNamePattern::ShortNamePattern(std::string_view pattern) : places_(expand(pattern, true)) {}
+
+bool ShortNamePattern::matches(std::string_view shortName) const {
+  const std::array<char, 11> have = expand(shortName, false);
+  for (std::size_t i = 0; i < places_.size(); ++i)
+    if (places_[i] != '?' && places_[i] != have[i]) return false;
   return true;
 }
 

@@ -2,11 +2,22 @@
 // Matching 8.3 names against a file specification's last part ("*.*",
 // "A?C.TXT", "*.EXE"): a `*` fills the rest of its part with `?`, a `?`
 // matches one character or none, letter case is ignored.
+#include <array>
 #include <string_view>
 
 namespace catlabel {
 
 bool hasWildcards(std::string_view pattern);
 bool matchesShortName(std::string_view pattern, std::string_view shortName);
+
+// A pattern laid out once for matching every name of a directory.
+class ShortNamePattern {
+ public:
+  explicit ShortNamePattern(std::string_view pattern);
+  bool matches(std::string_view shortName) const;
+
+ private:
+  std::array<char, 11> places_;
+};
 
 }  // namespace catlabel

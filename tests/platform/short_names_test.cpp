@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 
 #include "platform/short_names.h"
 #include "platform/wildcard.h"
@@ -58,6 +59,25 @@ TEST(ShortNamesTest, EveryHostNameGetsItsShortNameInAnyListingOrder) {
       EXPECT_TRUE(isShortName(shortNames[i])) << shortNames[i];
     }
   }
+}
+
+// Past a few dozen names the names taken are hashed instead of listed; a
+// literal 8.3 name still keeps its place against the tails on either side.
+TEST(ShortNamesTest, ALargeDirectoryKeepsLiteralNamesAndGivesEveryOtherNameItsOwnTail) {
+  std::vector<std::string> hostNames = {"REPORT~3.TXT", "REPORT~40.TXT", "report.txt"};
+  for (int number = 1; number <= 60; ++number) hostNames.push_back("report number " + std::to_string(number) + ".txt");
+  const std::vector<std::string> shortNames = shortNamesFor(hostNames);
+  EXPECT_EQ(shortNames[0], "REPORT~3.TXT");
+  EXPECT_EQ(shortNames[2], "REPORT.TXT");
+  std::set<std::string> distinct(shortNames.begin(), shortNames.end());
+  EXPECT_EQ(distinct.size(), shortNames.size());
+  // In byte order "REPORT~40.TXT" (too long a name) comes first and takes ~1;
+  // then "report number 1.txt" ~2, and "report number 10.txt" ~4, past the literal ~3.
+  EXPECT_EQ(shortNames[1], "REPORT~1.TXT");
+  EXPECT_EQ(shortNames[3], "REPORT~2.TXT");
+  EXPECT_EQ(shortNames[3 + 9], "REPORT~4.TXT");
+  for (const std::string& name : shortNames) EXPECT_TRUE(isShortName(name)) << name;
+  EXPECT_EQ(std::count(shortNames.begin(), shortNames.end(), "REPORT~4.TXT"), 1);
 }
 
 TEST(ShortNamesTest, ValidNames) {
