@@ -361,18 +361,21 @@ void TerminalConsole::readInput(int waitMilliseconds) {
   }
 }
 
-void TerminalConsole::pollInput() {
-  if (monotonicSeconds() - lastEmptyPoll_ < inputPollInterval) return;
+// Only a poll that found nothing holds the next ones back: keys typed in a
+// burst come at once, and a listing that asks after every line still sees
+// a key within one interval.
+void TerminalConsole::pollInput(double now) {
+  if (now - lastEmptyPoll_ < inputPollInterval) return;
   readInput(0);
+  lastEmptyPoll_ = decoder_.hasKey() ? -1 : now;
 }
 
+// A listing asks after every line, so this reads the clock once.
 std::optional<Key> TerminalConsole::readKey() {
-  pollInput();
-  decoder_.flush(monotonicSeconds());
-  std::optional<Key> key = decoder_.next();
-  // Only a poll that found nothing holds the next ones back.
-  lastEmptyPoll_ = key ? -1 : monotonicSeconds();
-  return key;
+  const double now = monotonicSeconds();
+  pollInput(now);
+  decoder_.flush(now);
+  return decoder_.next();
 }
 
 void TerminalConsole::discardTypedAhead() {
@@ -387,10 +390,12 @@ void TerminalConsole::idle(double seconds) {
   const double now = monotonicSeconds();
   if (std::optional<double> settle = decoder_.timeUntilSettled(now)) seconds = std::min(seconds, *settle);
   const int milliseconds = static_cast<int>(std::ceil(std::max(seconds, 0.0) * 1000));
-  if (milliseconds == 0)
-    pollInput();
-  else
-    readInput(milliseconds);
+  if (milliseconds == 0) {
+    pollInput(now);
+    decoder_.flush(now);
+    return;
+  }
+  readInput(milliseconds);
   decoder_.flush(monotonicSeconds());
 }
 

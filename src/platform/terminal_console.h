@@ -62,7 +62,7 @@ class TerminalConsole : public Console {
   // readInput(0) for a poll: after one that found nothing, the terminal is
   // asked again only a little later, so that a listing does not ask it once
   // per line.
-  void pollInput();
+  void pollInput(double now);
   void waitForEnoughRoom();
   void showEnlargeRequest();
   void suspend();

@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <regex>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 #include "support/sgr_parameters.h"
@@ -162,6 +164,20 @@ TEST(TerminalConsole, TypedAheadInsertIsDroppedButFlipsTheToggle) {
   terminal.type("\x1B[2~");
   EXPECT_EQ(terminal.console->pollKey(), keys::insert);
   EXPECT_FALSE(terminal.console->insertState());
+}
+
+// A listing asks for a key after every line, many times within the poll
+// interval; a key typed meanwhile must still reach it, however often it asks.
+TEST(TerminalConsole, AKeyReachesAListingThatAsksWithoutPause) {
+  PipeTerminal terminal;
+  EXPECT_EQ(terminal.console->pollKey(), "");
+  terminal.type("x");
+  Key key;
+  for (int call = 0; call < 500 && key.empty(); ++call) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    key = terminal.console->pollKey();
+  }
+  EXPECT_EQ(key, "x");
 }
 
 // Without colours the screens' selection (a grey background) is reverse
