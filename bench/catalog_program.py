@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Catalogues a generated tree to a report file with the real program, in the
-same run as `du -s` of the same tree, and prints the time ratio, the system
-calls per entry (strace -c -f), the peak resident memory beside that of a
-1,000-file tree, and the bytes a nonstop Screen listing sends to the terminal.
+same run as `du -s` of the same tree (seven pairs), and prints the time ratio
+(the median of the pairs), the system calls per entry (strace -c -f), the
+peak resident memory beside that of a 1,000-file tree, and the bytes a
+nonstop Screen listing sends to the terminal.
 
     bench/catalog_program.py [--binary PATH] [--work DIR] [--keep-report FILE]
 
@@ -22,6 +23,7 @@ import time
 
 HERE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SOCKET = "catlabel-bench-%d" % os.getpid()
+PAIRS = 7
 
 
 def make_tree(root, folders, files, max_depth, seed):
@@ -262,15 +264,20 @@ def main():
     make_tree(small, 50, 1000, 8, 15)
     folders, files = entries(large)
 
-    # Warm the cache, then pair the two, best of three each.
+    # Warm the cache, then pair the two: each pair runs du -s and then the
+    # program, and the ratio is the median of the pairs' ratios, which a busy
+    # moment of a shared machine moves far less than the best or the mean.
     du_seconds(large)
     catalogue(binary, large, args.work)
     best_du = best_run = float("inf")
     peak = 0
-    for _ in range(3):
-        best_du = min(best_du, du_seconds(large))
+    ratios = []
+    for _ in range(PAIRS):
+        du = du_seconds(large)
         seconds, peak, report = catalogue(binary, large, args.work)
-        best_run = min(best_run, seconds)
+        best_du, best_run = min(best_du, du), min(best_run, seconds)
+        ratios.append(seconds / du)
+    ratio = sorted(ratios)[len(ratios) // 2]
     kept = os.path.join(args.work, "large-report.txt")
     shutil.copyfile(report, kept)
     if args.keep_report:
@@ -285,9 +292,10 @@ def main():
 
     print("tree:             %d files in %d folders (depth up to 8)" % (files, folders))
     print("report:           %d files listed" % listed)
-    print("du -s:            %.3f s" % best_du)
-    print("catalogue:        %.3f s" % best_run)
-    print("ratio:            %.2f x du -s" % (best_run / best_du))
+    print("du -s:            %.3f s (best of %d)" % (best_du, PAIRS))
+    print("catalogue:        %.3f s (best of %d)" % (best_run, PAIRS))
+    print("ratio:            %.2f x du -s (median of %d pairs, from %.2f to %.2f)"
+          % (ratio, PAIRS, min(ratios), max(ratios)))
     print("system calls:     %d, %.3f per entry" % (calls, calls / (files + folders)))
     print("peak RSS:         %d KiB (1,000-file tree: %d KiB, %+d KiB)" % (peak, small_peak, peak - small_peak))
     print("Screen, nonstop:  %d bytes to the terminal, %.2f per file" % (terminal, terminal / files))
