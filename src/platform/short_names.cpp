@@ -9,7 +9,9 @@ namespace catlabel {
 
 namespace {
 
-unsigned char upperAsciiByte(unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
+unsigned char upperAsciiByte(unsigned char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
 
 // A part of an 8.3 name as it stands, or once its letters are upper-cased.
 template <bool upperCased>
