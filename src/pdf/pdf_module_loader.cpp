@@ -18,7 +18,9 @@ namespace fs = std::filesystem;
 
 using Entry = const PdfModule* (*)();
 
-[[noreturn]] void refuse(const std::string& why) { throw std::invalid_argument("the PDF module of the pdf: ports" + why); }
+[[noreturn]] void refuse(const std::string& why) {
+  throw std::invalid_argument("the PDF module of the pdf: ports" + why);
+}
 
 fs::path programFolder() {
   std::error_code error;
