@@ -1,6 +1,7 @@
 // The command line and platform set-up, then the program's entry point.
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -15,8 +16,8 @@
 #include "batch/batch_program.h"
 #include "core/program.h"
 #include "errors/error_handler.h"
+#include "pdf/pdf_module.h"
 #include "pdf/pdf_printer_port.h"
-#include "pdf/pdf_writer.h"
 #include "ui/interactive_program.h"
 #include "platform/command_line.h"
 #include "platform/disk_services.h"
@@ -69,12 +70,25 @@ std::array<std::string, printerPortCount> portTargets(const CommandLine& command
   return targets;
 }
 
+// The renderer of the pdf: targets, loaded at start so that a missing module
+// is a mistake of the command line; none when no port has such a target.
+const pdf::PdfModule* pdfModuleFor(const std::array<std::string, printerPortCount>& targets) {
+  const bool wanted = std::ranges::any_of(targets, [](const std::string& target) {
+    return pdf::pdfTargetFile(target).has_value();
+  });
+  return wanted ? &pdf::loadPdfModule() : nullptr;
+}
+
+void releaseFontCaches(const pdf::PdfModule* pdfModule) {
+  if (pdfModule) pdfModule->releaseFontCaches();
+}
+
 // The exit status: 1 when the general error box ended the program. The ports
 // whose target is pdf: render in the program, the others go to the host.
 int runProgram(Console& console, DiskServices& disk, const std::array<std::string, printerPortCount>& targets,
-               const std::string& commandLineText) {
+               const pdf::PdfModule* pdfModule, const std::string& commandLineText) {
   HostPrinterPort hostPorts(targets);
-  pdf::PdfPrinterPort printer(hostPorts, targets);
+  pdf::PdfPrinterPort printer(hostPorts, targets, pdfModule);
   Program program(console, disk, printer, handleError);
   try {
     runInteractiveProgram(program, commandLineText);
@@ -108,7 +122,7 @@ std::optional<int> answerWithoutScreen(const ParsedCommandLine& parsed) {
 
 // catlabel --print: no terminal is needed, on either side.
 int runPrintRuns(DiskServices& disk, const CommandLine& commandLine,
-                 const std::array<std::string, printerPortCount>& targets) {
+                 const std::array<std::string, printerPortCount>& targets, const pdf::PdfModule* pdfModule) {
   const ParsedBatchOptions options = parseBatchOptions(commandLine.runOptions);
   if (!options.options) {
     std::cerr << options.error << '\n' << shortUsageText();
@@ -116,10 +130,10 @@ int runPrintRuns(DiskServices& disk, const CommandLine& commandLine,
   }
   HeadlessConsole console;
   HostPrinterPort hostPorts(targets);
-  pdf::PdfPrinterPort printer(hostPorts, targets);
+  pdf::PdfPrinterPort printer(hostPorts, targets, pdfModule);
   const BatchServices services{console, disk, printer, std::cerr, static_cast<bool>(isatty(STDERR_FILENO))};
   const int status = runBatchProgram(services, *options.options, commandLine.arguments);
-  pdf::releaseFontCaches();
+  releaseFontCaches(pdfModule);
   return status;
 }
 
@@ -140,17 +154,19 @@ int main(int argc, char** argv) {
   DiskServices disk;
   std::string commandLineText;
   std::array<std::string, printerPortCount> targets;
+  const pdf::PdfModule* pdfModule = nullptr;
   // A wrong drive, path or port is a wrong command line, whatever the terminal.
   try {
     commandLineText = configureDrives(disk, commandLine);
     targets = portTargets(commandLine);
+    pdfModule = pdfModuleFor(targets);
   } catch (const std::invalid_argument& error) {
     std::cerr << diagnosticPrefix << error.what() << '\n';
     return 2;
   }
   if (commandLine.action == CommandAction::print) {
     try {
-      return runPrintRuns(disk, commandLine, targets);
+      return runPrintRuns(disk, commandLine, targets, pdfModule);
     } catch (const std::exception& error) {
       std::cerr << diagnosticPrefix << error.what() << '\n';
       return 1;
@@ -163,8 +179,8 @@ int main(int argc, char** argv) {
     options.quiet = commandLine.quiet;
     TerminalConsole console(options);
     if (commandLine.action != CommandAction::echoKeys) {
-      const int status = runProgram(console, disk, targets, commandLineText);
-      pdf::releaseFontCaches();
+      const int status = runProgram(console, disk, targets, pdfModule, commandLineText);
+      releaseFontCaches(pdfModule);
       return status;
     }
     runKeyEcho(console);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "platform/io_error.h"
 
@@ -15,13 +16,15 @@ std::optional<std::string> pdfTargetFile(std::string_view target) {
   return file;
 }
 
-PdfPrinterPort::PdfPrinterPort(PrinterPort& behind, const std::array<std::string, printerPortCount>& targets)
+PdfPrinterPort::PdfPrinterPort(PrinterPort& behind, const std::array<std::string, printerPortCount>& targets,
+                               const PdfModule* renderer)
     : behind_(behind) {
   for (std::size_t port = 0; port < targets.size(); ++port) {
     const std::optional<std::string> file = pdfTargetFile(targets[port]);
     if (!file) continue;
+    if (renderer == nullptr) throw std::logic_error("a pdf: port without the PDF module");
     std::unique_ptr<PdfTargetFile>& shared = files_[*file];
-    if (!shared) shared = std::make_unique<PdfTargetFile>(*file);
+    if (!shared) shared = std::make_unique<PdfTargetFile>(*file, *renderer);
     portFiles_[port] = shared.get();
   }
 }

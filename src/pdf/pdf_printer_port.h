@@ -1,10 +1,10 @@
 #pragma once
 // Printer ports whose target is "pdf:FILE" render their jobs to that PDF in
-// the program itself (see PdfTargetFile); the ports with any other target go
-// to the port behind. The language of a job, dot-matrix codes or PCL, is the
-// one last set for the jobs, taken at the job's first bytes; a job of no
-// printer device (a printer command on the Screen or Disk device) keeps the
-// language of the job before it.
+// the program itself, through the PDF module (see PdfTargetFile); the ports
+// with any other target go to the port behind. The language of a job,
+// dot-matrix codes or PCL, is the one last set for the jobs, taken at the
+// job's first bytes; a job of no printer device (a printer command on the
+// Screen or Disk device) keeps the language of the job before it.
 #include <array>
 #include <map>
 #include <memory>
@@ -27,8 +27,9 @@ std::optional<std::string> pdfTargetFile(std::string_view target);
 class PdfPrinterPort : public PrinterPort {
  public:
   // The targets of LPT1..LPT3 as given; `behind` takes the ports that have
-  // no pdf: target.
-  PdfPrinterPort(PrinterPort& behind, const std::array<std::string, printerPortCount>& targets);
+  // no pdf: target. The renderer may be missing only when no port has one.
+  PdfPrinterPort(PrinterPort& behind, const std::array<std::string, printerPortCount>& targets,
+                 const PdfModule* renderer);
 
   void setDefaultDirectory(const std::string& hostDirectory) override { behind_.setDefaultDirectory(hostDirectory); }
   void open(int port) override;

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "pdf/pdf_renderer.h"
 #include "pdf/replacing_file.h"
 #include "platform/host_printer_port.h"
 #include "platform/io_error.h"
@@ -17,7 +16,8 @@ namespace {
 
 }  // namespace
 
-PdfTargetFile::PdfTargetFile(std::string path) : path_(std::move(path)) {}
+PdfTargetFile::PdfTargetFile(std::string path, const PdfModule& renderer)
+    : path_(std::move(path)), renderer_(renderer) {}
 
 std::size_t PdfTargetFile::write(std::string_view bytes, StreamKind language) {
   if (bytes.empty()) return 0;
@@ -59,15 +59,10 @@ void PdfTargetFile::writePdf() const {
   ReplacingFile file(path_);
   // A target refused as no file has no errno: it is unavailable.
   if (!file.opened()) fault(printerOpenFaultCode(file.failure()), path_, file.openError());
-  PdfRenderer renderer({printed_.front().language, SheetGuide::none},
-                       [&](std::string_view bytes) { return file.write(bytes); });
-  for (const LanguageRun& run : printed_) {
-    if (&run != &printed_.front()) renderer.changeLanguage(run.language);
-    renderer.feed(run.bytes);
-  }
-  const RenderResult result = renderer.finish();
+  const std::string renderError = renderer_.render(printed_, [&](std::string_view bytes) { return file.write(bytes); });
   // A PDF that cairo could not make, its file being fine, is a fault of the device.
-  if (!result.ok()) fault(file.failure() ? printerWriteFaultCode(file.failure()) : errorCode::deviceFault, path_, result.error);
+  if (!renderError.empty())
+    fault(file.failure() ? printerWriteFaultCode(file.failure()) : errorCode::deviceFault, path_, renderError);
   if (const std::string error = file.commit(writtenThisRun_ ? std::string() : path_ + "~"); !error.empty())
     fault(printerWriteFaultCode(file.failure()), path_, error);
 }

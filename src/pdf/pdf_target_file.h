@@ -11,13 +11,15 @@
 #include <string_view>
 #include <vector>
 
+#include "pdf/pdf_module.h"
 #include "pdf/stream_interpreter.h"
 
 namespace catlabel::pdf {
 
 class PdfTargetFile {
  public:
-  explicit PdfTargetFile(std::string path);
+  // The renderer is the PDF module's (pdf_module.h).
+  PdfTargetFile(std::string path, const PdfModule& renderer);
 
   // The language of the last job, dot-matrix before the first.
   StreamKind lastLanguage() const { return lastLanguage_; }
@@ -33,14 +35,10 @@ class PdfTargetFile {
   static constexpr std::size_t maxHeldBytes = std::size_t{64} << 20;
 
  private:
-  // Jobs in a row in one language: one stream to one printer.
-  struct LanguageRun {
-    StreamKind language;
-    std::string bytes;
-  };
   void writePdf() const;
 
   std::string path_;
+  const PdfModule& renderer_;
   std::vector<LanguageRun> printed_;
   std::string job_;
   StreamKind jobLanguage_ = StreamKind::dotMatrix;

@@ -33,7 +33,7 @@ struct PdfPorts {
   std::string pdfFile = folder / "LPT1.PDF";
   std::array<std::string, printerPortCount> targets{"pdf:" + pdfFile, folder / "LPT2.PRN", folder / "LPT3.PRN"};
   HostPrinterPort host{targets, quickPortTimes};
-  PdfPrinterPort port{host, targets};
+  PdfPrinterPort port{host, targets, &linkedPdfModule()};
 };
 
 // The drive of the hand-written streams, without free space and dates; the

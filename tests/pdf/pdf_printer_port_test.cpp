@@ -60,7 +60,7 @@ TEST(PdfPrinterPort, EachJobsEndWritesThePdfOfEveryJobOfTheRun) {
   TempDir dir;
   const std::string file = dir / "labels.pdf";
   MemoryPrinterPort behind;
-  PdfPrinterPort port(behind, {"pdf:" + file, "", ""});
+  PdfPrinterPort port(behind, {"pdf:" + file, "", ""}, &linkedPdfModule());
   port.setJobLanguage(PrinterLanguage::pcl);
   port.open(0);
   job(port, laserSmallSetup + "0l10R" + lineEnd + "FIRST" + lineEnd);
@@ -88,7 +88,7 @@ TEST(PdfPrinterPort, EachJobIsInTheLanguageOfItsDevice) {
   TempDir dir;
   const std::string file = dir / "mixed.pdf";
   MemoryPrinterPort behind;
-  PdfPrinterPort port(behind, {"pdf:" + file, "", ""});
+  PdfPrinterPort port(behind, {"pdf:" + file, "", ""}, &linkedPdfModule());
   port.open(0);
   job(port, "KEPT0" + lineEnd);  // no device before any job: dot-matrix
   port.setJobLanguage(PrinterLanguage::dotMatrix);
@@ -113,7 +113,7 @@ TEST(PdfPrinterPort, EachJobIsInTheLanguageOfItsDevice) {
 TEST(PdfPrinterPort, OtherTargetsAreThoseOfThePortBehind) {
   TempDir dir;
   MemoryPrinterPort behind;
-  PdfPrinterPort port(behind, {"", "pdf:" + (dir / "two.pdf"), "/dev/null"});
+  PdfPrinterPort port(behind, {"", "pdf:" + (dir / "two.pdf"), "/dev/null"}, &linkedPdfModule());
   port.setDefaultDirectory("/settings");
   EXPECT_EQ(behind.defaultDirectory(), "/settings");
   port.open(0);
@@ -130,10 +130,20 @@ TEST(PdfPrinterPort, OtherTargetsAreThoseOfThePortBehind) {
   EXPECT_EQ(pagesOf(dir / "two.pdf"), (Pages{{"to", "the", "PDF"}}));
 }
 
+// Without a pdf: target the program loads no renderer, and needs none.
+TEST(PdfPrinterPort, OnlyAPdfTargetNeedsTheRenderer) {
+  MemoryPrinterPort behind;
+  PdfPrinterPort port(behind, {"/dev/null", "|lp", ""}, nullptr);
+  port.open(1);
+  job(port, "to the spooler");
+  EXPECT_EQ(behind.jobs(), std::vector<std::string>{"to the spooler"});
+  EXPECT_THROW(PdfPrinterPort(behind, {"", "", "pdf:labels.pdf"}, nullptr), std::logic_error);
+}
+
 TEST(PdfPrinterPort, PortsNamingOneFileShareItsPdf) {
   TempDir dir;
   MemoryPrinterPort behind;
-  PdfPrinterPort port(behind, {"pdf:" + (dir / "one.pdf"), "", "pdf:" + (dir / "one.pdf")});
+  PdfPrinterPort port(behind, {"pdf:" + (dir / "one.pdf"), "", "pdf:" + (dir / "one.pdf")}, &linkedPdfModule());
   port.open(0);
   job(port, "FIRST" + lineEnd);
   port.open(2);
@@ -148,7 +158,7 @@ TEST(PdfPrinterPort, TheFileOfAnEarlierRunIsKeptBesideIt) {
   const std::string file = dir / "labels.pdf";
   writeHostFile(file, "the PDF of yesterday");
   MemoryPrinterPort behind;
-  PdfPrinterPort port(behind, {"pdf:" + file, "", ""});
+  PdfPrinterPort port(behind, {"pdf:" + file, "", ""}, &linkedPdfModule());
   port.open(0);
   job(port, "TODAY" + lineEnd);
   EXPECT_EQ(readHostFile(file + "~"), "the PDF of yesterday");
@@ -171,7 +181,7 @@ TEST(PdfPrinterPort, TargetsThatCannotTakeAPdfAreDeviceUnavailable) {
   };
   for (const auto& c : cases) {
     MemoryPrinterPort behind;
-    PdfPrinterPort port(behind, {"pdf:" + c.file, "", ""});
+    PdfPrinterPort port(behind, {"pdf:" + c.file, "", ""}, &linkedPdfModule());
     port.open(0);
     EXPECT_EQ(failureCode([&] { job(port, "LOST?" + lineEnd); }), errorCode::deviceUnavailable) << c.what;
   }
@@ -189,7 +199,7 @@ TEST(PdfPrinterPort, AFullDiskIsOutOfPaperAndTheRetryPrintsTheJob) {
   if (!disk.unavailable().empty()) GTEST_SKIP() << disk.unavailable();
   const std::string file = disk.path() + "/labels.pdf";
   MemoryPrinterPort behind;
-  PdfPrinterPort port(behind, {"pdf:" + file, "", ""});
+  PdfPrinterPort port(behind, {"pdf:" + file, "", ""}, &linkedPdfModule());
   port.open(0);
   job(port, "FIRST" + lineEnd);
   const std::string first = readHostFile(file);
@@ -207,7 +217,7 @@ TEST(PdfPrinterPort, AFullDiskIsOutOfPaperAndTheRetryPrintsTheJob) {
 TEST(PdfPrinterPort, AJobPastWhatARunMayHoldIsOutOfPaper) {
   TempDir dir;
   MemoryPrinterPort behind;
-  PdfPrinterPort port(behind, {"pdf:" + (dir / "big.pdf"), "", ""});
+  PdfPrinterPort port(behind, {"pdf:" + (dir / "big.pdf"), "", ""}, &linkedPdfModule());
   port.open(0);
   writeAll(port, "KEPT" + lineEnd);
   const std::string tooMuch(PdfTargetFile::maxHeldBytes, 'x');
