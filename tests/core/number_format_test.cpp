@@ -5,6 +5,13 @@
 namespace catlabel {
 namespace {
 
+// A number, the picture it is written in, and the text that gives.
+struct PictureCase {
+  long long number;
+  std::string_view picture;
+  const char* text;
+};
+
 TEST(TwoDigits, PadsOneDigitAndKeepsTheLastTwo) {
   const struct {
     long long number;
@@ -14,11 +21,7 @@ TEST(TwoDigits, PadsOneDigitAndKeepsTheLastTwo) {
 }
 
 TEST(FormatUsing, RightAlignsGroupsAndMarksFiguresTooWide) {
-  const struct {
-    long long number;
-    std::string_view picture;
-    const char* text;
-  } cases[] = {
+  const PictureCase cases[] = {
       {0, pictures::entrySize, "         0"},
       {1234, pictures::entrySize, "     1,234"},
       {12345678, pictures::entrySize, "12,345,678"},
@@ -41,11 +44,7 @@ TEST(FormatUsing, RightAlignsGroupsAndMarksFiguresTooWide) {
 // rounded in the unit that keeps it below 1,000 and right-aligned in the
 // picture's own width; one that fits is as formatUsing writes it.
 TEST(FormatFitted, RoundsAFigureTooWideWithAUnitInThePicturesWidth) {
-  const struct {
-    long long number;
-    std::string_view picture;
-    const char* text;
-  } cases[] = {
+  const PictureCase cases[] = {
       {999999, pictures::narrowSize, " 999,999"},
       {1234567, pictures::narrowSize, "  1.2 MB"},
       {999950, "#####,", "1.0 MB"},  // 999.95 kB rounds up into the next unit
