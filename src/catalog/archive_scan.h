@@ -12,8 +12,8 @@
 namespace catlabel {
 
 struct ArchiveReader::Scan {
-  Scan(ArchiveKind kind, std::unique_ptr<ByteSource> source)
-      : kind(kind), source(std::move(source)), window(*this->source) {}
+  Scan(ArchiveKind archiveKind, std::unique_ptr<ByteSource> bytes)
+      : kind(archiveKind), source(std::move(bytes)), window(*source) {}
 
   ArchiveKind kind;
   std::unique_ptr<ByteSource> source;

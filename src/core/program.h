@@ -20,15 +20,15 @@ namespace catlabel {
 
 struct Program {
   // The error handler is installed once, at the very start, for the whole run.
-  Program(Console& console, DiskServices& disk, PrinterPort& printerChannel, ErrorHandler handleError)
-      : console(console), disk(disk), printerChannel(printerChannel), handleError(std::move(handleError)) {}
+  Program(Console& terminal, DiskServices& disks, PrinterPort& printer, ErrorHandler handler)
+      : console(terminal), disk(disks), printerChannel(printer), handleError(std::move(handler)) {}
   // A program whose printer channel keeps what it is sent in memory.
-  Program(Console& console, DiskServices& disk, ErrorHandler handleError)
+  Program(Console& terminal, DiskServices& disks, ErrorHandler handler)
       : ownPrinter_(std::make_unique<MemoryPrinterPort>()),
-        console(console),
-        disk(disk),
+        console(terminal),
+        disk(disks),
         printerChannel(*ownPrinter_),
-        handleError(std::move(handleError)) {}
+        handleError(std::move(handler)) {}
 
  private:
   std::unique_ptr<PrinterPort> ownPrinter_;  // before printerChannel, which may refer to it

@@ -40,13 +40,13 @@ Emphasis titleEmphasis(const Program& program) {
 
 bool endsList(int lineCount, int pageLines) { return pageLines > 0 ? lineCount % pageLines == 0 : lineCount == 0; }
 
-PrinterLines::PrinterLines(Program& program, TextColumns& out)
-    : program(program),
-      run(program.run),
-      out(out),
-      format(program.formats.rows[static_cast<std::size_t>(program.settings.formatNumber)]),
+PrinterLines::PrinterLines(Program& owner, TextColumns& columns)
+    : program(owner),
+      run(owner.run),
+      out(columns),
+      format(owner.formats.rows[static_cast<std::size_t>(owner.settings.formatNumber)]),
       family(layoutFamily(format.code)),
-      device(program.settings.outputDevice) {}
+      device(owner.settings.outputDevice) {}
 
 char PrinterLines::border(int row) const { return builtin::borderChar(row, program.settings.borderStyle); }
 

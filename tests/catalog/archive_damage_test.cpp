@@ -168,7 +168,7 @@ TEST_P(DamagedArchiveTest, EndsCleanlyWithTheMembersReadSoFar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OneDamagePerCase, DamagedArchiveTest, ::testing::ValuesIn(damageCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST(DamagedArchive, StrayHeadersAreTakenAsMembersWithTheirOwnFields) {
   if (!toolAvailable("lha")) GTEST_SKIP() << "lha is not installed";

@@ -31,8 +31,8 @@ void writeStamped(const TempDir& dir, const std::string& name, const std::string
 
 // One member as a listing shows it; a listing without times leaves them unset.
 struct ListedMember {
-  ListedMember(std::string name, std::uint32_t size, int year, int month, int day)
-      : name(std::move(name)), size(size), year(year), month(month), day(day) {}
+  ListedMember(std::string memberName, std::uint32_t memberSize, int y, int m, int d)
+      : name(std::move(memberName)), size(memberSize), year(y), month(m), day(d) {}
   std::string name;
   std::uint32_t size = 0;
   int year = 0, month = 0, day = 0;

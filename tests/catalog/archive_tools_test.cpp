@@ -78,7 +78,7 @@ TEST_P(ArchiveToolTest, MembersMatchTheArchiversOwnListing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RealArchivers, ArchiveToolTest, ::testing::ValuesIn(toolCases),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 }  // namespace
 }  // namespace catlabel::archive_testing

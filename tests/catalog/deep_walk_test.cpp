@@ -103,8 +103,8 @@ class DeepWalkTest : public ::testing::Test, public testing::CatalogFixture {
 TEST_F(DeepWalkTest, TwoThousandLevelsAreWalkedToTheBottomAndBack) {
   makeChain(root.path());
   HeadCounter counter;
-  TextColumns columns(counter);
-  ReportFileListing listing(program, columns);
+  TextColumns headColumns(counter);
+  ReportFileListing listing(program, headColumns);
   program.run.modeText = "FILE";
   disk.mapDrive('A', root.path());
   disk.setDrive("A:");

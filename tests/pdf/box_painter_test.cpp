@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BoxCase{"╘", {1, 0, 0, 2}}, BoxCase{"╒", {0, 1, 0, 2}}, BoxCase{"╓", {0, 2, 0, 1}},
                       BoxCase{"╫", {2, 2, 1, 1}}, BoxCase{"╪", {1, 1, 2, 2}}, BoxCase{"┘", {1, 0, 1, 0}},
                       BoxCase{"┌", {0, 1, 0, 1}}),
-    [](const ::testing::TestParamInfo<BoxCase>& info) { return "Glyph" + std::to_string(179 + info.index); });
+    [](const ::testing::TestParamInfo<BoxCase>& testCase) { return "Glyph" + std::to_string(179 + testCase.index); });
 
 // Where two lines of a corner meet, they overlap, so the corner is closed.
 bool touches(const PaintRect& a, const PaintRect& b) {

@@ -97,7 +97,7 @@ TEST_P(DamagedStream, GivesAWholePdfInBothLanguages) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, DamagedStream, ::testing::ValuesIn(damagedStreams()),
-                         [](const ::testing::TestParamInfo<DamagedCase>& info) { return "Case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<DamagedCase>& testCase) { return "Case" + std::to_string(testCase.index); });
 
 // Every way to cut a label run short, inside its setup, its soft font or its text.
 TEST(DamagedStream, EveryCutOffOfALabelRunGivesAWholePdf) {

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SkippedCommand{"24-dot graphics", esc + "*" + "\x21" + "\x02" + std::string(1, '\0') + "abcdef"},
                       SkippedCommand{"extended", esc + "(U" + "\x01" + std::string(1, '\0') + "Z"},
                       SkippedCommand{"reset", esc + "@"}),
-    [](const ::testing::TestParamInfo<SkippedCommand>& info) { return "Command" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<SkippedCommand>& testCase) { return "Command" + std::to_string(testCase.index); });
 
 TEST(DotMatrix, LinesPastTheFormGoOnTheNextSheetAndFormFeedsEjectEvenBlankSheets) {
   std::string stream;

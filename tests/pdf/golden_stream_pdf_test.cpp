@@ -49,8 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, BorderedGolden,
                          ::testing::Values(BorderedFixture{"bordered_5_normal.txt", false, 10},
                                            BorderedFixture{"compressed_3_5.txt", false, 120.0 / 7},
                                            BorderedFixture{"laser_5_normal.txt", true, 10}),
-                         [](const ::testing::TestParamInfo<BorderedFixture>& info) {
-                           std::string name = info.param.fixture;
+                         [](const ::testing::TestParamInfo<BorderedFixture>& testCase) {
+                           std::string name = testCase.param.fixture;
                            name.erase(name.find('.'));
                            std::erase(name, '_');
                            return name;

@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
         SheetCase{"5197, 5¼ 4 Across Lab", laserSmallSetup, {5, 74}, rows(sheetRows5197At8), avery5197, {1, 4, 12}, 56},
         SheetCase{"5197 at pitch 10, 5¼ Norm Label", laserLargeSetup, {0, 0}, rows(sheetRows5197At6), avery5197,
                   {1, 3, 5, 7, 9, 11}, 0}),
-    [](const ::testing::TestParamInfo<SheetCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<SheetCase>& testCase) { return "Case" + std::to_string(testCase.index); });
 
 TEST(SheetGuide, OutlinesThePublishedLabelsInPositionOrder) {
   const struct {

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         BorderedCase{"laser", {"--pcl"}, laserBeforeCompressed, laserTitleOn, laserTitleOff, 12, laserReset + lineEnd},
         // CATLABEL.C1 holding 27, 69, -1, 27, 70, -1: bold on and off, adjustment 2.
         BorderedCase{"non-laser", {}, nonLaserBefore, esc + "E", esc + "F", 2, nonLaserAfter + lineEnd}),
-    [](const ::testing::TestParamInfo<BorderedCase>& info) { return std::string(info.param.name) == "laser" ? "Laser" : "NonLaser"; });
+    [](const ::testing::TestParamInfo<BorderedCase>& testCase) { return std::string(testCase.param.name) == "laser" ? "Laser" : "NonLaser"; });
 
 struct PageCase {
   const char* name;
@@ -145,8 +145,8 @@ TEST_P(PageListing, GivesOnePdfPagePerFormFeed) {
 INSTANTIATE_TEST_SUITE_P(Devices, PageListing,
                          ::testing::Values(PageCase{"laser", {"--pcl"}, laserBeforePage, laserReset + lineEnd, 2},
                                            PageCase{"non-laser", {}, "", "", 4}),
-                         [](const ::testing::TestParamInfo<PageCase>& info) {
-                           return std::string(info.param.name) == "laser" ? "Laser" : "NonLaser";
+                         [](const ::testing::TestParamInfo<PageCase>& testCase) {
+                           return std::string(testCase.param.name) == "laser" ? "Laser" : "NonLaser";
                          });
 
 }  // namespace

@@ -40,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PclCase{"HP-GL/2", esc + "%0BIN;SP1;LBLABEL\x03;" + esc + "%0A"},
                       PclCase{"two-character", esc + "9" + esc + "Y" + esc + "Z"},
                       PclCase{"malformed", esc + "&l6 " + esc + "(s\r"}),
-    [](const ::testing::TestParamInfo<PclCase>& info) { return "Case" + std::to_string(info.index); });
+    [](const ::testing::TestParamInfo<PclCase>& testCase) { return "Case" + std::to_string(testCase.index); });
 
 // The font download block: ESC * c fontId D, the font file, then ESC * c fontId D,
 // ESC * c 5 F and ESC ( fontId X. The file itself is a font header (ESC ) s # W)

@@ -43,8 +43,10 @@ struct PortRun : PdfPorts, PrinterRunFixture {
   const bool toPdfPort;
   const StreamKind language;
 
-  PortRun(bool toPdfPort, StreamKind language)
-      : PrinterRunFixture({}, quickPortTimes, toPdfPort ? &port : nullptr), toPdfPort(toPdfPort), language(language) {
+  PortRun(bool throughPdfPort, StreamKind streamLanguage)
+      : PrinterRunFixture({}, quickPortTimes, throughPdfPort ? &port : nullptr),
+        toPdfPort(throughPdfPort),
+        language(streamLanguage) {
     disk.mapDrive('H', home.path());
     program.state.homeDir = "H:\\";
     smallDrive();
@@ -145,7 +147,7 @@ TEST_P(PdfPortRun, GivesThePdfOfAFilePortsStreamWithEachWordInItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PrintRuns, PdfPortRun, ::testing::ValuesIn(cases),
-                         [](const ::testing::TestParamInfo<RunCase>& info) { return "Case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<RunCase>& testCase) { return "Case" + std::to_string(testCase.index); });
 
 // The sheet still in the laser printer is ejected before a NonLaser listing
 // in the laser printer's language: its reset stays a reset, and the list
