@@ -8,7 +8,7 @@
 
 #include "core/batch_run.h"
 #include "core/output_device.h"
-#include "platform/command_line.h"
+#include "batch/run_option.h"
 
 namespace catlabel {
 

@@ -1,6 +1,6 @@
 #include "output/long_names.h"
 
-#include "platform/cp437.h"
+#include "platform/console/cp437.h"
 
 namespace catlabel {
 
