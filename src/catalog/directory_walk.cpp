@@ -2,7 +2,7 @@
 
 #include "catalog/sorting.h"
 #include "core/program.h"
-#include "platform/console/cp437.h"
+#include "platform/io/control_bytes.h"
 #include "platform/volume/drive_path.h"
 
 namespace catlabel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/number_format.h"
-#include "platform/console/cp437.h"
+#include "platform/io/control_bytes.h"
 #include "platform/volume/drive_path.h"
 
 namespace catlabel {

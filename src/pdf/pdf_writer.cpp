@@ -12,6 +12,7 @@
 
 #include "pdf/box_painter.h"
 #include "platform/console/cp437.h"
+#include "platform/io/utf8.h"
 
 namespace catlabel::pdf {
 

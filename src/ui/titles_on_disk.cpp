@@ -8,7 +8,7 @@
 #include "core/step_runner.h"
 #include "errors/error_boxes.h"
 #include "output/created_file_guard.h"
-#include "platform/console/cp437.h"
+#include "platform/io/control_bytes.h"
 #include "platform/io/io_error.h"
 #include "screen/message_box.h"
 #include "screen/placed_text.h"

@@ -12,7 +12,6 @@ namespace catlabel {
 // diamond, 27 the left arrow), never control codes; 0 shows as a blank.
 char32_t cp437ToUnicode(std::uint8_t byte);
 
-std::string utf8Encode(char32_t code);
 std::string cp437ToUtf8(std::string_view text);
 
 // The byte for a character typed at the keyboard: printable ASCII and the
@@ -20,17 +19,8 @@ std::string cp437ToUtf8(std::string_view text);
 // taken, so typing an arrow never becomes a Ctrl key.
 std::optional<std::uint8_t> unicodeToCp437(char32_t code);
 
-// The length of the valid UTF-8 character at the start of text, and its code
-// point; 0 when the bytes are no such character (overlong forms and
-// surrogates included).
-std::size_t utf8Decode(std::string_view text, char32_t& code);
-
 // UTF-8 text (a command line's) as code page 437 bytes, as typing it would
 // give them; nothing when a character has no byte, or is a control character.
 std::optional<std::string> utf8ToCp437(std::string_view text);
-
-// Text from a disk with its control bytes (below 32, and 127) as "_": in the
-// report file or at the printer they would act as commands.
-std::string controlBytesReplaced(std::string text);
 
 }  // namespace catlabel

@@ -10,6 +10,7 @@
 
 #include "platform/drives/disk_services.h"
 #include "platform/drives/disk_services_impl.h"
+#include "platform/io/host_paths.h"
 
 namespace catlabel {
 

@@ -9,6 +9,7 @@
 
 #include "platform/drives/disk_services_impl.h"
 #include "platform/images/image_volume.h"
+#include "platform/io/host_paths.h"
 #include "platform/io/io_error.h"
 #include "platform/volume/short_names.h"
 #include "platform/volume/wildcard.h"

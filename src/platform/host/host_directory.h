@@ -93,10 +93,4 @@ std::shared_ptr<HostListing> listingOfNames(int dirFd, std::vector<HostName> nam
 void setHostDateTime(FileInfo& info, time_t modified);
 std::uint32_t clampedSize(long long size);
 
-std::string joinHostPath(const std::string& dir, const std::string& name);
-// The names between the slashes of a host path, empty ones left out.
-std::vector<std::string> splitHostPath(std::string_view path);
-std::string realHostPath(const std::string& hostPath);  // empty when it does not exist
-std::string hostWorkingDirectory();                     // empty when it cannot be told
-
 }  // namespace catlabel

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/io/host_errors.h"
+#include "platform/io/host_paths.h"
 #include "platform/io/io_error.h"
 #include "platform/volume/short_names.h"
 #include "platform/volume/wildcard.h"

@@ -9,6 +9,7 @@
 
 #include "platform/io/file_access_impl.h"
 #include "platform/io/host_errors.h"
+#include "platform/io/host_paths.h"
 #include "platform/io/host_replacement.h"
 #include "platform/host/host_volume.h"
 #include "platform/io/io_error.h"

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/host/host_volume.h"
+#include "platform/io/host_paths.h"
 #include "platform/volume/volume_info.h"
 
 namespace catlabel {

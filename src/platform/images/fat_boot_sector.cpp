@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/console/cp437.h"
+#include "platform/io/control_bytes.h"
 #include "platform/images/image_bytes.h"
 
 namespace catlabel {

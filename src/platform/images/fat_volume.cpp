@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/console/cp437.h"
+#include "platform/io/control_bytes.h"
 #include "platform/volume/volume_info.h"
 
 namespace catlabel {

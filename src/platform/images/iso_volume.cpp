@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/console/cp437.h"
+#include "platform/io/utf8.h"
 #include "platform/volume/short_names.h"
 #include "platform/volume/volume_info.h"
 

@@ -11,7 +11,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/host/host_directory.h"
+#include "platform/io/host_paths.h"
 #include "platform/io/io_error.h"
 #include "platform/printer/spooler_command.h"
 
