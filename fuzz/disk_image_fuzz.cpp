@@ -23,9 +23,9 @@
 
 #include "catalog/archive_reader.h"
 #include "platform/drives/disk_services.h"
-#include "platform/volume/drive_path.h"
 #include "platform/drives/drive_walk.h"
 #include "platform/io/io_error.h"
+#include "platform/volume/drive_path.h"
 
 namespace {
 

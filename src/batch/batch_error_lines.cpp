@@ -1,8 +1,8 @@
 #include "batch/batch_error_lines.h"
 
+#include "base/program_identity.h"
 #include "core/program.h"
 #include "errors/printer_wait.h"
-#include "base/program_identity.h"
 #include "platform/io/io_error.h"
 #include "platform/printer/printer_port.h"
 

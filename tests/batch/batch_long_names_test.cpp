@@ -8,9 +8,9 @@
 #include <sstream>
 
 #include "batch/batch_program.h"
+#include "platform/console/memory_console.h"
 #include "platform/drives/disk_fixture.h"
 #include "platform/drives/disk_services.h"
-#include "platform/console/memory_console.h"
 #include "platform/printer/memory_printer_port.h"
 #include "support/crlf_lines.h"
 #include "support/disk_images.h"

@@ -9,9 +9,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/console/memory_console.h"
 #include "platform/drives/disk_fixture.h"
 #include "platform/drives/disk_services.h"
-#include "platform/console/memory_console.h"
 #include "platform/printer/memory_printer_port.h"
 #include "support/crlf_lines.h"
 

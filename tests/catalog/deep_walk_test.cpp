@@ -14,8 +14,8 @@
 #include "catalog_fixture.h"
 #include "output/report_file_listing.h"
 #include "platform/drives/disk_fixture.h"
-#include "platform/volume/drive_path.h"
 #include "platform/host/host_directory.h"
+#include "platform/volume/drive_path.h"
 
 namespace catlabel {
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "platform/drives/disk_services.h"
+#include "platform/host/host_volume.h"
 #include "platform/volume/drive_path.h"
 #include "platform/volume/drive_volume.h"
-#include "platform/host/host_volume.h"
 
 namespace catlabel {
 

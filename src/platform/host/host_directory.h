@@ -13,8 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/volume/file_info.h"
 #include "platform/io/host_file_stamp.h"
+#include "platform/volume/file_info.h"
 
 namespace catlabel {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/volume/drive_volume.h"
 #include "platform/host/host_directory.h"
+#include "platform/volume/drive_volume.h"
 
 namespace catlabel {
 

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <unordered_map>
 
-#include "platform/io/host_errors.h"
 #include "platform/host/host_volume.h"
+#include "platform/io/host_errors.h"
 #include "platform/io/io_error.h"
 
 namespace catlabel {

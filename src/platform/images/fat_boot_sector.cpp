@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/io/control_bytes.h"
 #include "platform/images/image_bytes.h"
+#include "platform/io/control_bytes.h"
 
 namespace catlabel {
 

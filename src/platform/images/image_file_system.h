@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/volume/file_info.h"
 #include "platform/images/image_bytes.h"
+#include "platform/volume/file_info.h"
 
 namespace catlabel {
 

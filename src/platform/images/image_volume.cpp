@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/io/file_access_impl.h"
 #include "platform/images/image_mount.h"
+#include "platform/io/file_access_impl.h"
 #include "platform/io/io_error.h"
 #include "platform/volume/short_names.h"
 #include "platform/volume/wildcard.h"

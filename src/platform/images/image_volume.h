@@ -7,9 +7,9 @@
 #include <string>
 #include <unordered_map>
 
-#include "platform/volume/drive_volume.h"
-#include "platform/io/host_file_stamp.h"
 #include "platform/images/image_file_system.h"
+#include "platform/io/host_file_stamp.h"
+#include "platform/volume/drive_volume.h"
 
 namespace catlabel {
 

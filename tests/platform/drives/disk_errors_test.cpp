@@ -6,9 +6,9 @@
 
 #include "platform/drives/disk_fixture.h"
 #include "platform/drives/disk_services.h"
+#include "platform/drives/unprivileged.h"
 #include "platform/io/host_errors.h"
 #include "platform/io/io_error.h"
-#include "platform/drives/unprivileged.h"
 #include "support/failure_code.h"
 
 namespace catlabel {

@@ -8,8 +8,8 @@
 #include "platform/drives/disk_fixture.h"
 #include "platform/drives/disk_services.h"
 #include "platform/drives/drive_walk.h"
-#include "platform/io/io_error.h"
 #include "platform/drives/unprivileged.h"
+#include "platform/io/io_error.h"
 #include "support/failure_code.h"
 
 namespace catlabel {

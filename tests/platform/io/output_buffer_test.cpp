@@ -3,8 +3,8 @@
 // wait for a key sends what is held first.
 #include <gtest/gtest.h>
 
-#include "platform/io/io_error.h"
 #include "platform/console/memory_console.h"
+#include "platform/io/io_error.h"
 #include "platform/io/output_buffer.h"
 
 namespace catlabel {
