@@ -1,5 +1,6 @@
 #pragma once
-// Files opened by drive path. Every failure throws IoError with the system's
+// Files as byte sources and sinks; the drive table and the volumes open
+// them by drive path, from host files or image bytes. Every failure throws IoError with the system's
 // error code. Reads are buffered, so byte-at-a-time readers stay cheap.
 #include <cstdint>
 #include <memory>
