@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "catalog/archive_reader.h"
-#include "platform/disk_services.h"
+#include "platform/drives/disk_services.h"
 
 namespace catlabel {
 namespace {

@@ -12,8 +12,8 @@
 #include "errors/error_handler.h"
 #include "output/guarded_sink.h"
 #include "output/report_file_listing.h"
-#include "platform/headless_console.h"
-#include "platform/output_buffer.h"
+#include "platform/console/headless_console.h"
+#include "platform/io/output_buffer.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {

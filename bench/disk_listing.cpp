@@ -7,7 +7,7 @@
 #include <fstream>
 #include <string>
 
-#include "platform/disk_services.h"
+#include "platform/drives/disk_services.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/terminal_console.h"
+#include "platform/console/terminal_console.h"
 #include "screen/message_box.h"
 
 namespace catlabel {

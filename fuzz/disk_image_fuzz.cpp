@@ -22,10 +22,10 @@
 #include <string>
 
 #include "catalog/archive_reader.h"
-#include "platform/disk_services.h"
-#include "platform/drive_path.h"
-#include "platform/drive_walk.h"
-#include "platform/io_error.h"
+#include "platform/drives/disk_services.h"
+#include "platform/drives/drive_walk.h"
+#include "platform/io/io_error.h"
+#include "platform/volume/drive_path.h"
 
 namespace {
 

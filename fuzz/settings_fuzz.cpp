@@ -20,7 +20,7 @@
 #include "core/settings_save.h"
 #include "core/start_program.h"
 #include "errors/error_handler.h"
-#include "platform/memory_console.h"
+#include "platform/console/memory_console.h"
 
 namespace catlabel::fuzzing {
 namespace {

@@ -19,12 +19,13 @@
 #include "pdf/pdf_module.h"
 #include "pdf/pdf_printer_port.h"
 #include "ui/interactive_program.h"
-#include "platform/command_line.h"
-#include "platform/disk_services.h"
-#include "platform/headless_console.h"
-#include "platform/host_printer_port.h"
-#include "platform/key_echo.h"
-#include "platform/terminal_console.h"
+#include "app/command_line.h"
+#include "platform/drives/disk_services.h"
+#include "platform/console/headless_console.h"
+#include "platform/printer/host_printer_port.h"
+#include "platform/console/key_echo.h"
+#include "platform/console/terminal_console.h"
+#include "platform/volume/drive_path.h"
 
 namespace catlabel {
 namespace {

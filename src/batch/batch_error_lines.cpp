@@ -1,10 +1,10 @@
 #include "batch/batch_error_lines.h"
 
+#include "base/program_identity.h"
 #include "core/program.h"
 #include "errors/printer_wait.h"
-#include "platform/command_line.h"
-#include "platform/io_error.h"
-#include "platform/printer_port.h"
+#include "platform/io/io_error.h"
+#include "platform/printer/printer_port.h"
 
 namespace catlabel {
 

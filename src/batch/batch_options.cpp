@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/program_identity.h"
 #include "catalog/sorting.h"
 #include "core/builtin_tables.h"
 #include "core/catalog_settings.h"
@@ -12,7 +13,7 @@
 #include "core/label_sheet.h"
 #include "core/program.h"
 #include "output/listing_texts.h"
-#include "platform/cp437.h"
+#include "platform/console/cp437.h"
 
 namespace catlabel {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "batch/run_option.h"
 #include "core/batch_run.h"
 #include "core/output_device.h"
-#include "platform/command_line.h"
 
 namespace catlabel {
 

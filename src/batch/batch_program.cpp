@@ -9,8 +9,9 @@
 #include "core/start_program.h"
 #include "core/step_runner.h"
 #include "output/print_run.h"
-#include "platform/command_line.h"
-#include "platform/headless_console.h"
+#include "base/program_identity.h"
+#include "platform/console/headless_console.h"
+#include "platform/volume/drive_path.h"
 
 namespace catlabel {
 

@@ -1,6 +1,6 @@
 // ARC and PAK: headers introduced by the marker byte 26, found by searching.
 #include "catalog/archive_scan.h"
-#include "platform/little_endian.h"
+#include "platform/io/little_endian.h"
 
 namespace catlabel {
 namespace {

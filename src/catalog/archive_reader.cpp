@@ -3,7 +3,7 @@
 #include <array>
 
 #include "catalog/archive_scan.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel {
 namespace {

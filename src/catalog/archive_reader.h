@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/byte_source.h"
-#include "platform/file_info.h"
+#include "platform/io/byte_source.h"
+#include "platform/volume/file_info.h"
 
 namespace catlabel {
 

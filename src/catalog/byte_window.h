@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/byte_source.h"
+#include "platform/io/byte_source.h"
 
 namespace catlabel {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/drive_walk.h"
-#include "platform/file_info.h"
+#include "platform/drives/drive_walk.h"
+#include "platform/volume/file_info.h"
 
 namespace catlabel {
 

@@ -2,8 +2,8 @@
 
 #include "catalog/sorting.h"
 #include "core/program.h"
-#include "platform/cp437.h"
-#include "platform/drive_path.h"
+#include "platform/io/control_bytes.h"
+#include "platform/volume/drive_path.h"
 
 namespace catlabel {
 

@@ -2,7 +2,7 @@
 // One entry of a directory's listing: a disk file or an archive member.
 #include <string>
 
-#include "platform/file_info.h"
+#include "platform/volume/file_info.h"
 
 namespace catlabel {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "catalog/archive_scan.h"
-#include "platform/little_endian.h"
+#include "platform/io/little_endian.h"
 
 namespace catlabel {
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_info.h"
+#include "platform/volume/file_info.h"
 
 namespace catlabel {
 

@@ -1,6 +1,6 @@
 // ZOO: directory entries chained by their next-entry offsets.
 #include "catalog/archive_scan.h"
-#include "platform/little_endian.h"
+#include "platform/io/little_endian.h"
 
 namespace catlabel {
 namespace {

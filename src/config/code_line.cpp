@@ -8,7 +8,7 @@
 #include "core/program.h"
 #include "core/step_runner.h"
 #include "core/text_blanks.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel {
 

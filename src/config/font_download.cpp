@@ -11,7 +11,7 @@
 #include "config/number_entry.h"
 #include "core/number_format.h"
 #include "core/program.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 #include "screen/message_box.h"
 #include "screen/placed_text.h"
 #include "screen/raised_box.h"

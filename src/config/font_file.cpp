@@ -1,7 +1,7 @@
 #include "config/font_file.h"
 
 #include "config/font_block.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel {
 

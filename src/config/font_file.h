@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/disk_services.h"
+#include "platform/drives/disk_services.h"
 
 namespace catlabel {
 

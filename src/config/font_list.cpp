@@ -1,6 +1,6 @@
 #include "config/font_list.h"
 
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel {
 

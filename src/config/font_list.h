@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/disk_services.h"
+#include "platform/drives/disk_services.h"
 
 namespace catlabel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The screen on which the formats offered by the Format parameter are
 // marked, in three columns.
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

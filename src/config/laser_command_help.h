@@ -1,6 +1,6 @@
 #pragma once
 // The help page of the laser command editor.
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

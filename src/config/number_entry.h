@@ -2,7 +2,7 @@
 // The prompt for one whole number, typed after "? " at the cursor.
 #include <limits>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/field_options.h"
 
 namespace catlabel {

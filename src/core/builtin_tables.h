@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/program_identity.h"
 #include "core/program_state.h"
 
 namespace catlabel::builtin {

@@ -1,7 +1,7 @@
 #include "core/file_spec.h"
 
 #include "core/text_blanks.h"
-#include "platform/short_names.h"
+#include "platform/volume/short_names.h"
 
 namespace catlabel {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/drive_path.h"
+#include "platform/volume/drive_path.h"
 
 namespace catlabel {
 

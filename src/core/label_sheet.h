@@ -6,7 +6,7 @@
 #include <array>
 #include <optional>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

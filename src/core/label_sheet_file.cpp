@@ -5,7 +5,7 @@
 #include "core/number_format.h"
 #include "core/program.h"
 #include "core/settings_file_names.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

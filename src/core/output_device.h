@@ -4,7 +4,7 @@
 // and after a listing. Every rule about devices reads this table.
 #include <string_view>
 
-#include "platform/printer_port.h"
+#include "platform/printer/printer_port.h"
 
 namespace catlabel {
 

@@ -11,10 +11,10 @@
 #include "core/program_state.h"
 #include "core/run_values.h"
 #include "core/text_columns.h"
-#include "platform/console.h"
-#include "platform/disk_services.h"
-#include "platform/memory_printer_port.h"
-#include "platform/printer_port.h"
+#include "platform/console/console.h"
+#include "platform/drives/disk_services.h"
+#include "platform/printer/memory_printer_port.h"
+#include "platform/printer/printer_port.h"
 
 namespace catlabel {
 

@@ -7,9 +7,6 @@
 
 namespace catlabel {
 
-// The version shown on the main screen and by --version.
-inline constexpr const char* catlabelVersionText = "2.50   4/ 4/92";
-
 struct KeyMark {
   std::string letter;
   int rowOffset = 0;

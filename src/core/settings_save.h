@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/file_access.h"
+#include "platform/io/file_access.h"
 
 namespace catlabel {
 

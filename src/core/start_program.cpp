@@ -9,8 +9,8 @@
 #include "core/settings_save.h"
 #include "core/step_runner.h"
 #include "core/text_blanks.h"
-#include "platform/drive_path.h"
-#include "platform/short_names.h"
+#include "platform/volume/drive_path.h"
+#include "platform/volume/short_names.h"
 
 namespace catlabel {
 

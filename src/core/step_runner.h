@@ -7,7 +7,7 @@
 
 #include "core/error_outcome.h"
 #include "core/program.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel {
 

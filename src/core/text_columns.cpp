@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/number_format.h"
-#include "platform/file_access.h"
+#include "platform/io/file_access.h"
 
 namespace catlabel {
 

@@ -3,7 +3,7 @@
 // column, TAB and SPC, a line width, numbers in number style, CR LF line ends.
 #include <string_view>
 
-#include "platform/byte_sink.h"
+#include "platform/io/byte_sink.h"
 
 namespace catlabel {
 

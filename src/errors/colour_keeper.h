@@ -1,6 +1,6 @@
 #pragma once
 // The handler interrupts whatever was drawing: its colours are given back.
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

@@ -6,7 +6,7 @@
 #include "core/number_format.h"
 #include "core/program.h"
 #include "errors/colour_keeper.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 #include "screen/message_box.h"
 #include "screen/placed_text.h"
 #include "screen/prompt_regions.h"

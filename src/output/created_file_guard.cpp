@@ -1,6 +1,6 @@
 #include "output/created_file_guard.h"
 
-#include "platform/disk_services.h"
+#include "platform/drives/disk_services.h"
 
 namespace catlabel {
 

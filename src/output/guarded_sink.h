@@ -2,7 +2,7 @@
 // A sink whose writes run at a step under the error handler: a write that
 // fails part-way is retried from the first byte that did not get out.
 #include "core/steps.h"
-#include "platform/byte_sink.h"
+#include "platform/io/byte_sink.h"
 
 namespace catlabel {
 

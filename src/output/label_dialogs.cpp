@@ -9,7 +9,7 @@
 #include "core/number_text.h"
 #include "core/program.h"
 #include "output/label_sheet_map.h"
-#include "platform/short_names.h"
+#include "platform/volume/short_names.h"
 #include "screen/edit_field.h"
 #include "screen/placed_text.h"
 

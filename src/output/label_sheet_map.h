@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/label_sheet.h"
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

@@ -2,7 +2,7 @@
 // The date and time printed in a listing: MM-DD-YYYY, three blanks, HH:MM:SS.
 #include <string>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

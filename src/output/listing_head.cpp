@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/number_format.h"
-#include "platform/cp437.h"
-#include "platform/drive_path.h"
+#include "platform/io/control_bytes.h"
+#include "platform/volume/drive_path.h"
 
 namespace catlabel {
 

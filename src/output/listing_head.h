@@ -8,7 +8,7 @@
 #include "core/catalog_settings.h"
 #include "core/number_format.h"
 #include "core/run_values.h"
-#include "platform/file_info.h"
+#include "platform/volume/file_info.h"
 
 namespace catlabel {
 

@@ -1,6 +1,7 @@
 #include "output/long_names.h"
 
-#include "platform/cp437.h"
+#include "platform/console/cp437.h"
+#include "platform/io/utf8.h"
 
 namespace catlabel {
 

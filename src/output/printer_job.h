@@ -8,8 +8,8 @@
 #include "core/steps.h"
 #include "core/text_columns.h"
 #include "output/guarded_sink.h"
-#include "platform/printer_port.h"
-#include "platform/output_buffer.h"
+#include "platform/printer/printer_port.h"
+#include "platform/io/output_buffer.h"
 
 namespace catlabel {
 

@@ -6,7 +6,7 @@
 #include "core/program.h"
 #include "output/listing_texts.h"
 #include "output/progress_box.h"
-#include "platform/short_names.h"
+#include "platform/volume/short_names.h"
 
 namespace catlabel {
 

@@ -4,8 +4,8 @@
 
 #include "catalog/file_entry.h"
 #include "core/program.h"
-#include "platform/drive_path.h"
-#include "platform/short_names.h"
+#include "platform/volume/drive_path.h"
+#include "platform/volume/short_names.h"
 #include "screen/placed_text.h"
 #include "screen/prompt_regions.h"
 

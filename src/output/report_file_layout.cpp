@@ -13,9 +13,9 @@
 #include "output/report_file_listing.h"
 #include "output/report_target.h"
 #include "output/unfinished_line.h"
-#include "platform/cp437.h"
-#include "platform/output_buffer.h"
-#include "platform/file_access.h"
+#include "platform/console/cp437.h"
+#include "platform/io/output_buffer.h"
+#include "platform/io/file_access.h"
 
 namespace catlabel {
 

@@ -7,8 +7,8 @@
 #include "output/listing_texts.h"
 #include "output/long_names.h"
 #include "output/progress_box.h"
-#include "platform/cp437.h"
-#include "platform/short_names.h"
+#include "platform/console/cp437.h"
+#include "platform/volume/short_names.h"
 
 namespace catlabel {
 

@@ -4,8 +4,8 @@
 
 #include "core/program.h"
 #include "output/created_file_guard.h"
-#include "platform/host_output_file.h"
-#include "platform/io_error.h"
+#include "platform/io/host_output_file.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel {
 

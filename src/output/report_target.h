@@ -4,7 +4,7 @@
 // host file or standard output. The listing's bytes are the same for all.
 #include <memory>
 
-#include "platform/file_access.h"
+#include "platform/io/file_access.h"
 
 namespace catlabel {
 

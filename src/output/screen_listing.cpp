@@ -2,7 +2,7 @@
 
 #include "core/program.h"
 #include "output/listing_texts.h"
-#include "platform/short_names.h"
+#include "platform/volume/short_names.h"
 
 namespace catlabel {
 

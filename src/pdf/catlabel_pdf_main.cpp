@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/program_state.h"
+#include "base/program_identity.h"
 #include "pdf/pdf_command_line.h"
 #include "pdf/pdf_renderer.h"
 #include "pdf/replacing_file.h"

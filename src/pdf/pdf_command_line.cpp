@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/option_scanner.h"
+#include "base/option_scanner.h"
 
 namespace catlabel::pdf {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel::pdf {
 

@@ -14,7 +14,7 @@
 
 #include "pdf/pdf_target_file.h"
 #include "pdf/stream_interpreter.h"
-#include "platform/printer_port.h"
+#include "platform/printer/printer_port.h"
 
 namespace catlabel::pdf {
 

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "pdf/replacing_file.h"
-#include "platform/host_printer_port.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
+#include "platform/printer/host_printer_port.h"
 
 namespace catlabel::pdf {
 

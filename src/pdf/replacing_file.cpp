@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/host_replacement.h"
+#include "platform/io/host_replacement.h"
 
 namespace catlabel::pdf {
 

@@ -1,7 +1,7 @@
 #pragma once
 // An output file that replaces its target only when it is complete: the
 // bytes go to a temporary file beside it, renamed over the target at the
-// end (platform/host_replacement.h), so a failed run keeps the old file. A
+// end (platform/io/host_replacement.h), so a failed run keeps the old file. A
 // target that is there but no regular file (a device, a pipe, a folder) is
 // refused, as the rename would put the PDF in its place.
 #include <cstdio>

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "base/program_identity.h"
 #include "core/program_state.h"
-#include "platform/command_line.h"
 #include "screen/placed_text.h"
 
 namespace catlabel {

@@ -2,7 +2,7 @@
 // The program's notice box, opened by typing "~" alone into a text field.
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/short_names.h"
+#include "platform/volume/short_names.h"
 #include "screen/credits_box.h"
 
 namespace catlabel {

@@ -4,7 +4,7 @@
 // that end an entry.
 #include <string>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/field_options.h"
 
 namespace catlabel {

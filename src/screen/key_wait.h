@@ -1,7 +1,7 @@
 #pragma once
 // Waiting for the next key of a screen's key loop. Keys typed ahead are kept,
 // so that a quick typist loses none.
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

@@ -3,7 +3,7 @@
 // full-screen panels put their lines.
 #include <string_view>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The named places of the prompt and message boxes, so that a box and the
 // area blanked when it goes are written down once.
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

@@ -2,7 +2,7 @@
 // The panel of the full-screen boxes: the message box with a raised top edge
 // of lower-half blocks above it and the top of its shadow beside it, and the
 // rules drawn across it.
-#include "platform/console.h"
+#include "platform/console/console.h"
 #include "screen/prompt_regions.h"
 
 namespace catlabel {

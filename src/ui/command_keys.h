@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

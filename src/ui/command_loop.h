@@ -1,7 +1,7 @@
 #pragma once
 // The program's main loop: one key on the main screen at a time, dispatched
 // to a command or to the parameter selection.
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/console.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "core/program.h"
-#include "platform/disk_services.h"
-#include "platform/memory_console.h"
+#include "platform/console/memory_console.h"
+#include "platform/drives/disk_services.h"
 
 namespace catlabel {
 namespace {

@@ -8,10 +8,10 @@
 #include <sstream>
 
 #include "batch/batch_program.h"
-#include "platform/disk_fixture.h"
-#include "platform/disk_services.h"
-#include "platform/memory_console.h"
-#include "platform/memory_printer_port.h"
+#include "platform/console/memory_console.h"
+#include "platform/drives/disk_fixture.h"
+#include "platform/drives/disk_services.h"
+#include "platform/printer/memory_printer_port.h"
 #include "support/crlf_lines.h"
 #include "support/disk_images.h"
 

@@ -9,7 +9,7 @@
 
 #include "core/program.h"
 #include "errors/error_handler.h"
-#include "platform/memory_console.h"
+#include "platform/console/memory_console.h"
 
 namespace catlabel {
 namespace {

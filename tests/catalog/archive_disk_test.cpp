@@ -5,7 +5,7 @@
 
 #include "catalog/archive_fixtures.h"
 #include "catalog/zoo_builder.h"
-#include "platform/disk_services.h"
+#include "platform/drives/disk_services.h"
 
 namespace catlabel::archive_testing {
 namespace {

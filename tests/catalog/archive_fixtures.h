@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "catalog/archive_reader.h"
-#include "platform/file_info.h"
+#include "platform/volume/file_info.h"
 #include "support/shell_commands.h"
 #include "support/temp_dir.h"
 

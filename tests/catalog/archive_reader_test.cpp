@@ -5,7 +5,7 @@
 
 #include "catalog/archive_fixtures.h"
 #include "catalog/zoo_builder.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel::archive_testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/little_endian.h"
+#include "platform/io/little_endian.h"
 
 namespace catlabel {
 namespace {

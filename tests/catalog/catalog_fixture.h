@@ -8,9 +8,9 @@
 #include "catalog/listing_output.h"
 #include "core/program.h"
 #include "errors/error_handler.h"
-#include "platform/byte_sink.h"
+#include "platform/io/byte_sink.h"
 #include "core/text_columns.h"
-#include "platform/memory_console.h"
+#include "platform/console/memory_console.h"
 
 namespace catlabel::testing {
 

@@ -13,9 +13,9 @@
 #include "catalog/program_disk.h"
 #include "catalog_fixture.h"
 #include "output/report_file_listing.h"
-#include "platform/disk_fixture.h"
-#include "platform/drive_path.h"
-#include "platform/host_directory.h"
+#include "platform/drives/disk_fixture.h"
+#include "platform/host/host_directory.h"
+#include "platform/volume/drive_path.h"
 
 namespace catlabel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "catalog/program_disk.h"
 #include "catalog_fixture.h"
-#include "platform/disk_fixture.h"
+#include "platform/drives/disk_fixture.h"
 
 namespace catlabel {
 namespace {

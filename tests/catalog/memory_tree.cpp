@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel::testing {
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/number_text.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 #include "ui/ui_fixture.h"
 
 namespace catlabel {

@@ -9,7 +9,7 @@
 #include "config/font_block.h"
 #include "config/font_file.h"
 #include "config/font_list.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel {
 namespace {

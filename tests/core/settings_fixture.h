@@ -7,7 +7,7 @@
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "core/start_program.h"
-#include "platform/disk_fixture.h"
+#include "platform/drives/disk_fixture.h"
 #include "support/crlf_lines.h"
 #include "errors/snapshot_console.h"
 

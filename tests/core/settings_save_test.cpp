@@ -5,11 +5,11 @@
 #include <unistd.h>
 
 #include "core/laser_command_file.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 #include "core/settings_fixture.h"
 #include "core/settings_load.h"
 #include "errors/error_handler.h"
-#include "platform/unprivileged.h"
+#include "platform/drives/unprivileged.h"
 
 namespace catlabel {
 namespace {

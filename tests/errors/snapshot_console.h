@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/memory_console.h"
+#include "platform/console/memory_console.h"
 
 namespace catlabel::testing {
 

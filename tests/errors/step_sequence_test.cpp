@@ -4,7 +4,7 @@
 
 #include "core/step_runner.h"
 #include "errors/error_handler.h"
-#include "platform/memory_console.h"
+#include "platform/console/memory_console.h"
 
 namespace catlabel {
 namespace {

@@ -8,8 +8,8 @@
 #include "errors/error_handler.h"
 #include "output/print_run_fixture.h"
 #include "output/printer_commands.h"
-#include "platform/io_error.h"
-#include "platform/output_buffer.h"
+#include "platform/io/io_error.h"
+#include "platform/io/output_buffer.h"
 
 namespace catlabel::testing {
 namespace {

@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "output/print_run_fixture.h"
-#include "platform/output_buffer.h"
+#include "platform/io/output_buffer.h"
 #include "support/small_tmpfs.h"
 #include "ui/titles_on_disk.h"
 

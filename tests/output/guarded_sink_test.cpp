@@ -4,7 +4,7 @@
 
 #include "catalog/catalog_fixture.h"
 #include "core/error_outcome.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel {
 namespace {

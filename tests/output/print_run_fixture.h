@@ -12,7 +12,7 @@
 #include "errors/error_handler.h"
 #include "core/format_table.h"
 #include "output/print_run.h"
-#include "platform/disk_fixture.h"
+#include "platform/drives/disk_fixture.h"
 #include "support/crlf_lines.h"
 #include "errors/snapshot_console.h"
 #include "ui/main_screen.h"

@@ -12,7 +12,7 @@
 #include "core/printer_channel.h"
 #include "output/printer_commands.h"
 #include "output/printer_run_fixture.h"
-#include "platform/unprivileged.h"
+#include "platform/drives/unprivileged.h"
 #include "support/crlf_lines.h"
 
 namespace catlabel::testing {

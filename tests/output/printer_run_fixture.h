@@ -15,8 +15,8 @@
 #include "errors/error_handler.h"
 #include "errors/snapshot_console.h"
 #include "output/print_run.h"
-#include "platform/disk_fixture.h"
-#include "platform/host_printer_port.h"
+#include "platform/drives/disk_fixture.h"
+#include "platform/printer/host_printer_port.h"
 
 namespace catlabel::testing {
 

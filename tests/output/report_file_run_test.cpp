@@ -8,7 +8,7 @@
 
 #include "catalog/catalog_fixture.h"
 #include "output/print_run_fixture.h"
-#include "platform/unprivileged.h"
+#include "platform/drives/unprivileged.h"
 
 namespace catlabel::testing {
 namespace {

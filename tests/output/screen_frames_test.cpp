@@ -13,7 +13,7 @@
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "output/screen_listing.h"
-#include "platform/terminal_console.h"
+#include "platform/console/terminal_console.h"
 
 namespace catlabel {
 namespace {

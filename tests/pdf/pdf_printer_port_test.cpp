@@ -10,9 +10,9 @@
 
 #include "pdf/pdf_capture.h"
 #include "pdf/printer_streams.h"
-#include "platform/io_error.h"
-#include "platform/memory_printer_port.h"
-#include "platform/replacement_names.h"
+#include "platform/io/io_error.h"
+#include "platform/io/replacement_names.h"
+#include "platform/printer/memory_printer_port.h"
 #include "support/failure_code.h"
 #include "support/host_files.h"
 #include "support/small_tmpfs.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <tuple>
 
-#include "platform/short_names.h"
+#include "platform/volume/short_names.h"
 #include "support/host_files.h"
 #include "support/month_names.h"
 #include "support/shell_commands.h"

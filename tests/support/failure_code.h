@@ -2,7 +2,7 @@
 // The error code an operation fails with, for tables of expected failures.
 #include <functional>
 
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel::testing {
 

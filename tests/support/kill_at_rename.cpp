@@ -9,7 +9,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "platform/replacement_names.h"
+#include "platform/io/replacement_names.h"
 
 namespace catlabel::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "errors/error_handler.h"
-#include "platform/io_error.h"
+#include "platform/io/io_error.h"
 #include "ui/ui_fixture.h"
 
 namespace catlabel {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/memory_console.h"
+#include "platform/console/memory_console.h"
 
 namespace catlabel {
 namespace {

@@ -1,0 +1,200 @@
+#include "app/command_line.h"
+
+#include <cctype>
+#include <string_view>
+
+#include "base/option_scanner.h"
+
+namespace catlabel {
+
+namespace {
+
+constexpr std::string_view usageLine =
+    "Usage: catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [DRIVE | PATH]\n"
+    "       catlabel --print [OPTION]... SOURCE...\n";
+
+// The options of a print run (--print), and whether each takes a value.
+struct RunOptionName {
+  std::string_view name;
+  bool takesValue;
+};
+constexpr RunOptionName runOptionNames[] = {
+    {"--device", true},      {"--format", true},    {"--sort", true},        {"--descending", false},
+    {"--ascending", false},  {"--filespec", true},  {"--archives", false},   {"--no-archives", false},
+    {"--title", true},       {"--output", true},    {"--position", true},    {"--copies", true},
+    {"--long-names", false},
+};
+
+const RunOptionName* runOptionNamed(std::string_view name) {
+  for (const RunOptionName& option : runOptionNames)
+    if (option.name == name) return &option;
+  return nullptr;
+}
+
+struct Parser {
+  OptionScanner scanner;
+  CommandLine result;
+  std::string error;
+
+  bool fail(std::string message) {
+    error = diagnosticPrefix + std::move(message);
+    return false;
+  }
+
+  // The value of "--name VALUE" or "--name=VALUE".
+  std::optional<std::string> valueOf(std::string_view name, const std::optional<std::string>& inlineValue) {
+    std::optional<std::string> value = scanner.valueOf(inlineValue);
+    if (!value) fail(needsValueText(name));
+    return value;
+  }
+
+  bool drive(const std::string& value) {
+    const bool letter = value.size() >= 3 && std::isalpha(static_cast<unsigned char>(value[0])) &&
+                        static_cast<unsigned char>(value[0]) < 128 && value[1] == '=';
+    if (!letter)
+      return fail("--drive needs L=PATH, a drive letter A to Z and a directory or disk image: '" + value + "'");
+    result.drives.push_back({static_cast<char>(std::toupper(static_cast<unsigned char>(value[0]))), value.substr(2)});
+    return true;
+  }
+
+  bool port(const std::string& value) {
+    const bool lpt = value.size() >= 6 && (value[0] | 0x20) == 'l' && (value[1] | 0x20) == 'p' &&
+                     (value[2] | 0x20) == 't' && value[3] >= '1' && value[3] <= '3' && value[4] == '=';
+    if (!lpt) return fail("--port needs LPTn=TARGET, with LPT1, LPT2 or LPT3: '" + value + "'");
+    result.ports.push_back({value[3] - '0', value.substr(5)});
+    return true;
+  }
+
+  bool home(const std::string& value) {
+    if (value.empty()) return fail("--home needs a directory");
+    result.home = value;
+    return true;
+  }
+
+  bool option(const std::string& given) {
+    const std::string argument = given == "-h" ? "--help" : given == "-V" ? "--version" : given;
+    const auto [name, inlineValue] = splitOption(argument);
+    const RunOptionName* runOption = runOptionNamed(name);
+    const bool takesValue =
+        name == "--drive" || name == "--port" || name == "--home" || (runOption && runOption->takesValue);
+    if (!takesValue && inlineValue) return fail(takesNoValueText(name));
+    if (name == "--help") return setAction(CommandAction::showUsage);
+    if (name == "--version") return setAction(CommandAction::showVersion);
+    if (name == "--echo-keys") return setAction(CommandAction::echoKeys);
+    if (name == "--print") return setAction(CommandAction::print);
+    if (runOption) return addRunOption(*runOption, inlineValue);
+    if (name == "--quiet") {
+      result.quiet = true;
+      return true;
+    }
+    if (!takesValue) return fail(unknownOptionText(argument));
+    const std::optional<std::string> value = valueOf(name, inlineValue);
+    if (!value) return false;
+    if (name == "--drive") return drive(*value);
+    if (name == "--port") return port(*value);
+    return home(*value);
+  }
+
+  bool addRunOption(const RunOptionName& option, const std::optional<std::string>& inlineValue) {
+    std::string value;
+    if (option.takesValue) {
+      const std::optional<std::string> given = valueOf(option.name, inlineValue);
+      if (!given) return false;
+      value = *given;
+    }
+    result.runOptions.push_back({std::string(option.name), std::move(value)});
+    return true;
+  }
+
+  // --help wins over --version, and both over everything else.
+  static int precedence(CommandAction action) {
+    switch (action) {
+      case CommandAction::run: return 0;
+      case CommandAction::print: return 1;
+      case CommandAction::echoKeys: return 2;
+      case CommandAction::showVersion: return 3;
+      case CommandAction::showUsage: return 4;
+    }
+    return 0;
+  }
+
+  bool setAction(CommandAction action) {
+    if (precedence(action) > precedence(result.action)) result.action = action;
+    return true;
+  }
+
+  bool operand(const std::string& argument) {
+    result.arguments.push_back(argument);
+    return true;
+  }
+
+  bool parse() {
+    if (!scanner.scan([this](const std::string& argument) { return option(argument); },
+                      [this](const std::string& argument) { return operand(argument); }))
+      return false;
+    if (result.action == CommandAction::print) return checkPrintRun();
+    if (!result.runOptions.empty()) return fail("option '" + result.runOptions.front().name + "' needs --print");
+    if (result.arguments.size() > 1)
+      return fail("only one DRIVE or PATH may be given: '" + result.arguments[0] + "' and '" + result.arguments[1] + "'");
+    if (!result.arguments.empty()) result.commandLine = result.arguments.front();
+    return true;
+  }
+
+  bool checkPrintRun() {
+    if (result.arguments.empty())
+      return fail("--print needs at least one SOURCE: a drive letter, a directory or a disk image");
+    return true;
+  }
+};
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+  Parser parser{OptionScanner(arguments), {}, {}};
+  if (!parser.parse()) return {std::nullopt, parser.error};
+  return {std::move(parser.result), {}};
+}
+
+std::string usageText() {
+  return std::string(usageLine) +
+         "\n"
+         "Catalogues a disk and prints the catalogue as a list or a label.\n"
+         "\n"
+         "  DRIVE               the drive to catalogue, a letter such as A\n"
+         "  PATH                a directory or disk image to catalogue; it gets the first\n"
+         "                      free drive letter\n"
+         "  --drive L=PATH      drive L: is the directory PATH, or the disk image PATH\n"
+         "                      (FAT diskette or hard disk, ISO 9660 CD), read-only\n"
+         "                      (repeatable)\n"
+         "  --port LPTn=TARGET  printer port LPT1..LPT3 writes to a file or device, to\n"
+         "                      a spooler command given as '|command', or to a PDF\n"
+         "                      given as 'pdf:FILE' (repeatable)\n"
+         "  --home DIR          keep the settings files in DIR\n"
+         "  --quiet             no bell for the sound effects\n"
+         "  -h, --help          show this help and end\n"
+         "  -V, --version       show the version and end\n"
+         "\n"
+         "With --print, each SOURCE (a drive letter, a directory or a disk image) is\n"
+         "catalogued in turn and printed with the saved settings, without the screen.\n"
+         "These options change the settings for this run only; nothing is saved:\n"
+         "  --device D          disk, nonlaser, laser, avery or sleeve (screen needs\n"
+         "                      the full screen)\n"
+         "  --format N          the format, 1 to 39 (the Format parameter's order)\n"
+         "  --sort KEY          name, ext, size, date or none\n"
+         "  --descending, --ascending\n"
+         "                      the sort direction\n"
+         "  --filespec SPEC     the files to list, such as *.EXE\n"
+         "  --archives, --no-archives\n"
+         "                      list the members of archives, or do not\n"
+         "  --title TEXT        the title of the list\n"
+         "  --output FILE       Disk: append the listing to FILE; - is standard output\n"
+         "  --position N        Avery-Laser: the position of the first label\n"
+         "  --copies N          Avery-Laser: the copies of each label\n"
+         "  --long-names        Disk: the files' own long names, in UTF-8\n"
+         "The exit status is 0 when every SOURCE was printed, 1 when one failed and 2\n"
+         "for a wrong command line.\n";
+}
+
+std::string shortUsageText() { return std::string(usageLine) + "Try 'catlabel --help' for more.\n"; }
+
+}  // namespace catlabel

@@ -1,0 +1,54 @@
+#pragma once
+// The program's command line:
+//   catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [DRIVE | PATH]
+//   catlabel --print [OPTION]... SOURCE...
+// plus --help (-h) and --version (-V). Parsing touches nothing; main acts on
+// the result.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/program_identity.h"
+#include "batch/run_option.h"
+
+namespace catlabel {
+
+struct DriveMapping {
+  char letter = 'A';  // upper case
+  std::string hostPath;
+  bool operator==(const DriveMapping&) const = default;
+};
+
+struct PortMapping {
+  int port = 1;  // LPT1..LPT3
+  std::string target;  // a file or device path, or "|command"
+  bool operator==(const PortMapping&) const = default;
+};
+
+// run: the full screen; print: a print run per SOURCE, without the screen.
+enum class CommandAction { run, print, showUsage, showVersion, echoKeys };
+
+struct CommandLine {
+  CommandAction action = CommandAction::run;
+  std::vector<DriveMapping> drives;
+  std::vector<PortMapping> ports;
+  std::optional<std::string> home;
+  bool quiet = false;
+  std::vector<std::string> arguments;  // the positional ones: drive letters, directory or image paths
+  std::string commandLine;             // the positional one of a run on the full screen
+  std::vector<RunOption> runOptions;   // --print only, in the order given
+};
+
+struct ParsedCommandLine {
+  std::optional<CommandLine> commandLine;  // empty when the command line is wrong
+  std::string error;                       // then: what is wrong, in one line
+};
+
+// The arguments after the program name.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments);
+
+std::string usageText();       // --help
+std::string shortUsageText();  // after a wrong option
+
+}  // namespace catlabel

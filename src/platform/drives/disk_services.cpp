@@ -1,0 +1,153 @@
+// The drive table, the current drive and directories, and the parsing of
+// drive paths into a drive, its directory components and a name.
+#include "platform/drives/disk_services.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include "platform/drives/disk_services_impl.h"
+#include "platform/images/image_volume.h"
+#include "platform/io/host_paths.h"
+#include "platform/io/io_error.h"
+#include "platform/volume/short_names.h"
+#include "platform/volume/wildcard.h"
+
+namespace catlabel {
+
+namespace {
+
+int indexOf(char letter) {
+  if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+  if (letter < 'A' || letter > 'Z') throw std::invalid_argument(std::string("not a drive letter: ") + letter);
+  return letter - 'A';
+}
+
+}  // namespace
+
+DiskServices::DiskServices() : impl_(std::make_unique<Impl>()) {
+  mapDrive('C', "/");
+  std::string cwd = realHostPath(hostWorkingDirectory());
+  if (auto form = impl_->driveComponentsOf(cwd); form && form->letter == 'C') impl_->drives[2]->currentDir = form->components;
+}
+
+DiskServices::~DiskServices() = default;
+
+void DiskServices::mapDrive(char letter, const std::string& hostPath) {
+  int index = indexOf(letter);
+  struct stat st;
+  if (stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (access(hostPath.c_str(), R_OK) != 0) throw std::invalid_argument("cannot read the disk image: " + hostPath);
+    std::unique_ptr<ImageVolume> image = ImageVolume::open(hostPath);
+    if (!image) throw std::invalid_argument("not a directory or a FAT or ISO 9660 disk image: " + hostPath);
+    impl_->drives[index] = Drive{std::move(image), {}};
+    return;
+  }
+  std::string root = realHostPath(hostPath);
+  if (root.empty() || stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    throw std::invalid_argument("not a directory: " + hostPath);
+  impl_->drives[index] = Drive{std::make_unique<HostVolume>(root, st.st_dev, impl_->host), {}};
+}
+
+char DiskServices::mapToFreeLetter(const std::string& hostPath) {
+  for (int index = 0; index < 26; ++index) {
+    if (impl_->drives[index]) continue;
+    char letter = static_cast<char>('A' + index);
+    mapDrive(letter, hostPath);
+    return letter;
+  }
+  throw std::invalid_argument("no free drive letter for " + hostPath);
+}
+
+void DiskServices::unmapDrive(char letter) {
+  int index = indexOf(letter);
+  impl_->drives[index].reset();
+}
+
+std::optional<std::string> DiskServices::driveRoot(char letter) const {
+  int index = indexOf(letter);
+  if (!impl_->drives[index]) return std::nullopt;
+  return impl_->drives[index]->volume->hostRoot();
+}
+
+void DiskServices::setProgramHostPath(const std::string& hostPath) { impl_->programHostPath = hostPath; }
+
+Drive* DiskServices::Impl::drive(char letter) {
+  letter = letterOrCurrent(letter);
+  if (letter < 'A' || letter > 'Z' || !drives[letter - 'A']) return nullptr;
+  return &*drives[letter - 'A'];
+}
+
+bool DiskServices::Impl::canBeCurrent(char letter) {
+  Drive* d = drive(letter);
+  return d && d->volume->ready();
+}
+
+DrivePlace DiskServices::Impl::directoryOf(const DrivePath& path) {
+  DrivePlace place;
+  place.drive = drive(path.letter);
+  if (!place.drive) throw IoError(errorCode::diskNotReady, "drive not ready");
+  place.directory = applyComponents(path.absolute ? DirectoryComponents{} : place.drive->currentDir, path.components);
+  return place;
+}
+
+DrivePlace DiskServices::Impl::placeOf(std::string_view path) {
+  SplitPath split = splitLastComponent(path);
+  DrivePlace place = directoryOf(parseDrivePath(split.directory));
+  place.name = upperAscii(split.name);
+  return place;
+}
+
+std::string DiskServices::currentDir(std::string_view drive) {
+  std::optional<char> letter = driveLetterOf(drive);
+  Drive* d = letter ? impl_->drive(*letter) : nullptr;
+  return d ? directoryText(d->currentDir) : std::string{};
+}
+
+int DiskServices::currentDrive() const { return 'A' + impl_->current; }
+
+void DiskServices::setDrive(std::string_view drive) {
+  std::optional<char> letter = driveLetterOf(drive);
+  if (!letter || *letter == 0 || !impl_->canBeCurrent(*letter)) return;
+  impl_->current = *letter - 'A';
+}
+
+bool DiskServices::driveValid(std::string_view drive) {
+  std::optional<char> letter = driveLetterOf(drive);
+  return letter && *letter != 0 && impl_->canBeCurrent(*letter);
+}
+
+int DiskServices::lastDrive() {
+  char letter = static_cast<char>('A' + impl_->current);
+  while (letter < 'Z' && impl_->canBeCurrent(static_cast<char>(letter + 1))) ++letter;
+  return letter;
+}
+
+void DiskServices::changeDir(std::string_view path) {
+  try {
+    changeDirectory(path);
+  } catch (const IoError&) {
+  }
+}
+
+void DiskServices::changeDirectory(std::string_view path) {
+  if (path.empty() || path.size() > maxSpecLength) throw IoError(errorCode::badFileName, std::string(path));
+  DrivePath parsed = parseDrivePath(path);
+  for (const std::string& component : parsed.components)
+    if (hasWildcards(component)) throw IoError(errorCode::badFileName, std::string(path));
+  DrivePlace place = impl_->directoryOf(parsed);
+  place.drive->volume->checkDirectory(place.directory);
+  place.drive->currentDir = std::move(place.directory);
+}
+
+std::optional<std::string> DiskServices::hostPath(std::string_view path) {
+  try {
+    DrivePlace place = impl_->placeOf(path);
+    return place.drive->volume->hostPath(place.directory, place.name);
+  } catch (const IoError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace catlabel

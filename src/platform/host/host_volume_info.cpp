@@ -1,0 +1,84 @@
+// Free space and the volume label of a host directory drive, and the drive
+// form of a host path below its root.
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+
+#include <memory>
+
+#include "platform/host/host_volume.h"
+#include "platform/io/host_paths.h"
+#include "platform/volume/volume_info.h"
+
+namespace catlabel {
+
+namespace {
+
+// The root of a file system: its parent lies on another device, or it is
+// the host's root itself.
+bool isMountPoint(const std::string& root, const struct stat& rootStat) {
+  if (root == "/") return true;
+  struct stat parent;
+  if (stat((root + "/..").c_str(), &parent) != 0) return false;
+  return parent.st_dev != rootStat.st_dev || parent.st_ino == rootStat.st_ino;
+}
+
+// The part of hostPath below root, or nullopt when root does not contain it.
+std::optional<std::string_view> below(const std::string& root, const std::string& hostPath) {
+  if (root == "/") return hostPath.size() >= 1 && hostPath[0] == '/' ? std::optional(std::string_view(hostPath).substr(1)) : std::nullopt;
+  if (hostPath == root) return std::string_view{};
+  if (hostPath.size() > root.size() && hostPath.compare(0, root.size(), root) == 0 && hostPath[root.size()] == '/')
+    return std::string_view(hostPath).substr(root.size() + 1);
+  return std::nullopt;
+}
+
+const HostEntry* findHostName(const HostListing& listing, const std::string& hostName) {
+  for (const HostEntry& entry : listing.entries)
+    if (entry.hostName == hostName) return &entry;
+  return nullptr;
+}
+
+}  // namespace
+
+FreeSpace HostVolume::freeSpace() {
+  struct statvfs vfs;
+  if (statvfs(root_.c_str(), &vfs) != 0) return {};
+  std::uint64_t unit = vfs.f_frsize ? vfs.f_frsize : vfs.f_bsize;
+  return freeSpaceFrom(static_cast<std::uint64_t>(vfs.f_blocks) * unit, static_cast<std::uint64_t>(vfs.f_bavail) * unit);
+}
+
+// The label directory holds one link per labelled block device; the one
+// whose device is the file system of the drive root names its label.
+std::string HostVolume::volumeLabel() {
+  struct stat rootStat;
+  if (stat(root_.c_str(), &rootStat) != 0 || !isMountPoint(root_, rootStat)) return {};
+  const std::string& labels = shared_.labelDirectory;
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(labels.c_str()), closedir);
+  if (!dir) return {};
+  while (dirent* entry = readdir(dir.get())) {
+    std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    struct stat device;
+    if (stat(joinHostPath(labels, name).c_str(), &device) != 0) continue;
+    if (S_ISBLK(device.st_mode) && device.st_rdev == rootStat.st_dev) return labelField(name);
+  }
+  return {};
+}
+
+std::optional<DirectoryComponents> HostVolume::componentsOf(const std::string& hostPath) {
+  std::optional<std::string_view> rest = below(root_, hostPath);
+  if (!rest) return std::nullopt;
+  DirectoryComponents components;
+  std::string dir = root_;
+  for (const std::string& part : splitHostPath(*rest)) {
+    auto listing = shared_.cache.listing(dir, false);
+    const HostEntry* entry = listing ? findHostName(*listing, part) : nullptr;
+    if (listing && !entry && (listing = shared_.cache.listing(dir, true))) entry = findHostName(*listing, part);
+    if (!entry) return std::nullopt;
+    components.push_back(entry->shortName);
+    dir = joinHostPath(dir, part);
+  }
+  return components;
+}
+
+}  // namespace catlabel

@@ -1,0 +1,154 @@
+// The walk through a host directory drive: each directory opened once,
+// relative to the one above it, and read once, so that no path is resolved
+// from the root and a tree of any depth is reached.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <unordered_map>
+
+#include "platform/host/host_volume.h"
+#include "platform/io/host_errors.h"
+#include "platform/io/io_error.h"
+
+namespace catlabel {
+
+namespace {
+
+// The open directories of the path; beyond this many, the ones nearest the
+// start are closed and opened again when the walk comes back to them, so
+// that any depth keeps within the limit of open files.
+constexpr std::size_t maxOpenLevels = 64;
+
+constexpr int directoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+
+class HostWalk : public VolumeWalk {
+ public:
+  HostWalk(const std::string& startHost, dev_t rootDevice);
+  ~HostWalk() override;
+  HostWalk(const HostWalk&) = delete;
+  HostWalk& operator=(const HostWalk&) = delete;
+
+  std::optional<std::vector<WalkEntry>> read() override;
+  bool enter(const std::string& shortName) override;
+  void leave() override;
+  std::unique_ptr<FileReader> openRead(const std::string& shortName, const std::string& shownName) override;
+
+ private:
+  struct Level {
+    std::string hostName;  // in the directory above; the host path for the start
+    int fd = -1;           // -1 while closed
+    int openError = 0;     // the directory could not be opened: it reads as unreadable
+    bool read = false;
+    std::unordered_map<std::string, std::string> subdirs;  // short name to host name, of its reading
+  };
+
+  // The level's descriptor, opened again from the nearest open level above
+  // when it was closed; -1 when that fails.
+  int descriptor(std::size_t level);
+  void closeFarLevel(std::size_t opened);
+
+  std::vector<Level> levels_;
+  dev_t rootDevice_;
+  std::shared_ptr<const HostListing> lastRead_;  // the files openRead finds
+};
+
+HostWalk::HostWalk(const std::string& startHost, dev_t rootDevice) : rootDevice_(rootDevice) {
+  Level start;
+  start.hostName = startHost;
+  start.fd = open(startHost.c_str(), directoryFlags & ~O_NOFOLLOW);
+  if (start.fd < 0) start.openError = errno;
+  levels_.push_back(std::move(start));
+}
+
+HostWalk::~HostWalk() {
+  for (const Level& level : levels_)
+    if (level.fd >= 0) close(level.fd);
+}
+
+int HostWalk::descriptor(std::size_t level) {
+  std::size_t open = level;
+  while (open > 0 && levels_[open].fd < 0) --open;
+  if (levels_[open].fd < 0) levels_[open].fd = ::open(levels_[0].hostName.c_str(), directoryFlags & ~O_NOFOLLOW);
+  if (levels_[open].fd < 0) return -1;
+  for (std::size_t next = open + 1; next <= level; ++next) {
+    levels_[next].fd = openat(levels_[next - 1].fd, levels_[next].hostName.c_str(), directoryFlags);
+    if (levels_[next].fd < 0) return -1;
+    closeFarLevel(next);
+  }
+  return levels_[level].fd;
+}
+
+void HostWalk::closeFarLevel(std::size_t opened) {
+  if (opened < maxOpenLevels) return;
+  Level& far = levels_[opened - maxOpenLevels];
+  if (opened - maxOpenLevels == 0 || far.fd < 0) return;  // the start stays open
+  close(far.fd);
+  far.fd = -1;
+}
+
+std::optional<std::vector<WalkEntry>> HostWalk::read() {
+  const std::size_t index = levels_.size() - 1;
+  if (levels_[index].openError != 0) return std::nullopt;
+  const int fd = descriptor(index);
+  Level& level = levels_[index];
+  if (fd < 0 || (level.read && lseek(fd, 0, SEEK_SET) != 0)) return std::nullopt;
+  std::shared_ptr<const HostListing> listing = readHostDirectoryAt(fd, HostDetail::datesAndSizes);
+  level.read = true;
+  if (!listing) return std::nullopt;
+  level.subdirs.clear();
+  std::vector<WalkEntry> entries;
+  entries.reserve(listing->entries.size());
+  for (const HostEntry& entry : listing->entries) {
+    const bool plainSubdir = entry.plainSubdirOn(rootDevice_);
+    if (plainSubdir) level.subdirs.emplace(entry.shortName, entry.hostName);
+    entries.push_back(WalkEntry{entry.shortName, entry.kind == EntryKind::file, plainSubdir, entry.info});
+  }
+  lastRead_ = std::move(listing);
+  return entries;
+}
+
+// A directory gone, or replaced by a link or a file since it was read, is
+// left out. One that cannot be opened for any other reason (no permission,
+// an I/O error, no descriptor left) is entered and reads as unreadable, so
+// that the listing says so and goes on with the rest of the disk.
+bool HostWalk::enter(const std::string& shortName) {
+  const auto found = levels_.back().subdirs.find(shortName);
+  if (found == levels_.back().subdirs.end()) return false;
+  Level level;
+  level.hostName = found->second;
+  const int parent = descriptor(levels_.size() - 1);
+  if (parent < 0) return false;
+  level.fd = openat(parent, level.hostName.c_str(), directoryFlags);
+  if (level.fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return false;
+    level.openError = errno;
+  }
+  levels_.push_back(std::move(level));
+  closeFarLevel(levels_.size() - 1);
+  lastRead_.reset();
+  return true;
+}
+
+void HostWalk::leave() {
+  if (levels_.size() <= 1) return;
+  if (levels_.back().fd >= 0) close(levels_.back().fd);
+  levels_.pop_back();
+  lastRead_.reset();
+}
+
+std::unique_ptr<FileReader> HostWalk::openRead(const std::string& shortName, const std::string& shownName) {
+  const HostEntry* entry = lastRead_ ? lastRead_->find(shortName) : nullptr;
+  if (!entry || entry->kind != EntryKind::file) throw IoError(errorCode::fileNotFound, shownName);
+  const int fd = descriptor(levels_.size() - 1);
+  if (fd < 0) throwHostError(errno, shownName, true);
+  return openHostReader(fd, entry->hostName, shownName, errorCode::fileNotFound);
+}
+
+}  // namespace
+
+std::unique_ptr<VolumeWalk> HostVolume::walk(const DirectoryComponents& start) {
+  return std::make_unique<HostWalk>(resolveDirectory(start), rootDevice_);
+}
+
+}  // namespace catlabel

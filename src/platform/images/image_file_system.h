@@ -1,0 +1,52 @@
+#pragma once
+// What the image drive needs of a file system on an image (FAT, ISO 9660):
+// its root, the entries of a directory, the data of a file, free space and
+// the label. The readers end a damaged structure where it stops making
+// sense; they never read outside the image and never loop.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/images/image_bytes.h"
+#include "platform/volume/file_info.h"
+
+namespace catlabel {
+
+struct ImageEntry {
+  std::string name;  // the 8.3 name the drive lists
+  bool directory = false;
+  bool hidden = false;
+  bool system = false;
+  FileInfo info;                     // date, time and size (0 for a directory)
+  std::uint64_t location = 0;        // where its data starts; tells directories apart
+  std::vector<ImageExtent> extents;  // the data runs, where the file system records them
+};
+
+struct ImageListing {
+  std::vector<ImageEntry> entries;  // in the order the volume lists them
+
+  void add(ImageEntry entry);
+  // By name in upper case; the first entry of a name when a damaged
+  // directory holds it twice.
+  const ImageEntry* find(std::string_view upperName) const;
+
+ private:
+  std::unordered_map<std::string, std::size_t> byName_;
+};
+
+class ImageFileSystem {
+ public:
+  virtual ~ImageFileSystem() = default;
+
+  virtual ImageEntry root() = 0;
+  // The entries of a directory without "." and ".." (and without volume
+  // labels); host read failures throw IoError.
+  virtual ImageListing list(const ImageEntry& directory) = 0;
+  virtual ImageRuns dataOf(const ImageEntry& file) = 0;
+  virtual FreeSpace freeSpace() = 0;
+  virtual std::string volumeLabel() = 0;  // 11 characters, or empty
+};
+
+}  // namespace catlabel

@@ -1,0 +1,223 @@
+#include "platform/images/iso_volume.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/io/utf8.h"
+#include "platform/volume/short_names.h"
+#include "platform/volume/volume_info.h"
+
+namespace catlabel {
+
+namespace {
+
+// Descriptors and directory records are laid out in sectors of this size,
+// whatever the logical block size.
+constexpr std::uint64_t sectorBytes = 2048;
+constexpr std::uint64_t firstDescriptorSector = 16;
+constexpr int maxDescriptors = 64;
+// Far beyond any real directory; a larger recorded length is damage.
+constexpr std::uint64_t maxDirectoryBytes = 32 * 1024 * 1024;
+
+namespace descriptor {
+constexpr unsigned char primary = 1;
+constexpr unsigned char supplementary = 2;
+constexpr unsigned char terminator = 255;
+}  // namespace descriptor
+
+namespace flag {
+constexpr std::uint32_t hidden = 0x01;
+constexpr std::uint32_t directory = 0x02;
+constexpr std::uint32_t associated = 0x04;
+constexpr std::uint32_t moreExtents = 0x80;  // the file goes on in the next record of the same name
+}  // namespace flag
+
+struct Record {
+  std::size_t recordLength = 0;
+  std::uint32_t extent = 0;
+  std::uint32_t dataLength = 0;
+  std::uint32_t flags = 0;
+  std::string_view name;  // as recorded
+  FileInfo date;
+};
+
+bool isSelfOrParent(std::string_view name) { return name.size() == 1 && (name[0] == '\0' || name[0] == '\1'); }
+
+// A recording date as it was written, in the recorder's local time; one
+// that holds no real date counts as the earliest a directory entry knows.
+FileInfo recordingDate(const ImageFields& record) {
+  const std::uint32_t month = record.u8(19), day = record.u8(20), hour = record.u8(21), minute = record.u8(22),
+                      second = record.u8(23);
+  const bool valid = month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour < 24 && minute < 60 && second < 60;
+  FileInfo info;
+  setDateTime(info, valid ? 1900 + static_cast<int>(record.u8(18)) : 0, static_cast<int>(month), static_cast<int>(day),
+              static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
+  return info;
+}
+
+// The record at the start of bytes, or nullopt where none can be: a zero
+// length byte (the rest of the sector is empty) or a damaged record.
+std::optional<Record> recordAt(std::string_view bytes) {
+  const ImageFields fields{bytes};
+  const std::size_t length = fields.u8(0);
+  const std::size_t nameLength = fields.u8(32);
+  if (length < 34 || length > bytes.size() || 33 + nameLength > length || nameLength == 0) return std::nullopt;
+  Record record;
+  record.recordLength = length;
+  record.extent = fields.u32(2);
+  record.dataLength = fields.u32(10);
+  record.flags = fields.u8(25);
+  record.name = bytes.substr(33, nameLength);
+  record.date = recordingDate(fields);
+  return record;
+}
+
+// Records never cross a sector; a sector's records end at a zero length
+// byte, and a damaged record ends them too.
+template <typename Visit>
+void forEachRecord(std::string_view bytes, Visit visit) {
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t sectorEnd = static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), (at / sectorBytes + 1) * sectorBytes));
+    const std::optional<Record> record = recordAt(bytes.substr(at, sectorEnd - at));
+    if (!record) {
+      at = sectorEnd;
+      continue;
+    }
+    visit(*record);
+    at += record->recordLength;
+  }
+}
+
+// Joliet names are UCS-2, big-endian; surrogate pairs are joined.
+std::string utf8FromUcs2(std::string_view bytes) {
+  std::string text;
+  auto unit = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) << 8 | static_cast<unsigned char>(bytes[i + 1]));
+  };
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    char32_t code = unit(i);
+    if (code >= 0xD800 && code < 0xE000) {
+      const bool paired = code < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000;
+      code = paired ? 0x10000 + ((code - 0xD800) << 10) + (unit(i + 2) - 0xDC00) : 0xFFFD;
+      if (paired) i += 2;
+    }
+    text += utf8Encode(code);
+  }
+  return text;
+}
+
+bool isJoliet(std::string_view volumeDescriptor) {
+  const std::string_view escape = volumeDescriptor.substr(88, 3);
+  return escape == "%/@" || escape == "%/C" || escape == "%/E";
+}
+
+// The volume identifier as an 11-character label: what DOS showed of a CD.
+std::string labelOf(std::string_view identifier) {
+  std::string label(identifier.substr(0, identifier.find_last_not_of(std::string_view(" \0", 2)) + 1).substr(0, 11));
+  if (label.empty()) return {};
+  for (char& c : label)
+    if (c < 32 || c > 126) c = '_';
+  label.resize(11, ' ');
+  return label;
+}
+
+ImageEntry directoryEntry(const Record& record, std::uint32_t blockSize) {
+  ImageEntry entry;
+  entry.directory = true;
+  entry.location = record.extent;
+  entry.extents = {{std::uint64_t{record.extent} * blockSize, record.dataLength}};
+  return entry;
+}
+
+}  // namespace
+
+std::unique_ptr<IsoFileSystem> IsoFileSystem::open(const ImageBytes& image) {
+  std::string primary, joliet;
+  for (int index = 0; index < maxDescriptors; ++index) {
+    std::string volumeDescriptor = image.read((firstDescriptorSector + index) * sectorBytes, sectorBytes);
+    if (volumeDescriptor.size() < sectorBytes || volumeDescriptor.compare(1, 5, "CD001") != 0) break;
+    const auto type = static_cast<unsigned char>(volumeDescriptor[0]);
+    if (type == descriptor::terminator) break;
+    if (type == descriptor::primary && primary.empty()) primary = std::move(volumeDescriptor);
+    else if (type == descriptor::supplementary && joliet.empty() && isJoliet(volumeDescriptor)) joliet = std::move(volumeDescriptor);
+  }
+  if (primary.empty()) return nullptr;
+  const ImageFields fields{primary};
+  std::uint32_t blockSize = fields.u16(128);
+  if (blockSize != 512 && blockSize != 1024 && blockSize != 2048) blockSize = 2048;
+  // The Joliet tree when its root record can be read, else the primary one.
+  std::optional<Record> root = joliet.empty() ? std::nullopt : recordAt(std::string_view(joliet).substr(156, 34));
+  const bool useJoliet = root.has_value();
+  if (!root) root = recordAt(std::string_view(primary).substr(156, 34));
+  if (!root) return nullptr;
+  std::unique_ptr<IsoFileSystem> iso(new IsoFileSystem(image, blockSize, useJoliet));
+  iso->root_ = directoryEntry(*root, blockSize);
+  iso->volumeBytes_ = std::uint64_t{fields.u32(80)} * blockSize;
+  iso->label_ = labelOf(fields.text(40, 32));
+  return iso;
+}
+
+// The name without its version (";1") and without the dot that a level 1
+// name without an extension ends in.
+std::string IsoFileSystem::nameOf(std::string_view recorded) const {
+  std::string name = joliet_ ? utf8FromUcs2(recorded) : std::string(recorded);
+  if (const std::size_t version = name.rfind(';'); version != std::string::npos) name.erase(version);
+  if (!name.empty() && name.back() == '.') name.pop_back();
+  return name;
+}
+
+ImageListing IsoFileSystem::list(const ImageEntry& directory) {
+  std::vector<ImageEntry> entries;
+  std::vector<std::string> recorded;
+  bool continued = false;
+  const ImageExtent extent = directory.extents.empty() ? ImageExtent{} : directory.extents.front();
+  const std::string bytes = image_.read(extent.offset, static_cast<std::size_t>(std::min(extent.length, maxDirectoryBytes)));
+  forEachRecord(bytes, [&](const Record& record) {
+    if (isSelfOrParent(record.name) || (record.flags & flag::associated)) return;
+    if (continued && recorded.back() == record.name) {
+      entries.back().extents.push_back({std::uint64_t{record.extent} * blockSize_, record.dataLength});
+    } else {
+      ImageEntry entry;
+      entry.directory = (record.flags & flag::directory) != 0;
+      entry.hidden = (record.flags & flag::hidden) != 0;
+      entry.info = record.date;
+      entry.location = record.extent;
+      entry.extents = {{std::uint64_t{record.extent} * blockSize_, record.dataLength}};
+      entries.push_back(std::move(entry));
+      recorded.emplace_back(record.name);
+    }
+    continued = (record.flags & flag::moreExtents) != 0;
+  });
+
+  // Every name takes the 8.3 name that a host file of that name would: a
+  // level 1 name stays as it is.
+  std::vector<std::string> names;
+  std::vector<std::size_t> kept;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::string name = nameOf(recorded[i]);
+    if (name.empty()) continue;
+    names.push_back(std::move(name));
+    kept.push_back(i);
+  }
+  const std::vector<std::string> shortNames = shortNamesFor(names);
+  ImageListing listing;
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    ImageEntry& entry = entries[kept[k]];
+    entry.name = shortNames[k];
+    std::uint64_t size = 0;
+    for (const ImageExtent& part : entry.extents) size += part.length;
+    entry.info.size = entry.directory ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu));
+    listing.add(std::move(entry));
+  }
+  return listing;
+}
+
+ImageRuns IsoFileSystem::dataOf(const ImageEntry& file) {
+  std::uint64_t length = 0;
+  for (const ImageExtent& part : file.extents) length += part.length;
+  return ImageRuns(image_, file.extents, length);
+}
+
+FreeSpace IsoFileSystem::freeSpace() { return freeSpaceFrom(volumeBytes_, 0); }
+
+}  // namespace catlabel

@@ -1,0 +1,35 @@
+#pragma once
+// An ISO 9660 CD image: the directory tree of its Joliet descriptor when it
+// has one, otherwise of its primary descriptor, with the recording dates.
+// A CD has no free space; its label is the volume identifier.
+#include <memory>
+#include <string>
+
+#include "platform/images/image_file_system.h"
+
+namespace catlabel {
+
+class IsoFileSystem : public ImageFileSystem {
+ public:
+  // nullptr when the image holds no primary volume descriptor.
+  static std::unique_ptr<IsoFileSystem> open(const ImageBytes& image);
+
+  ImageEntry root() override { return root_; }
+  ImageListing list(const ImageEntry& directory) override;
+  ImageRuns dataOf(const ImageEntry& file) override;
+  FreeSpace freeSpace() override;
+  std::string volumeLabel() override { return label_; }
+
+ private:
+  IsoFileSystem(ImageBytes image, std::uint32_t blockSize, bool joliet) : image_(std::move(image)), blockSize_(blockSize), joliet_(joliet) {}
+  std::string nameOf(std::string_view recorded) const;
+
+  ImageBytes image_;
+  std::uint32_t blockSize_;
+  bool joliet_;
+  ImageEntry root_;
+  std::uint64_t volumeBytes_ = 0;
+  std::string label_;
+};
+
+}  // namespace catlabel

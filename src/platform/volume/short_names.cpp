@@ -1,0 +1,168 @@
+#include "platform/volume/short_names.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace catlabel {
+
+namespace {
+
+unsigned char upperAsciiByte(unsigned char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
+// A part of an 8.3 name as it stands, or once its letters are upper-cased.
+template <bool upperCased>
+bool isShortPart(std::string_view part, std::size_t maxLength) {
+  if (part.empty() || part.size() > maxLength) return false;
+  return std::all_of(part.begin(), part.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return isShortNameCharacter(upperCased ? upperAsciiByte(byte) : byte);
+  });
+}
+
+template <bool upperCased>
+bool isShortForm(std::string_view name) {
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return isShortPart<upperCased>(name, 8);
+  return isShortPart<upperCased>(name.substr(0, dot), 8) && isShortPart<upperCased>(name.substr(dot + 1), 3);
+}
+
+// The names given out so far in one directory. Most directories are small,
+// and a short list is searched faster than a hash is built.
+class TakenNames {
+ public:
+  bool contains(std::string_view name) const {
+    return hashed_ ? set_.count(name) != 0 : std::find(list_.begin(), list_.end(), name) != list_.end();
+  }
+  void add(std::string_view name) {
+    if (!hashed_ && list_.size() < listLimit) {
+      list_.push_back(name);
+      return;
+    }
+    if (!hashed_) set_.insert(list_.begin(), list_.end());
+    hashed_ = true;
+    set_.insert(name);
+  }
+
+ private:
+  static constexpr std::size_t listLimit = 32;
+  std::vector<std::string_view> list_;
+  std::unordered_set<std::string_view> set_;
+  bool hashed_ = false;
+};
+
+bool hasHighBytes(std::string_view name) {
+  return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; });
+}
+
+struct Basis {
+  std::string name;
+  std::string extension;
+};
+
+// Spaces, leading dots and every dot but the last go; other characters
+// outside the 8.3 set become "_".
+Basis basisOf(std::string_view hostName) {
+  std::size_t start = hostName.find_first_not_of('.');
+  std::string_view rest = start == std::string_view::npos ? std::string_view{} : hostName.substr(start);
+  std::size_t lastDot = rest.rfind('.');
+  auto convert = [](std::string_view part) {
+    std::string out;
+    for (char c : part) {
+      if (c == ' ' || c == '.') continue;
+      unsigned char u = static_cast<unsigned char>(c);
+      if (u >= 'a' && u <= 'z') u = static_cast<unsigned char>(u - 'a' + 'A');
+      out.push_back(isShortNameCharacter(u) ? static_cast<char>(u) : '_');
+    }
+    return out;
+  };
+  Basis basis;
+  if (lastDot == std::string_view::npos) {
+    basis.name = convert(rest);
+  } else {
+    basis.name = convert(rest.substr(0, lastDot));
+    basis.extension = convert(rest.substr(lastDot + 1)).substr(0, 3);
+  }
+  if (basis.name.empty()) basis.name = "_";
+  return basis;
+}
+
+std::string withTail(const Basis& basis, int number) {
+  std::string tail = "~" + std::to_string(number);
+  std::string name = basis.name.substr(0, 8 - tail.size()) + tail;
+  return basis.extension.empty() ? name : name + "." + basis.extension;
+}
+
+}  // namespace
+
+namespace {
+
+// Looked up for every byte of every name the walk reads.
+constexpr std::array<bool, 256> shortNameCharacters = [] {
+  std::array<bool, 256> table{};
+  for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<std::size_t>(c)] = true;
+  for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = true;
+  for (char c : std::string_view("!#$%&'()-@^_`{}~")) table[static_cast<unsigned char>(c)] = true;
+  return table;
+}();
+
+}  // namespace
+
+bool isShortNameCharacter(unsigned char c) { return shortNameCharacters[c]; }
+
+bool isShortName(std::string_view name) { return isShortForm<false>(name); }
+
+std::string upperAscii(std::string_view text) {
+  std::string out(text);
+  for (char& c : out)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return out;
+}
+
+std::vector<std::string> shortNamesFor(const std::vector<std::string>& hostNames) {
+  return shortNamesFor(std::vector<std::string_view>(hostNames.begin(), hostNames.end()));
+}
+
+std::vector<std::string> shortNamesFor(const std::vector<std::string_view>& hostNames) {
+  // Names that already are 8.3 keep them: no two of them can be the same.
+  std::vector<std::string> result(hostNames.size());
+  std::vector<std::size_t> others;
+  for (std::size_t i = 0; i < hostNames.size(); ++i) {
+    if (isShortName(hostNames[i]))
+      result[i] = hostNames[i];
+    else
+      others.push_back(i);
+  }
+  if (others.empty()) return result;
+  // The others take upper-cased forms in byte order, then numeric tails, so
+  // a literal name never loses to a tail. The names taken are views of the
+  // results, which stay in place.
+  std::sort(others.begin(), others.end(), [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
+  TakenNames taken;
+  for (const std::string& name : result)
+    if (!name.empty()) taken.add(name);
+  for (std::size_t i : others) {
+    if (hasHighBytes(hostNames[i]) || !isShortForm<true>(hostNames[i])) continue;
+    std::string upper = upperAscii(hostNames[i]);
+    if (!taken.contains(upper)) taken.add(result[i] = std::move(upper));
+  }
+  // Bases that share their first six characters and extension produce the
+  // same candidates; numbers below the next free one stay taken, so each
+  // search starts there and a crowded directory stays linear.
+  std::unordered_map<std::string, int> nextNumber;
+  for (std::size_t i : others) {
+    if (!result[i].empty()) continue;
+    Basis basis = basisOf(hostNames[i]);
+    int& number = nextNumber.try_emplace(basis.name.substr(0, 6) + "." + basis.extension, 1).first->second;
+    for (; result[i].empty(); ++number) {
+      std::string candidate = withTail(basis, number);
+      if (!taken.contains(candidate)) taken.add(result[i] = std::move(candidate));
+    }
+  }
+  return result;
+}
+
+}  // namespace catlabel
