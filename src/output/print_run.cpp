@@ -79,7 +79,7 @@ void readDriveAndPrepareHead(Program& program) {
   run.freeBytes = totals.freeBytes;
   run.totalFiles = 0;
   run.volumeText = volumeTextFor(disk.volumeLabel());
-  run.quitFlag.clear();
+  run.stop = RunStop::running;
   run.driveLetter = disk.currentDrive();
   setTitleValues(run, program.screen.listTitle);
   run.pageLines = program.settings.linesPerList[program.settings.formatNumber];

@@ -31,7 +31,7 @@ int volumeTab(const RunValues& run) { return (run.listWidth - static_cast<int>(r
 bool walk(PrinterLines& lines) {
   PrinterListing listing(lines);
   scanDirectory(lines.program, listing, Step::runListing);
-  return lines.run.quitFlag != quitText;
+  return lines.run.stop != RunStop::stopped;
 }
 
 void separator(PrinterLines& lines) {

@@ -11,10 +11,10 @@ class PrinterListing : public ListingOutput {
  public:
   explicit PrinterListing(PrinterLines& lines) : lines_(lines) {}
 
-  bool directoryHead(const DirectoryListing& listing) override;
-  bool directoryEntries(const DirectoryListing& listing) override;
-  bool directoryEnd(const DirectoryListing&) override { return false; }
-  bool directoryUnreadable(const DirectoryListing& listing) override;
+  void directoryHead(const DirectoryListing& listing) override;
+  void directoryEntries(const DirectoryListing& listing) override;
+  void directoryEnd(const DirectoryListing&) override {}
+  void directoryUnreadable(const DirectoryListing& listing) override;
 
  private:
   void listHeader(const DirectoryListing& listing);

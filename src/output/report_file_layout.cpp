@@ -63,7 +63,7 @@ void printFileCount(Program& program, TextColumns& out) {
 // Every attempt lists the whole drive afresh from its root.
 void startWalk(Program& program) {
   program.run.totalFiles = 0;
-  program.run.quitFlag.clear();
+  program.run.stop = RunStop::running;
   program.disk.changeDirectory("\\");
 }
 
@@ -73,7 +73,7 @@ bool printBody(Program& program, TextColumns& out) {
     startWalk(program);
     ReportFileListing listing(program, out);
     scanDirectory(program, listing, Step::runReportFile);
-    if (program.run.quitFlag == quitText) return false;
+    if (program.run.stop == RunStop::stopped) return false;
     if (program.settings.dateTimeAtBottom == 0) printFileCount(program, out);
   }
   out.text(program.state.createdByText);

@@ -108,7 +108,7 @@ void ReportFileListing::printEntry(const FileInfo& info, const FileEntry& entry,
   ++program_.run.lineCount;
 }
 
-bool ReportFileListing::directoryHead(const DirectoryListing& listing) {
+void ReportFileListing::directoryHead(const DirectoryListing& listing) {
   RunValues& run = program_.run;
   if (listing.dirPath != "\\" && program_.settings.directorySpacing == 0) {
     out_.lineEnd();
@@ -116,34 +116,32 @@ bool ReportFileListing::directoryHead(const DirectoryListing& listing) {
   }
   printHeader(listing);
   progressBox(program_, ProgressMode::open, run.driveLetter, run.driveText, listing.dirPath, {});
-  return false;
 }
 
 // Any key stops the run after the line it came during.
 bool ReportFileListing::stoppedByKey() {
   if (program_.console.pollKey().empty()) return false;
-  program_.run.quitFlag = quitText;
+  program_.run.stop = RunStop::stopped;
   program_.console.playSound(soundEffect::listingStopped);
   return true;
 }
 
-bool ReportFileListing::directoryEntries(const DirectoryListing& listing) {
+void ReportFileListing::directoryEntries(const DirectoryListing& listing) {
   const std::vector<std::string> longNames = longEntryNames(listing);
   for (std::size_t index = 0; index < listing.entries.size(); ++index) {
     const FileEntry& entry = listing.entries[index];
     printEntry(entryInfo(listing, entry), entry, listing, longNames_ ? longNames[index] : nameText(entry));
-    if (stoppedByKey()) return true;
+    if (stoppedByKey()) return;
   }
-  return false;
 }
 
 // In the entries' place and columns.
-bool ReportFileListing::directoryUnreadable(const DirectoryListing&) {
+void ReportFileListing::directoryUnreadable(const DirectoryListing&) {
   out_.tab(nameColumn);
   out_.text(unreadableDirectoryText);
   out_.lineEnd();
   ++program_.run.lineCount;
-  return stoppedByKey();
+  stoppedByKey();
 }
 
 }  // namespace catlabel

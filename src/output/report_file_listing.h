@@ -16,10 +16,10 @@ class ReportFileListing : public ListingOutput {
  public:
   ReportFileListing(Program& program, TextColumns& out);
 
-  bool directoryHead(const DirectoryListing& listing) override;
-  bool directoryEntries(const DirectoryListing& listing) override;
-  bool directoryEnd(const DirectoryListing&) override { return false; }
-  bool directoryUnreadable(const DirectoryListing& listing) override;
+  void directoryHead(const DirectoryListing& listing) override;
+  void directoryEntries(const DirectoryListing& listing) override;
+  void directoryEnd(const DirectoryListing&) override {}
+  void directoryUnreadable(const DirectoryListing& listing) override;
 
  private:
   void printHeader(const DirectoryListing& listing);

@@ -72,7 +72,7 @@ void printWalk(Program& program, ScreenBox& box) {
   RunValues& run = program.run;
   ScreenListing listing(program);
   scanDirectory(program, listing, Step::runListing);
-  if (run.quitFlag == quitText) return;
+  if (run.stop == RunStop::stopped) return;
   separator(box);
   if (program.settings.dateTimeAtBottom == 0)
     box.sideLine(filesColumn, framedFilesLine(run.totalFiles, listingDateTime(program.console).text()));

@@ -15,6 +15,8 @@ constexpr int promptRow = 25;
 constexpr int promptColumn = 10;
 constexpr int promptBlankWidth = 60;
 
+constexpr std::string_view nonstopKey = "N";
+
 bool isQuitKey(const std::string& key) { return key == "Q" || key == keys::escape; }
 
 }  // namespace
@@ -66,9 +68,12 @@ void pausePrompt(Program& program) {
   console.locate(promptRow, promptColumn);
   console.printText(pausePromptText);
   console.setColour(colour::grey);
-  run.quitFlag = keyText(console.waitKey());
+  const std::string answer = keyText(console.waitKey());
   run.screenLines = 0;
-  if (isQuitKey(run.quitFlag)) run.quitFlag = quitText;
+  if (isQuitKey(answer))
+    run.stop = RunStop::stopped;
+  else
+    run.stop = answer == nonstopKey ? RunStop::nonstop : RunStop::running;
   console.locate(promptRow, promptColumn);
   console.printText(std::string(promptBlankWidth, ' '));
   console.locate(row, 1);
@@ -80,20 +85,20 @@ void pauseCheck(Program& program) {
   RunValues& run = program.run;
   const Key key = program.console.pollKey();
   if (!key.empty()) {
-    run.quitFlag.clear();
+    run.stop = RunStop::running;
     if (isQuitKey(upperAscii(key))) {
-      run.quitFlag = quitText;
+      run.stop = RunStop::stopped;
       return;
     }
   }
-  if (run.quitFlag == nonstopText || run.quitFlag == quitText) return;
+  if (run.stop != RunStop::running) return;
   ++run.screenLines;
   ++run.screenLinesTotal;
   if (run.screenLinesTotal < 18 || run.screenLines < 22) return;
   pausePrompt(program);
 }
 
-bool ScreenListing::directoryHead(const DirectoryListing& listing) {
+void ScreenListing::directoryHead(const DirectoryListing& listing) {
   RunValues& run = program_.run;
   if (listing.dirPath != "\\" && program_.settings.directorySpacing == 0) {
     box_.open();
@@ -101,32 +106,40 @@ bool ScreenListing::directoryHead(const DirectoryListing& listing) {
     ++run.lineCount;
   }
   printHeader(listing);
-  if (run.quitFlag != quitText) return false;
-  program_.console.playSound(soundEffect::listingStopped);
-  return true;
+  if (run.stop == RunStop::stopped) program_.console.playSound(soundEffect::listingStopped);
+}
+
+void ScreenListing::holdStop() {
+  stopHeld_ = program_.run.stop == RunStop::stopped;
+  if (stopHeld_) program_.run.stop = RunStop::running;
+}
+
+void ScreenListing::releaseStop() {
+  if (stopHeld_) program_.run.stop = RunStop::stopped;
+  stopHeld_ = false;
 }
 
 // The entries are listed to the end even when the pause check is told to
-// stop; the stop is seen at the next header.
-bool ScreenListing::directoryEntries(const DirectoryListing& listing) {
+// stop; the stop is seen at the next header, or as the walk goes back up.
+void ScreenListing::directoryEntries(const DirectoryListing& listing) {
   for (const FileEntry& entry : listing.entries) printEntry(entryInfo(listing, entry), entry);
-  return false;
+  holdStop();
 }
 
 // In the entries' place and columns, paced like an entry.
-bool ScreenListing::directoryUnreadable(const DirectoryListing&) {
+void ScreenListing::directoryUnreadable(const DirectoryListing&) {
   box_.open();
   box_.tab(nameColumn);
   box_.text(unreadableDirectoryText);
   box_.close();
   ++program_.run.lineCount;
   pauseCheck(program_);
-  return false;
+  holdStop();
 }
 
-bool ScreenListing::directoryEnd(const DirectoryListing&) {
+void ScreenListing::directoryEnd(const DirectoryListing&) {
+  releaseStop();
   pauseCheck(program_);
-  return false;
 }
 
 }  // namespace catlabel

@@ -16,17 +16,22 @@ class ScreenListing : public ListingOutput {
  public:
   explicit ScreenListing(Program& program);
 
-  bool directoryHead(const DirectoryListing& listing) override;
-  bool directoryEntries(const DirectoryListing& listing) override;
-  bool directoryEnd(const DirectoryListing& listing) override;
-  bool directoryUnreadable(const DirectoryListing& listing) override;
+  void directoryHead(const DirectoryListing& listing) override;
+  void directoryEntries(const DirectoryListing& listing) override;
+  void directoryEnd(const DirectoryListing& listing) override;
+  void directoryUnreadable(const DirectoryListing& listing) override;
 
  private:
   void printHeader(const DirectoryListing& listing);
   void printEntry(const FileInfo& info, const FileEntry& entry);
+  // A stop asked for among the entries is kept from the walk until the
+  // directory's end, and the pause check sees it again there.
+  void holdStop();
+  void releaseStop();
 
   Program& program_;
   ScreenBox box_;
+  bool stopHeld_ = false;
 };
 
 // Polls the keyboard between lines and pauses when the screen is full.

@@ -90,7 +90,7 @@ TEST(ScreenFrames, ANonstopListingSendsFarLessThanAFramePerFile) {
     program.run.driveText = "A:";
     program.run.modeText = "SCREEN";
     program.run.listWidth = 50;
-    program.run.quitFlag = "N";  // nonstop
+    program.run.stop = RunStop::nonstop;
     console.setColour(7, 1);
     console.clearScreen();
     console.present();
