@@ -1,5 +1,6 @@
 #include "batch/batch_error_lines.h"
 
+#include "batch/batch_run.h"
 #include "core/program.h"
 #include "errors/printer_wait.h"
 #include "platform/command_line.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/batch_run.h"
+#include "batch/batch_run.h"
 #include "core/output_device.h"
 #include "platform/command_line.h"
 

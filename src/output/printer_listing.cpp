@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "output/listing_texts.h"
 #include "output/progress_box.h"
+#include "output/run_questions.h"
 #include "platform/short_names.h"
 
 namespace catlabel {
@@ -161,7 +162,7 @@ void PrinterListing::directoryEntries(const DirectoryListing& listing) {
 }
 
 bool PrinterListing::stoppedByKey() {
-  if (lines_.program.console.pollKey().empty()) return false;
+  if (questions_.stopKey(lines_.program).empty()) return false;
   lines_.run.stop = RunStop::stopped;
   return true;
 }

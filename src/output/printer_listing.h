@@ -7,9 +7,11 @@
 
 namespace catlabel {
 
+class RunQuestions;
+
 class PrinterListing : public ListingOutput {
  public:
-  explicit PrinterListing(PrinterLines& lines) : lines_(lines) {}
+  PrinterListing(PrinterLines& lines, RunQuestions& questions) : lines_(lines), questions_(questions) {}
 
   void directoryHead(const DirectoryListing& listing) override;
   void directoryEntries(const DirectoryListing& listing) override;
@@ -29,6 +31,7 @@ class PrinterListing : public ListingOutput {
   bool stoppedByKey();
 
   PrinterLines& lines_;
+  RunQuestions& questions_;
 };
 
 }  // namespace catlabel

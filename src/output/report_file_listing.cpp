@@ -7,6 +7,7 @@
 #include "output/listing_texts.h"
 #include "output/long_names.h"
 #include "output/progress_box.h"
+#include "output/run_questions.h"
 #include "platform/cp437.h"
 #include "platform/short_names.h"
 
@@ -39,8 +40,8 @@ std::string longPathBelow(std::string_view root, std::string_view hostPath) {
 
 }  // namespace
 
-ReportFileListing::ReportFileListing(Program& program, TextColumns& out)
-    : program_(program), out_(out), longNames_(program.batch && program.batch->longNames) {}
+ReportFileListing::ReportFileListing(Program& program, TextColumns& out, RunQuestions& questions)
+    : program_(program), out_(out), questions_(questions), longNames_(questions.longNames()) {}
 
 // Below the drive: its 8.3 path, or the host's long names where the drive
 // has them. Its length counts characters.
@@ -120,7 +121,7 @@ void ReportFileListing::directoryHead(const DirectoryListing& listing) {
 
 // Any key stops the run after the line it came during.
 bool ReportFileListing::stoppedByKey() {
-  if (program_.console.pollKey().empty()) return false;
+  if (questions_.stopKey(program_).empty()) return false;
   program_.run.stop = RunStop::stopped;
   program_.console.playSound(soundEffect::listingStopped);
   return true;

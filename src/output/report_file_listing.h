@@ -11,10 +11,11 @@
 namespace catlabel {
 
 struct Program;
+class RunQuestions;
 
 class ReportFileListing : public ListingOutput {
  public:
-  ReportFileListing(Program& program, TextColumns& out);
+  ReportFileListing(Program& program, TextColumns& out, RunQuestions& questions);
 
   void directoryHead(const DirectoryListing& listing) override;
   void directoryEntries(const DirectoryListing& listing) override;
@@ -36,6 +37,7 @@ class ReportFileListing : public ListingOutput {
 
   Program& program_;
   TextColumns& out_;
+  RunQuestions& questions_;
   bool longNames_;
 };
 

@@ -68,9 +68,9 @@ void printHead(Program& program, ScreenBox& box) {
   run.pageLines = screenPageLines;
 }
 
-void printWalk(Program& program, ScreenBox& box) {
+void printWalk(Program& program, ScreenBox& box, RunQuestions& questions) {
   RunValues& run = program.run;
-  ScreenListing listing(program);
+  ScreenListing listing(program, questions);
   scanDirectory(program, listing, Step::runListing);
   if (run.stop == RunStop::stopped) return;
   separator(box);
@@ -86,14 +86,14 @@ void printFoot(Program& program, ScreenBox& box) {
 
 }  // namespace
 
-void printScreenListing(Program& program) {
+void printScreenListing(Program& program, RunQuestions& questions) {
   Console& console = program.console;
   const SavedRect saved = console.saveRect(1, 1, Console::rows, Console::columns);
   console.setColour(colour::grey, colour::blue);
   console.clearScreen();
   ScreenBox box(program);
   printHead(program, box);
-  if (program.settings.printFileNames == 0) printWalk(program, box);
+  if (program.settings.printFileNames == 0) printWalk(program, box, questions);
   printFoot(program, box);
   console.printText(continueText);
   console.waitKey();

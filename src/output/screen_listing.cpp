@@ -2,6 +2,7 @@
 
 #include "core/program.h"
 #include "output/listing_texts.h"
+#include "output/run_questions.h"
 #include "platform/short_names.h"
 
 namespace catlabel {
@@ -21,7 +22,8 @@ bool isQuitKey(const std::string& key) { return key == "Q" || key == keys::escap
 
 }  // namespace
 
-ScreenListing::ScreenListing(Program& program) : program_(program), box_(program) {}
+ScreenListing::ScreenListing(Program& program, RunQuestions& questions)
+    : program_(program), questions_(questions), box_(program) {}
 
 void ScreenListing::printHeader(const DirectoryListing& listing) {
   RunValues& run = program_.run;
@@ -38,7 +40,7 @@ void ScreenListing::printHeader(const DirectoryListing& listing) {
   box_.tab(bytesColumn);
   box_.text(directoryBytesText(listing.dirBytes, formatFitted));
   box_.close();
-  pauseCheck(program_);
+  pauseCheck(program_, questions_);
   ++run.lineCount;
 }
 
@@ -50,7 +52,7 @@ void ScreenListing::printEntry(const FileInfo& info, const FileEntry& entry) {
   box_.text(nameText(entry) + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted) + "  ");
   box_.close();
   ++program_.run.lineCount;
-  pauseCheck(program_);
+  pauseCheck(program_, questions_);
 }
 
 namespace {
@@ -81,9 +83,9 @@ void pausePrompt(Program& program) {
 
 }  // namespace
 
-void pauseCheck(Program& program) {
+void pauseCheck(Program& program, RunQuestions& questions) {
   RunValues& run = program.run;
-  const Key key = program.console.pollKey();
+  const Key key = questions.stopKey(program);
   if (!key.empty()) {
     run.stop = RunStop::running;
     if (isQuitKey(upperAscii(key))) {
@@ -133,13 +135,13 @@ void ScreenListing::directoryUnreadable(const DirectoryListing&) {
   box_.text(unreadableDirectoryText);
   box_.close();
   ++program_.run.lineCount;
-  pauseCheck(program_);
+  pauseCheck(program_, questions_);
   holdStop();
 }
 
 void ScreenListing::directoryEnd(const DirectoryListing&) {
   releaseStop();
-  pauseCheck(program_);
+  pauseCheck(program_, questions_);
 }
 
 }  // namespace catlabel

@@ -9,12 +9,13 @@
 namespace catlabel {
 
 struct Program;
+class RunQuestions;
 
 inline constexpr std::string_view pausePromptText = "Enter Q to Quit, N for Nonstop or ANY Key to continue?";
 
 class ScreenListing : public ListingOutput {
  public:
-  explicit ScreenListing(Program& program);
+  ScreenListing(Program& program, RunQuestions& questions);
 
   void directoryHead(const DirectoryListing& listing) override;
   void directoryEntries(const DirectoryListing& listing) override;
@@ -30,11 +31,12 @@ class ScreenListing : public ListingOutput {
   void releaseStop();
 
   Program& program_;
+  RunQuestions& questions_;
   ScreenBox box_;
   bool stopHeld_ = false;
 };
 
-// Polls the keyboard between lines and pauses when the screen is full.
-void pauseCheck(Program& program);
+// Polls for the stop key between lines and pauses when the screen is full.
+void pauseCheck(Program& program, RunQuestions& questions);
 
 }  // namespace catlabel

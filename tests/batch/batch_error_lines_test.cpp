@@ -9,6 +9,7 @@
 
 #include <sstream>
 
+#include "batch/batch_run.h"
 #include "core/program.h"
 #include "platform/disk_services.h"
 #include "platform/memory_console.h"

@@ -104,7 +104,7 @@ TEST_F(DeepWalkTest, TwoThousandLevelsAreWalkedToTheBottomAndBack) {
   makeChain(root.path());
   HeadCounter counter;
   TextColumns columns(counter);
-  ReportFileListing listing(program, columns);
+  ReportFileListing listing(program, columns, questions);
   program.run.modeText = "FILE";
   disk.mapDrive('A', root.path());
   disk.setDrive("A:");

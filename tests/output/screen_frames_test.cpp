@@ -13,6 +13,7 @@
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "output/screen_listing.h"
+#include "output/screen_run_questions.h"
 #include "platform/terminal_console.h"
 
 namespace catlabel {
@@ -94,7 +95,8 @@ TEST(ScreenFrames, ANonstopListingSendsFarLessThanAFramePerFile) {
     console.setColour(7, 1);
     console.clearScreen();
     console.present();
-    ScreenListing listing(program);
+    ScreenRunQuestions questions;
+    ScreenListing listing(program, questions);
     scanDirectory(program, tree, listing);
     console.present();
     listed = program.run.totalFiles;
