@@ -17,6 +17,7 @@ constexpr std::string_view standardOutputName = "-";
 constexpr std::string_view listFormatText =
     "Avery-Laser needs an AVERY LABEL format; this format is a list (choose one with --format)";
 constexpr std::string_view tooWideText = "this format is too wide for AVERY labels";
+constexpr std::string_view screenDeviceText = "the Screen device needs the full screen";
 
 }  // namespace
 
@@ -50,5 +51,11 @@ std::optional<LabelChoice> BatchRunQuestions::labelPositionAndCopies(Program& pr
 }
 
 void BatchRunQuestions::sleeveNotSuitable(Program&) { throw BatchRefusal{std::string(sleeveNotSuitableText)}; }
+
+// The options refuse the Screen device before any run; should a listing
+// reach the screen all the same, nobody could read it.
+RunStop BatchRunQuestions::pauseAnswer(Program&) { throw BatchRefusal{std::string(screenDeviceText)}; }
+
+void BatchRunQuestions::screenListingRead(Program&) { throw BatchRefusal{std::string(screenDeviceText)}; }
 
 }  // namespace catlabel

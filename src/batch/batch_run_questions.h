@@ -21,6 +21,8 @@ class BatchRunQuestions : public RunQuestions {
   void sleeveNotSuitable(Program& program) override;
   bool sleeveInserted(Program&) override { return true; }  // the run was started with it in the printer
   Key stopKey(Program&) override { return {}; }
+  RunStop pauseAnswer(Program& program) override;
+  void screenListingRead(Program& program) override;
 
  private:
   const BatchRun& run_;

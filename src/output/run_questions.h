@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/run_stop.h"
 #include "output/report_target.h"
 #include "platform/console.h"
 
@@ -50,6 +51,11 @@ class RunQuestions {
   // A key pressed to stop the listing or the series of copies; empty when
   // none was.
   virtual Key stopKey(Program& program) = 0;
+
+  // The Screen device: at each full screen, whether the listing goes on,
+  // goes on without pausing or stops; at its end, the user is done reading.
+  virtual RunStop pauseAnswer(Program& program) = 0;
+  virtual void screenListingRead(Program& program) = 0;
 };
 
 }  // namespace catlabel

@@ -7,7 +7,7 @@
 #include "output/listing_head.h"
 #include "output/listing_texts.h"
 #include "core/number_format.h"
-#include "output/print_run.h"
+#include "output/run_questions.h"
 #include "output/screen_box.h"
 #include "output/screen_listing.h"
 
@@ -95,8 +95,7 @@ void printScreenListing(Program& program, RunQuestions& questions) {
   printHead(program, box);
   if (program.settings.printFileNames == 0) printWalk(program, box, questions);
   printFoot(program, box);
-  console.printText(continueText);
-  console.waitKey();
+  questions.screenListingRead(program);
   console.clearScreen();
   console.restoreRect(saved);
 }

@@ -12,15 +12,10 @@ namespace {
 constexpr int bytesColumn = 44;
 constexpr std::size_t longPathLength = 30;
 constexpr int nameColumn = 19;
-constexpr int promptRow = 25;
-constexpr int promptColumn = 10;
-constexpr int promptBlankWidth = 60;
-
-constexpr std::string_view nonstopKey = "N";
-
-bool isQuitKey(const std::string& key) { return key == "Q" || key == keys::escape; }
 
 }  // namespace
+
+bool stopsScreenListing(const Key& key) { return key == "Q" || key == keys::escape; }
 
 ScreenListing::ScreenListing(Program& program, RunQuestions& questions)
     : program_(program), questions_(questions), box_(program) {}
@@ -55,40 +50,12 @@ void ScreenListing::printEntry(const FileInfo& info, const FileEntry& entry) {
   pauseCheck(program_, questions_);
 }
 
-namespace {
-
-std::string keyText(int code) {
-  if (code < 0) return std::string{'\0', static_cast<char>(-code)};
-  return upperAscii(std::string(1, static_cast<char>(code)));
-}
-
-void pausePrompt(Program& program) {
-  Console& console = program.console;
-  RunValues& run = program.run;
-  const int row = console.cursorRow();
-  console.setColour(colour::yellow);
-  console.locate(promptRow, promptColumn);
-  console.printText(pausePromptText);
-  console.setColour(colour::grey);
-  const std::string answer = keyText(console.waitKey());
-  run.screenLines = 0;
-  if (isQuitKey(answer))
-    run.stop = RunStop::stopped;
-  else
-    run.stop = answer == nonstopKey ? RunStop::nonstop : RunStop::running;
-  console.locate(promptRow, promptColumn);
-  console.printText(std::string(promptBlankWidth, ' '));
-  console.locate(row, 1);
-}
-
-}  // namespace
-
 void pauseCheck(Program& program, RunQuestions& questions) {
   RunValues& run = program.run;
   const Key key = questions.stopKey(program);
   if (!key.empty()) {
     run.stop = RunStop::running;
-    if (isQuitKey(upperAscii(key))) {
+    if (stopsScreenListing(upperAscii(key))) {
       run.stop = RunStop::stopped;
       return;
     }
@@ -97,7 +64,8 @@ void pauseCheck(Program& program, RunQuestions& questions) {
   ++run.screenLines;
   ++run.screenLinesTotal;
   if (run.screenLinesTotal < 18 || run.screenLines < 22) return;
-  pausePrompt(program);
+  run.stop = questions.pauseAnswer(program);
+  run.screenLines = 0;
 }
 
 void ScreenListing::directoryHead(const DirectoryListing& listing) {

@@ -5,6 +5,7 @@
 
 #include "catalog/listing_output.h"
 #include "output/screen_box.h"
+#include "platform/console.h"
 
 namespace catlabel {
 
@@ -38,5 +39,8 @@ class ScreenListing : public ListingOutput {
 
 // Polls for the stop key between lines and pauses when the screen is full.
 void pauseCheck(Program& program, RunQuestions& questions);
+
+// Q (either case, as the prompt asks) and Escape stop the listing.
+bool stopsScreenListing(const Key& key);
 
 }  // namespace catlabel

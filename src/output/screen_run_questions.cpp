@@ -6,7 +6,9 @@
 #include "output/label_dialogs.h"
 #include "output/print_run.h"
 #include "output/report_file.h"
+#include "output/screen_listing.h"
 #include "output/sleeve_setup.h"
+#include "platform/short_names.h"
 #include "screen/edit_field.h"
 #include "screen/placed_text.h"
 
@@ -20,6 +22,17 @@ constexpr std::string_view listFormatText3 = "labels, or change the Output Devic
 constexpr std::string_view continueKeyText = "Press any key to continue...";
 constexpr std::string_view tooWideText = "This size is too wide for AVERY labels";
 constexpr std::string_view printAnywayText = "Do you still want to print it  [N]?";
+constexpr int pausePromptRow = 25;
+constexpr int pausePromptColumn = 10;
+constexpr int pausePromptBlankWidth = 60;
+constexpr std::string_view nonstopKey = "N";
+
+// A key as the pause prompt reads it: a letter in capitals, an extended key
+// as NUL and its scan code.
+std::string keyText(int code) {
+  if (code < 0) return std::string{'\0', static_cast<char>(-code)};
+  return upperAscii(std::string(1, static_cast<char>(code)));
+}
 
 }  // namespace
 
@@ -88,5 +101,26 @@ bool ScreenRunQuestions::sleeveInserted(Program& program) {
 }
 
 Key ScreenRunQuestions::stopKey(Program& program) { return program.console.pollKey(); }
+
+// The prompt is blanked again, and the cursor goes back to its row.
+RunStop ScreenRunQuestions::pauseAnswer(Program& program) {
+  Console& console = program.console;
+  const int row = console.cursorRow();
+  console.setColour(colour::yellow);
+  console.locate(pausePromptRow, pausePromptColumn);
+  console.printText(pausePromptText);
+  console.setColour(colour::grey);
+  const std::string answer = keyText(console.waitKey());
+  console.locate(pausePromptRow, pausePromptColumn);
+  console.printText(std::string(pausePromptBlankWidth, ' '));
+  console.locate(row, 1);
+  if (stopsScreenListing(answer)) return RunStop::stopped;
+  return answer == nonstopKey ? RunStop::nonstop : RunStop::running;
+}
+
+void ScreenRunQuestions::screenListingRead(Program& program) {
+  program.console.printText(continueText);
+  program.console.waitKey();
+}
 
 }  // namespace catlabel

@@ -17,6 +17,8 @@ class ScreenRunQuestions : public RunQuestions {
   void sleeveNotSuitable(Program& program) override;
   bool sleeveInserted(Program& program) override;
   Key stopKey(Program& program) override;
+  RunStop pauseAnswer(Program& program) override;
+  void screenListingRead(Program& program) override;
 };
 
 }  // namespace catlabel

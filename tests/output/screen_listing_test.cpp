@@ -179,6 +179,21 @@ TEST_F(ScreenTest, QuitMidDirectoryListsItToTheEndThenStopsAtTheNextHeader) {
   EXPECT_EQ(program.run.stop, RunStop::stopped);
 }
 
+// The last directory below \A ends with the stop pending: going back up ends
+// the walk, without the next header or the stop's sound.
+TEST_F(ScreenTest, QuitInTheLastDirectoryOfABranchEndsTheWalkOnTheWayUp) {
+  tree.directory("\\A");
+  files("\\A\\X", 3);
+  tree.file("\\B", "B1", 1);
+  keyAtPoll(6, "q");  // at X's first entry, after the heads and ends of the root and \A
+  walk();
+  EXPECT_EQ(console.rowText(6), boxRow(entryInside(fileName(3) + "        ", "1")));
+  EXPECT_EQ(console.rowText(7), std::string(80, ' '));
+  EXPECT_EQ(tree.entered, (std::vector<std::string>{"\\A", "\\A\\X"}));
+  EXPECT_TRUE(console.sounds().empty());
+  EXPECT_EQ(program.run.stop, RunStop::stopped);
+}
+
 TEST_F(ScreenTest, EscapeAtThePromptListsTheDirectoryToTheEndAndStops) {
   files("\\", 20);
   console.scriptPause(1000);
