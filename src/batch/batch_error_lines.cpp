@@ -1,6 +1,7 @@
 #include "batch/batch_error_lines.h"
 
 #include "base/program_identity.h"
+#include "batch/batch_run.h"
 #include "core/program.h"
 #include "errors/printer_wait.h"
 #include "platform/io/io_error.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_run.h"
 #include "batch/run_option.h"
-#include "core/batch_run.h"
 #include "core/output_device.h"
 
 namespace catlabel {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "batch/batch_error_lines.h"
+#include "batch/batch_run_questions.h"
 #include "core/program.h"
 #include "core/start_program.h"
 #include "core/step_runner.h"
@@ -40,10 +41,10 @@ std::optional<SourceDrive> driveOf(DiskServices& disk, const std::string& source
 }
 
 // One print run, as the command loop makes it; true when it printed.
-bool printSource(Program& program, BatchErrorLines& lines) {
+bool printSource(Program& program, RunQuestions& questions, BatchErrorLines& lines) {
   program.errors.printerWaitStart = 0;
   try {
-    runAtStep(program, Step::commandLoop, [&] { printRun(program); });
+    runAtStep(program, Step::commandLoop, [&] { printRun(program, questions); });
   } catch (const BatchRefusal& refusal) {
     lines.sourceRefused(refusal.reason);
   } catch (const NoKeyboard& error) {
@@ -55,13 +56,13 @@ bool printSource(Program& program, BatchErrorLines& lines) {
   return !lines.sourceFailed();
 }
 
-bool catalogueSource(Program& program, const std::string& source, BatchErrorLines& lines,
+bool catalogueSource(Program& program, RunQuestions& questions, const std::string& source, BatchErrorLines& lines,
                      const BatchServices& services) {
   lines.startSource(source);
   const std::optional<SourceDrive> drive = driveOf(program.disk, source, lines);
   if (!drive) return false;
   program.settings.driveSpec = std::string(1, drive->letter) + ":";
-  const bool done = printSource(program, lines);
+  const bool done = printSource(program, questions, lines);
   if (drive->mapped) program.disk.unmapDrive(drive->letter);
   if (done && services.showProgress)
     services.errors << diagnosticPrefix << source << ": " << program.run.totalFiles << " files\n" << std::flush;
@@ -86,10 +87,10 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
     return wrongOptions;
   }
   BatchRun run = options.run;
-  program.batch = &run;
+  BatchRunQuestions questions(run);
   int status = printed;
   for (const std::string& source : sources) {
-    if (!catalogueSource(program, source, lines, services)) {
+    if (!catalogueSource(program, questions, source, lines, services)) {
       status = sourceFailed;
       continue;
     }

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int memberTableStep = 100;
 
+bool runStopped(const Program& program) { return program.run.stop == RunStop::stopped; }
+
 std::string effectiveFileSpec(const CatalogSettings& settings, const ProgramState& state) {
   return settings.fileSpec.empty() ? state.dirSpec : settings.fileSpec;
 }
@@ -57,7 +59,7 @@ void addMembers(Program& program, CatalogDisk& disk, const std::string& archive,
 bool listCurrentDirectory(Program& program, CatalogDisk& disk, ListingOutput& output,
                           std::vector<std::string>& subdirs) {
   DirectoryListing listing = readDirectory(program, disk);
-  if (printDirectory(output, listing)) return true;
+  if (printDirectory(program, output, listing)) return true;
   subdirs = std::move(listing.subdirs);
   return false;
 }
@@ -70,10 +72,16 @@ struct PathLevel {
 
 }  // namespace
 
-bool printDirectory(ListingOutput& output, const DirectoryListing& listing) {
-  if (output.directoryHead(listing)) return true;
-  const bool stopped = listing.unreadable ? output.directoryUnreadable(listing) : output.directoryEntries(listing);
-  return stopped || output.directoryEnd(listing);
+bool printDirectory(const Program& program, ListingOutput& output, const DirectoryListing& listing) {
+  output.directoryHead(listing);
+  if (runStopped(program)) return true;
+  if (listing.unreadable)
+    output.directoryUnreadable(listing);
+  else
+    output.directoryEntries(listing);
+  if (runStopped(program)) return true;
+  output.directoryEnd(listing);
+  return false;
 }
 
 DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
@@ -108,7 +116,7 @@ void scanDirectory(Program& program, CatalogDisk& disk, ListingOutput& output) {
       path.pop_back();
       if (path.empty()) return;
       disk.leaveSubdirectory();
-      if (program.run.quitFlag == quitText) return;
+      if (runStopped(program)) return;
       continue;
     }
     const std::string& name = level.subdirs[level.next++];

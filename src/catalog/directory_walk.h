@@ -11,13 +11,14 @@ struct Program;
 
 // The current directory and every plain sub-directory below it, each printed
 // through the output. Returns when the sub-tree is done or the run was
-// stopped (quitFlag "QUIT"). The walk keeps its path in a list, not on the
+// stopped (RunStop::stopped). The walk keeps its path in a list, not on the
 // call stack, so that a tree of any depth is walked.
 void scanDirectory(Program& program, CatalogDisk& disk, ListingOutput& output);
 
 // Prints one directory through the output: its head, its entries and its
-// end. True when the run was stopped.
-bool printDirectory(ListingOutput& output, const DirectoryListing& listing);
+// end. True when the run was stopped at the head or in the entries; a stop
+// at the end is seen by the next head, or as the walk goes back up.
+bool printDirectory(const Program& program, ListingOutput& output, const DirectoryListing& listing);
 
 // The listing of the current directory, read once: its matching files in
 // sort order, each archive followed by its members, and its sub-directories

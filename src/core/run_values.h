@@ -3,19 +3,15 @@
 // and the printer frames.
 #include <cstdint>
 #include <string>
-#include <string_view>
+
+#include "core/run_stop.h"
 
 namespace catlabel {
-
-// The texts quitFlag holds besides a key: the run was stopped, or the screen
-// listing goes on without pausing.
-inline constexpr std::string_view quitText = "QUIT";
-inline constexpr std::string_view nonstopText = "N";
 
 struct RunValues {
   std::string modeText;  // "SCREEN", "FILE" or the format's code
   int totalFiles = 0;    // disk files catalogued in the run
-  std::string quitFlag;  // "", "QUIT", "N" (nonstop) or the last key at the pause prompt
+  RunStop stop = RunStop::running;
 
   std::string driveText;  // the Disk Drive parameter, e.g. "A:"
   int driveLetter = 0;    // letter code of the catalogued drive

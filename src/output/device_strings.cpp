@@ -15,7 +15,7 @@ void sendLine(TextColumns& out, std::string_view bytes) {
 
 }  // namespace
 
-bool startDevice(Program& program, TextColumns& out) {
+bool startDevice(Program& program, TextColumns& out, RunQuestions& questions) {
   RunValues& run = program.run;
   switch (deviceSpec(program.settings.outputDevice).strings) {
     case DeviceStrings::nonLaserCodes:
@@ -27,7 +27,7 @@ bool startDevice(Program& program, TextColumns& out) {
       sendLine(out, buildLaserBefore(program.settings, program.settings.formatNumber));
       return true;
     case DeviceStrings::sleeveSetup:
-      return setUpSleeve(program, out);
+      return setUpSleeve(program, out, questions);
     case DeviceStrings::labelPosition:
       sendLabelPosition(program, out);
       return true;

@@ -7,10 +7,11 @@
 namespace catlabel {
 
 struct Program;
+class RunQuestions;
 
 // Before the head of the listing. False when the label placer's set-up was
 // cancelled: nothing more is printed.
-bool startDevice(Program& program, TextColumns& out);
+bool startDevice(Program& program, TextColumns& out, RunQuestions& questions);
 // After the foot of a listing that was not stopped.
 void endDevice(Program& program, TextColumns& out);
 

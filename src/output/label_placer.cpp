@@ -7,10 +7,10 @@
 #include "core/number_format.h"
 #include "core/program.h"
 #include "output/label_commands.h"
-#include "output/label_dialogs.h"
 #include "output/label_sheet_map.h"
 #include "output/printer_commands.h"
 #include "output/printer_job.h"
+#include "output/run_questions.h"
 #include "output/sleeve_setup.h"
 #include "screen/placed_text.h"
 
@@ -21,17 +21,6 @@ namespace {
 using namespace labelStates;
 
 constexpr PrinterLanguage labelPrinterLanguage = PrinterLanguage::pcl;
-
-constexpr std::string_view listFormatText1 = "The Output Device selected is AVERY-Laser.  You must";
-constexpr std::string_view listFormatText2 = "select an AVERY LABEL format when printing on AVERY";
-constexpr std::string_view listFormatText3 = "labels, or change the Output Device (Parameter #5).";
-constexpr std::string_view continueKeyText = "Press any key to continue...";
-constexpr std::string_view tooWideText = "This size is too wide for AVERY labels";
-constexpr std::string_view printAnywayText = "Do you still want to print it  [N]?";
-// The same refusals in a run from the command line.
-constexpr std::string_view batchListFormatText =
-    "Avery-Laser needs an AVERY LABEL format; this format is a list (choose one with --format)";
-constexpr std::string_view batchTooWideText = "this format is too wide for AVERY labels";
 
 const FormatSpec& currentFormat(const Program& program) {
   return formatRow(program.formats, program.settings.formatNumber);
@@ -80,25 +69,12 @@ void cancel(LabelPlacerState& placer) {
 
 // A list format cannot go on a label; a label too wide for the sheet's
 // columns may, if the user says so.
-bool formatFitsLabels(Program& program, const LabelRequest& request) {
-  Console& console = program.console;
+bool formatFitsLabels(Program& program, const LabelRequest& request, RunQuestions& questions) {
   if (program.run.boxed == 1) {
-    if (program.batch) throw BatchRefusal{std::string(batchListFormatText)};
-    console.clearScreen();
-    printAt(console, 10, 15, listFormatText1);
-    printAt(console, 11, 15, listFormatText2);
-    printAt(console, 12, 15, listFormatText3);
-    printAt(console, 14, 15, continueKeyText);
-    console.waitKey();
+    questions.listFormatOnLabels(program);
     return false;
   }
-  if (placementOf(program, request.formatNumber).labelMargins[2] == 0) {
-    if (program.batch) throw BatchRefusal{std::string(batchTooWideText)};
-    printAt(console, 19, 22, tooWideText);
-    printAt(console, 20, 22, printAnywayText);
-    const int key = console.waitKey();
-    return key == 'Y' || key == 'y';
-  }
+  if (placementOf(program, request.formatNumber).labelMargins[2] == 0) return questions.printTooWideLabel(program);
   return true;
 }
 
@@ -118,36 +94,13 @@ void startWantedSheet(Program& program, int sizeCode) {
   keepLabelSheet(program);
 }
 
-// A run from the command line gives the position (or takes the lowest free
-// one, as the dialog offers it) and the copies; a position that the dialog
-// would refuse ends the run.
-void takeGivenPositionAndCopies(Program& program) {
-  LabelPlacerState& placer = program.labels;
-  const int given = program.batch->labelPosition;
-  const int position = given == 0 ? lowestFreePosition(placer.sheet) : given;
-  if (position > placer.sheet.sheetSize) throw BatchRefusal{std::to_string(position) + std::string(notValidText)};
-  if (placer.sheet.usedPositions[static_cast<std::size_t>(position)] != 0)
-    throw BatchRefusal{std::string(positionWordText) + numberStyle(position) + std::string(usedAlreadyText)};
-  placer.position = position;
-  placer.labelCopies = placer.copiesTotal = program.batch->labelCopies;
-}
-
 // The position and the copies of a first copy; false when the user cancelled.
-bool askPositionAndCopies(Program& program) {
+bool askPositionAndCopies(Program& program, RunQuestions& questions) {
+  const std::optional<LabelChoice> choice = questions.labelPositionAndCopies(program);
+  if (!choice) return false;
   LabelPlacerState& placer = program.labels;
-  Console& console = program.console;
-  if (program.batch) {
-    takeGivenPositionAndCopies(program);
-    return true;
-  }
-  const std::optional<int> position = askLabelPosition(program);
-  if (!position) return false;
-  const std::optional<int> copies = askLabelCopies(console);
-  if (!copies) return false;
-  placer.position = *position;
-  placer.labelCopies = placer.copiesTotal = *copies;
-  printAt(console, 14, 4, printingLabelText);
-  if (*copies > 1) printAt(console, 16, 4, pressKeyToStopText);
+  placer.position = choice->position;
+  placer.labelCopies = placer.copiesTotal = choice->copies;
   return true;
 }
 
@@ -162,20 +115,20 @@ bool takeNextFreePosition(Program& program, int sizeCode) {
 }
 
 // Any state but 88, 99 and 66.
-void placeAveryLabel(Program& program, const LabelRequest& request) {
+void placeAveryLabel(Program& program, const LabelRequest& request, RunQuestions& questions) {
   LabelPlacerState& placer = program.labels;
   Console& console = program.console;
   console.setColour(colour::white, colour::blue);
   if (placer.labelCopies <= 0) {  // the first copy
-    if (!formatFitsLabels(program, request)) return cancel(placer);
+    if (!formatFitsLabels(program, request, questions)) return cancel(placer);
     console.clearScreen();
     startWantedSheet(program, request.sizeCode);
-    if (!askPositionAndCopies(program)) return cancel(placer);
+    if (!askPositionAndCopies(program, questions)) return cancel(placer);
   } else if (!takeNextFreePosition(program, request.sizeCode)) {
     return cancel(placer);
   }
   --placer.labelCopies;
-  if (placer.labelCopies > 0 && !console.pollKey().empty()) return cancel(placer);
+  if (placer.labelCopies > 0 && !questions.stopKey(program).empty()) return cancel(placer);
   printAt(console, 14, 18, numberStyle(placer.copiesTotal - placer.labelCopies) + "of" + numberStyle(placer.copiesTotal));
   placer.compression = request.compression;
 }
@@ -198,7 +151,7 @@ int averyCompression(int formatNumber, const FormatSpec& format) {
   return formatNumber == 13 || formatNumber == 15 ? 1 : format.compressed;
 }
 
-bool averyRunPreamble(Program& program) {
+bool averyRunPreamble(Program& program, RunQuestions& questions) {
   LabelPlacerState& placer = program.labels;
   if (placer.labelState == sleeveRequest) placer.labelState = normal;
   LabelRequest request = requestFor(program);
@@ -207,7 +160,7 @@ bool averyRunPreamble(Program& program) {
     placer.savedScreen = program.console.saveRect(1, 1, Console::rows, Console::columns);
     program.run.boxed = currentFormat(program).boxed;
   }
-  placeLabel(program, request);
+  placeLabel(program, request, questions);
   if (placer.labelCopies == 0) restoreSavedScreen(program);
   if (placer.labelState != cancelled) return true;
   placer.labelState = normal;
@@ -215,9 +168,15 @@ bool averyRunPreamble(Program& program) {
   return false;
 }
 
+// States 88 and 99, which ask nothing.
+void releaseSheetOfState(Program& program, TextColumns* printer) {
+  startPlacer(program);
+  releaseSheet(program, printer);
+}
+
 }  // namespace
 
-void placeLabel(Program& program, const LabelRequest& request, TextColumns* printer) {
+void placeLabel(Program& program, const LabelRequest& request, RunQuestions& questions, TextColumns* printer) {
   startPlacer(program);
   switch (program.labels.labelState) {
     case sheetTakenOut:
@@ -225,30 +184,30 @@ void placeLabel(Program& program, const LabelRequest& request, TextColumns* prin
       return releaseSheet(program, printer);
     case sleeveRequest:
       if (!printer || !askAndSetUpSleeve(program, *printer, currentFormat(program),
-                                         placementOf(program, request.formatNumber).sleeveMargin))
+                                         placementOf(program, request.formatNumber).sleeveMargin, questions))
         program.labels.labelState = cancelled;
       return;
     default:
-      return placeAveryLabel(program, request);
+      return placeAveryLabel(program, request, questions);
   }
 }
 
-bool placeLabelBeforeRun(Program& program) {
+bool placeLabelBeforeRun(Program& program, RunQuestions& questions) {
   const OutputDevice device = program.settings.outputDevice;
-  if (device == OutputDevice::averyLaser) return averyRunPreamble(program);
+  if (device == OutputDevice::averyLaser) return averyRunPreamble(program, questions);
   if (isPrinterDevice(device) && program.labels.sheetPending == 1) {
     // The sheet is the laser printer's, whatever the device of this run.
     PrinterJob job(program, Step::labelPlacerOutput, labelPrinterLanguage);
     program.labels.labelState = sheetFull;
-    placeLabel(program, requestFor(program), &job.out());
+    releaseSheetOfState(program, &job.out());
     job.finish();
   }
   return true;
 }
 
-bool setUpSleeve(Program& program, TextColumns& out) {
+bool setUpSleeve(Program& program, TextColumns& out, RunQuestions& questions) {
   program.labels.labelState = sleeveRequest;
-  placeLabel(program, requestFor(program), &out);
+  placeLabel(program, requestFor(program), questions, &out);
   if (program.labels.labelState != cancelled) return true;
   program.labels.labelState = normal;
   return false;
@@ -272,7 +231,7 @@ void finishLabelRun(Program& program, TextColumns& out, bool stopped) {
   LabelPlacerState& placer = program.labels;
   switch (program.settings.outputDevice) {
     case OutputDevice::averyLaser:
-      if (placer.labelState == sheetFull) placeLabel(program, requestFor(program), &out);
+      if (placer.labelState == sheetFull) releaseSheetOfState(program, &out);
       if (stopped) abandonLabelCopies(program);
       return;
     case OutputDevice::sleeveOnLj3:
@@ -299,7 +258,7 @@ void abandonLabelCopies(Program& program) {
 
 void releaseLabelSheet(Program& program) {
   program.labels.labelState = sheetTakenOut;
-  placeLabel(program, requestFor(program));
+  releaseSheetOfState(program, nullptr);
 }
 
 }  // namespace catlabel

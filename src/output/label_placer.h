@@ -8,6 +8,7 @@
 namespace catlabel {
 
 struct Program;
+class RunQuestions;
 
 // What placeLabel is asked for, besides labelState.
 struct LabelRequest {
@@ -21,16 +22,17 @@ struct LabelRequest {
 // position and the copies of the next Avery label. The Avery path sends its
 // one reset (for a sheet of another type) as a job of its own, so that the
 // old sheet is out before the map is shown; it needs no printer.
-void placeLabel(Program& program, const LabelRequest& request, TextColumns* printer = nullptr);
+void placeLabel(Program& program, const LabelRequest& request, RunQuestions& questions,
+                TextColumns* printer = nullptr);
 
 // Before a run: on Avery-Laser the position and the copies are chosen; on
 // the other printer devices a pending Avery sheet is ejected. False when the
 // user cancelled, and the run ends at once.
-bool placeLabelBeforeRun(Program& program);
+bool placeLabelBeforeRun(Program& program, RunQuestions& questions);
 
 // The sleeve set-up sent before a run on Sleeve on LJ 3. False when the
 // format does not suit a sleeve or the user cancelled.
-bool setUpSleeve(Program& program, TextColumns& out);
+bool setUpSleeve(Program& program, TextColumns& out, RunQuestions& questions);
 
 // The Avery device's before-string: the chosen position is marked used and
 // the command that puts the label there is sent.

@@ -6,8 +6,8 @@
 #include "output/listing_head.h"
 #include "output/printer_layout.h"
 #include "output/progress_box.h"
-#include "output/report_file.h"
 #include "output/report_file_layout.h"
+#include "output/run_questions.h"
 #include "output/screen_layout.h"
 
 namespace catlabel {
@@ -28,30 +28,21 @@ std::string modeTextFor(Destination destination, const FormatSpec& format) {
 }
 
 // Without its drive the run cannot start, or go on.
-void showDriveNotFound(Program& program) {
-  if (program.batch) throw BatchRefusal{"drive " + program.run.driveText + " cannot be read"};
-  Console& console = program.console;
-  console.playSound(soundEffect::driveProblem);
-  console.printText(std::string(driveWordText) + program.run.driveText + std::string(driveNotFoundText), true);
-  console.printText(restartText);
-  console.waitKey();
-}
-
-bool driveUsable(Program& program) {
+bool driveUsable(Program& program, RunQuestions& questions) {
   program.run.driveText = program.settings.driveSpec;
   if (program.disk.driveValid(program.run.driveText)) return true;
-  showDriveNotFound(program);
+  questions.driveNotFound(program);
   return false;
 }
 
 // The output variant, the report file name and the format's values.
-void prepareRun(Program& program) {
+void prepareRun(Program& program, RunQuestions& questions) {
   RunValues& run = program.run;
   const CatalogSettings& settings = program.settings;
   const FormatSpec& format = program.formats.rows[settings.formatNumber];
   const Destination destination = destinationOf(program);
   run.modeText = modeTextFor(destination, format);
-  if (destination == Destination::reportFile) program.errors.reportFileName = reportFileNameOfRun(program);
+  if (destination == Destination::reportFile) program.errors.reportFileName = questions.reportFileName(program);
   run.leftMargin = format.leftMargin;
   run.listWidth = destination == Destination::screen ? screenListWidth : format.listWidth;
   run.boxed = format.boxed;
@@ -62,11 +53,11 @@ void prepareRun(Program& program) {
 // The drive may have gone while the report file name was asked for: the run
 // then ends as it does when the drive is missing at its start, rather than
 // list whatever drive is current under this one's name.
-void selectDrive(Program& program) {
+void selectDrive(Program& program, RunQuestions& questions) {
   const std::string& drive = program.run.driveText;
   if (!drive.empty()) program.disk.setDrive(drive);
   if (program.disk.driveValid(drive)) return;
-  showDriveNotFound(program);
+  questions.driveNotFound(program);
   throw BackToMainScreen{};
 }
 
@@ -79,7 +70,7 @@ void readDriveAndPrepareHead(Program& program) {
   run.freeBytes = totals.freeBytes;
   run.totalFiles = 0;
   run.volumeText = volumeTextFor(disk.volumeLabel());
-  run.quitFlag.clear();
+  run.stop = RunStop::running;
   run.driveLetter = disk.currentDrive();
   setTitleValues(run, program.screen.listTitle);
   run.pageLines = program.settings.linesPerList[program.settings.formatNumber];
@@ -91,26 +82,26 @@ void endOfRun(Program& program) {
 }
 
 // One listing; on Avery-Laser one copy of the label.
-void printOnce(Program& program) {
-  if (!placeLabelBeforeRun(program)) return;
+void printOnce(Program& program, RunQuestions& questions) {
+  if (!placeLabelBeforeRun(program, questions)) return;
   if (program.settings.fileSpec.empty()) program.settings.fileSpec = program.state.dirSpec;
-  if (!driveUsable(program)) throw BackToMainScreen{};
+  if (!driveUsable(program, questions)) throw BackToMainScreen{};
   const Destination destination = destinationOf(program);
   try {
     // A bad report file name goes on at the report file step with the
     // default name, and the listing is written again from its start.
     runStepSequence(program, stepSequence::printRun,
                     {
-                        {Step::runPreparation, [&] { prepareRun(program); }},
-                        {Step::selectRunDrive, [&] { selectDrive(program); }},
+                        {Step::runPreparation, [&] { prepareRun(program, questions); }},
+                        {Step::selectRunDrive, [&] { selectDrive(program, questions); }},
                         {Step::runRootDirectory, [&] { program.disk.changeDirectory("\\"); }},
                         {Step::runFreeSpace, [&] { readDriveAndPrepareHead(program); }},
                         {Step::runListing, [&] {
-                           if (destination == Destination::screen) printScreenListing(program);
-                           if (destination == Destination::printerChannel) printPrinterListing(program);
+                           if (destination == Destination::screen) printScreenListing(program, questions);
+                           if (destination == Destination::printerChannel) printPrinterListing(program, questions);
                          }},
                         {Step::runReportFile, [&] {
-                           if (destination == Destination::reportFile) printReportFile(program);
+                           if (destination == Destination::reportFile) printReportFile(program, questions);
                          }},
                     });
   } catch (const AbandonRoutine&) {
@@ -123,9 +114,9 @@ void printOnce(Program& program) {
 
 // Every Avery copy is a run of its own from the start, so that each one
 // reads the drive again.
-void printRun(Program& program) {
+void printRun(Program& program, RunQuestions& questions) {
   try {
-    do printOnce(program);
+    do printOnce(program, questions);
     while (labelCopyFollows(program));
   } catch (...) {
     abandonLabelCopies(program);

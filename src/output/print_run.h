@@ -8,6 +8,7 @@
 namespace catlabel {
 
 struct Program;
+class RunQuestions;
 
 inline constexpr std::string_view driveWordText = "Drive ";
 inline constexpr std::string_view driveNotFoundText = ": Not Found";
@@ -15,7 +16,8 @@ inline constexpr std::string_view restartText = "Press Any Key to Restart";
 inline constexpr std::string_view continueText = pressAnyKeyText;
 
 // Returns when the listing is complete, stopped or abandoned; a run that
-// could not reach its drive ends with the main screen drawn afresh.
-void printRun(Program& program);
+// could not reach its drive ends with the main screen drawn afresh. What the
+// run asks goes to the questions of the front end that started it.
+void printRun(Program& program, RunQuestions& questions);
 
 }  // namespace catlabel

@@ -28,10 +28,10 @@ bool smallFigures(const FormatSpec& format) {
 int volumeTab(const RunValues& run) { return (run.listWidth - static_cast<int>(run.volumeText.size())) / 2; }
 
 // The walk between head and foot; false when the user stopped it.
-bool walk(PrinterLines& lines) {
-  PrinterListing listing(lines);
+bool walk(PrinterLines& lines, RunQuestions& questions) {
+  PrinterListing listing(lines, questions);
   scanDirectory(lines.program, listing, Step::runListing);
-  return lines.run.quitFlag != quitText;
+  return lines.run.stop != RunStop::stopped;
 }
 
 void separator(PrinterLines& lines) {
@@ -226,13 +226,13 @@ FrameParts framePartsOf(LayoutFamily family) {
 
 // The head, the walk and the foot of the format's family; false when the
 // user stopped the walk: the foot is then left out.
-bool printFrame(Program& program, TextColumns& out) {
+bool printFrame(Program& program, TextColumns& out, RunQuestions& questions) {
   PrinterLines lines(program, out);
   setLineWidth(program, lines.format);
   const FrameParts frame = framePartsOf(lines.family);
   frame.head(lines);
   if (program.settings.printFileNames == 0) {
-    if (!walk(lines)) return false;
+    if (!walk(lines, questions)) return false;
     frame.afterWalk(lines);
   }
   frame.foot(lines);
@@ -241,13 +241,13 @@ bool printFrame(Program& program, TextColumns& out) {
 
 }  // namespace
 
-void printPrinterListing(Program& program) {
+void printPrinterListing(Program& program, RunQuestions& questions) {
   RunValues& run = program.run;
   run.reserveLine = program.settings.outputDevice == OutputDevice::nonLaserPrinter && run.compressed != 0 ? 1 : 0;
   PrinterJob job(program, Step::runListing);
   TextColumns& out = job.out();
-  if (startDevice(program, out)) {
-    const bool completed = printFrame(program, out);
+  if (startDevice(program, out, questions)) {
+    const bool completed = printFrame(program, out, questions);
     if (completed) endDevice(program, out);
     finishLabelRun(program, out, !completed);
   }

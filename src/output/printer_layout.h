@@ -5,7 +5,8 @@
 namespace catlabel {
 
 struct Program;
+class RunQuestions;
 
-void printPrinterListing(Program& program);
+void printPrinterListing(Program& program, RunQuestions& questions);
 
 }  // namespace catlabel

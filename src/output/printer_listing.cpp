@@ -6,6 +6,7 @@
 #include "core/program.h"
 #include "output/listing_texts.h"
 #include "output/progress_box.h"
+#include "output/run_questions.h"
 #include "platform/volume/short_names.h"
 
 namespace catlabel {
@@ -89,7 +90,7 @@ void PrinterListing::pageHeader(const DirectoryListing& listing) {
   lines_.pageLine();
 }
 
-bool PrinterListing::directoryHead(const DirectoryListing& listing) {
+void PrinterListing::directoryHead(const DirectoryListing& listing) {
   switch (lines_.family) {
     case LayoutFamily::borderedList: listHeader(listing); break;
     case LayoutFamily::label: labelHeader(listing); break;
@@ -97,7 +98,6 @@ bool PrinterListing::directoryHead(const DirectoryListing& listing) {
   }
   RunValues& run = lines_.run;
   progressBox(lines_.program, ProgressMode::open, run.driveLetter, run.driveText, listing.dirPath, {});
-  return false;
 }
 
 // On continuous label stock the gap between two labels is skipped.
@@ -144,7 +144,7 @@ void PrinterListing::endRow() {
     lines_.count();
 }
 
-bool PrinterListing::directoryEntries(const DirectoryListing& listing) {
+void PrinterListing::directoryEntries(const DirectoryListing& listing) {
   const int entries = static_cast<int>(listing.entries.size());
   const int columns = entryColumnCount(lines_.format);
   const int rows = (entries + columns - 1) / columns;
@@ -157,19 +157,18 @@ bool PrinterListing::directoryEntries(const DirectoryListing& listing) {
       printCell(column, entry, entryInfo(listing, entry), listing);
     }
     endRow();
-    if (stoppedByKey()) return true;
+    if (stoppedByKey()) return;
   }
-  return false;
 }
 
 bool PrinterListing::stoppedByKey() {
-  if (lines_.program.console.pollKey().empty()) return false;
-  lines_.run.quitFlag = quitText;
+  if (questions_.stopKey(lines_.program).empty()) return false;
+  lines_.run.stop = RunStop::stopped;
   return true;
 }
 
 // One row in the first column, cut to what the list's width leaves of it.
-bool PrinterListing::directoryUnreadable(const DirectoryListing&) {
+void PrinterListing::directoryUnreadable(const DirectoryListing&) {
   const int shift = lines_.family == LayoutFamily::page ? lines_.run.leftMargin : 0;
   const int column = std::max(lines_.format.columnTabs[1], 1) + shift;
   const int room = lines_.run.listWidth + shift - column - (lines_.run.boxed > 0 ? 1 : 0);
@@ -177,7 +176,7 @@ bool PrinterListing::directoryUnreadable(const DirectoryListing&) {
   lines_.out.tab(column);
   lines_.out.text(unreadableDirectoryText.substr(0, static_cast<std::size_t>(std::max(room, 0))));
   endRow();
-  return stoppedByKey();
+  stoppedByKey();
 }
 
 }  // namespace catlabel

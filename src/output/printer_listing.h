@@ -7,14 +7,16 @@
 
 namespace catlabel {
 
+class RunQuestions;
+
 class PrinterListing : public ListingOutput {
  public:
-  explicit PrinterListing(PrinterLines& lines) : lines_(lines) {}
+  PrinterListing(PrinterLines& lines, RunQuestions& questions) : lines_(lines), questions_(questions) {}
 
-  bool directoryHead(const DirectoryListing& listing) override;
-  bool directoryEntries(const DirectoryListing& listing) override;
-  bool directoryEnd(const DirectoryListing&) override { return false; }
-  bool directoryUnreadable(const DirectoryListing& listing) override;
+  void directoryHead(const DirectoryListing& listing) override;
+  void directoryEntries(const DirectoryListing& listing) override;
+  void directoryEnd(const DirectoryListing&) override {}
+  void directoryUnreadable(const DirectoryListing& listing) override;
 
  private:
   void listHeader(const DirectoryListing& listing);
@@ -29,6 +31,7 @@ class PrinterListing : public ListingOutput {
   bool stoppedByKey();
 
   PrinterLines& lines_;
+  RunQuestions& questions_;
 };
 
 }  // namespace catlabel

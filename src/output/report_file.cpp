@@ -36,9 +36,4 @@ std::string askReportFileName(Program& program) {
   return normalisedReportFileName(typed, program.state.startDrive, defaultName);
 }
 
-std::string reportFileNameOfRun(Program& program) {
-  if (program.batch) return defaultReportFileName(program.state);
-  return askReportFileName(program);
-}
-
 }  // namespace catlabel

@@ -13,11 +13,6 @@ inline constexpr std::string_view reportFilePrompt = "Enter a File Name";
 // (start drive and directory, CATLABEL.TXT); returns the normalised name.
 std::string askReportFileName(Program& program);
 
-// The name of a Disk run: asked for on the screen; in a run from the command
-// line, the default name that the prompt offers (its listing may go to a
-// host file instead, output/report_target.h).
-std::string reportFileNameOfRun(Program& program);
-
 // A typed name made whole: the start drive's root in front when no drive is
 // given, doubled backslashes reduced, a trailing backslash dropped. An empty
 // name is the default name.

@@ -11,7 +11,7 @@
 #include "output/listing_date_time.h"
 #include "output/listing_head.h"
 #include "output/report_file_listing.h"
-#include "output/report_target.h"
+#include "output/run_questions.h"
 #include "output/unfinished_line.h"
 #include "platform/console/cp437.h"
 #include "platform/io/output_buffer.h"
@@ -26,17 +26,15 @@ constexpr int topDateTimeColumn = 15;
 constexpr int bottomDateColumn = 31;
 
 // A listing under the long names is UTF-8 throughout.
-std::string headText(const Program& program, const std::string& text) {
-  return program.batch && program.batch->longNames ? cp437ToUtf8(text) : text;
-}
+std::string headText(bool longNames, const std::string& text) { return longNames ? cp437ToUtf8(text) : text; }
 
-void printHead(Program& program, TextColumns& out) {
+void printHead(Program& program, TextColumns& out, bool longNames) {
   const RunValues& run = program.run;
   out.tab(run.titleTab);
-  out.text(headText(program, run.titleText));
+  out.text(headText(longNames, run.titleText));
   out.lineEnd();
   out.tab((volumeWidth - static_cast<int>(run.volumeText.size())) / 2);
-  out.text(headText(program, run.volumeText));
+  out.text(headText(longNames, run.volumeText));
   out.lineEnd();
   if (program.settings.totalSpaceAtTop == 0) {
     out.text(freeSpaceLine(run, pictures::fileTotal, pictures::fileFree));
@@ -63,17 +61,17 @@ void printFileCount(Program& program, TextColumns& out) {
 // Every attempt lists the whole drive afresh from its root.
 void startWalk(Program& program) {
   program.run.totalFiles = 0;
-  program.run.quitFlag.clear();
+  program.run.stop = RunStop::running;
   program.disk.changeDirectory("\\");
 }
 
 // The walk and the foot; false when the user stopped the listing.
-bool printBody(Program& program, TextColumns& out) {
+bool printBody(Program& program, TextColumns& out, RunQuestions& questions) {
   if (program.settings.printFileNames == 0) {
     startWalk(program);
-    ReportFileListing listing(program, out);
+    ReportFileListing listing(program, out, questions);
     scanDirectory(program, listing, Step::runReportFile);
-    if (program.run.quitFlag == quitText) return false;
+    if (program.run.stop == RunStop::stopped) return false;
     if (program.settings.dateTimeAtBottom == 0) printFileCount(program, out);
   }
   out.text(program.state.createdByText);
@@ -101,8 +99,8 @@ void closeReportFile(Program& program, FileWriter& file) {
 
 // The listing goes out through a buffer; the head is flushed at once, so
 // that a file that takes it is kept.
-bool printReportFile(Program& program) {
-  const std::unique_ptr<ReportTarget> target = reportTargetOf(program);
+bool printReportFile(Program& program, RunQuestions& questions) {
+  const std::unique_ptr<ReportTarget> target = questions.reportTarget(program);
   std::unique_ptr<FileWriter> file = target->openForAppending();
   GuardedSink sink(program, *file, Step::runReportFile);
   OutputBuffer buffer(sink, program.console.pendingOutput());
@@ -110,10 +108,10 @@ bool printReportFile(Program& program) {
   try {
     writeAll(buffer, lineEndAfter(target->lastByteBefore()));  // the listing starts on a line of its own
     TextColumns out(buffer);
-    printHead(program, out);
+    printHead(program, out, questions.longNames());
     buffer.flush();
     target->keep();  // before the walk moves the current directories the name may depend on
-    complete = printBody(program, out);
+    complete = printBody(program, out, questions);
     buffer.flush();
   } catch (const AbandonRoutine&) {
     endPartialLine(*file, sink.lastByte());

@@ -5,6 +5,7 @@
 namespace catlabel {
 
 struct Program;
+class RunQuestions;
 
 inline constexpr std::string_view reportFilesText = "Files";
 
@@ -12,6 +13,6 @@ inline constexpr std::string_view reportFilesText = "Files";
 // name, creating the file when missing. Returns false when the user stopped
 // the listing (the foot is then left out). A listing given up part-way ends
 // its line; a file that this run created and could not write is removed.
-bool printReportFile(Program& program);
+bool printReportFile(Program& program, RunQuestions& questions);
 
 }  // namespace catlabel

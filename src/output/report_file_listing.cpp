@@ -7,6 +7,7 @@
 #include "output/listing_texts.h"
 #include "output/long_names.h"
 #include "output/progress_box.h"
+#include "output/run_questions.h"
 #include "platform/console/cp437.h"
 #include "platform/volume/short_names.h"
 
@@ -39,8 +40,8 @@ std::string longPathBelow(std::string_view root, std::string_view hostPath) {
 
 }  // namespace
 
-ReportFileListing::ReportFileListing(Program& program, TextColumns& out)
-    : program_(program), out_(out), longNames_(program.batch && program.batch->longNames) {}
+ReportFileListing::ReportFileListing(Program& program, TextColumns& out, RunQuestions& questions)
+    : program_(program), out_(out), questions_(questions), longNames_(questions.longNames()) {}
 
 // Below the drive: its 8.3 path, or the host's long names where the drive
 // has them. Its length counts characters.
@@ -108,7 +109,7 @@ void ReportFileListing::printEntry(const FileInfo& info, const FileEntry& entry,
   ++program_.run.lineCount;
 }
 
-bool ReportFileListing::directoryHead(const DirectoryListing& listing) {
+void ReportFileListing::directoryHead(const DirectoryListing& listing) {
   RunValues& run = program_.run;
   if (listing.dirPath != "\\" && program_.settings.directorySpacing == 0) {
     out_.lineEnd();
@@ -116,34 +117,32 @@ bool ReportFileListing::directoryHead(const DirectoryListing& listing) {
   }
   printHeader(listing);
   progressBox(program_, ProgressMode::open, run.driveLetter, run.driveText, listing.dirPath, {});
-  return false;
 }
 
 // Any key stops the run after the line it came during.
 bool ReportFileListing::stoppedByKey() {
-  if (program_.console.pollKey().empty()) return false;
-  program_.run.quitFlag = quitText;
+  if (questions_.stopKey(program_).empty()) return false;
+  program_.run.stop = RunStop::stopped;
   program_.console.playSound(soundEffect::listingStopped);
   return true;
 }
 
-bool ReportFileListing::directoryEntries(const DirectoryListing& listing) {
+void ReportFileListing::directoryEntries(const DirectoryListing& listing) {
   const std::vector<std::string> longNames = longEntryNames(listing);
   for (std::size_t index = 0; index < listing.entries.size(); ++index) {
     const FileEntry& entry = listing.entries[index];
     printEntry(entryInfo(listing, entry), entry, listing, longNames_ ? longNames[index] : nameText(entry));
-    if (stoppedByKey()) return true;
+    if (stoppedByKey()) return;
   }
-  return false;
 }
 
 // In the entries' place and columns.
-bool ReportFileListing::directoryUnreadable(const DirectoryListing&) {
+void ReportFileListing::directoryUnreadable(const DirectoryListing&) {
   out_.tab(nameColumn);
   out_.text(unreadableDirectoryText);
   out_.lineEnd();
   ++program_.run.lineCount;
-  return stoppedByKey();
+  stoppedByKey();
 }
 
 }  // namespace catlabel

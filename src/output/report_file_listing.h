@@ -11,15 +11,16 @@
 namespace catlabel {
 
 struct Program;
+class RunQuestions;
 
 class ReportFileListing : public ListingOutput {
  public:
-  ReportFileListing(Program& program, TextColumns& out);
+  ReportFileListing(Program& program, TextColumns& out, RunQuestions& questions);
 
-  bool directoryHead(const DirectoryListing& listing) override;
-  bool directoryEntries(const DirectoryListing& listing) override;
-  bool directoryEnd(const DirectoryListing&) override { return false; }
-  bool directoryUnreadable(const DirectoryListing& listing) override;
+  void directoryHead(const DirectoryListing& listing) override;
+  void directoryEntries(const DirectoryListing& listing) override;
+  void directoryEnd(const DirectoryListing&) override {}
+  void directoryUnreadable(const DirectoryListing& listing) override;
 
  private:
   void printHeader(const DirectoryListing& listing);
@@ -36,6 +37,7 @@ class ReportFileListing : public ListingOutput {
 
   Program& program_;
   TextColumns& out_;
+  RunQuestions& questions_;
   bool longNames_;
 };
 

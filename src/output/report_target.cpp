@@ -2,16 +2,14 @@
 
 #include <string>
 
-#include "core/program.h"
 #include "output/created_file_guard.h"
+#include "platform/drives/disk_services.h"
 #include "platform/io/host_output_file.h"
 #include "platform/io/io_error.h"
 
 namespace catlabel {
 
 namespace {
-
-constexpr const char* standardOutputName = "-";
 
 // The last byte of the file that the listing is appended to, -1 for none.
 // Quiet: a file that cannot be read this way is taken as ending a line.
@@ -26,7 +24,6 @@ int lastByteOf(DiskServices& disk, const std::string& name) {
   }
 }
 
-// The report file name on its drive: the file name prompt's answer.
 class DriveReport : public ReportTarget {
  public:
   DriveReport(DiskServices& disk, std::string name)
@@ -43,7 +40,6 @@ class DriveReport : public ReportTarget {
   int lastByte_;
 };
 
-// A host file named on the command line.
 class HostFileReport : public ReportTarget {
  public:
   explicit HostFileReport(std::string path)
@@ -73,12 +69,14 @@ class StandardOutputReport : public ReportTarget {
 
 }  // namespace
 
-std::unique_ptr<ReportTarget> reportTargetOf(Program& program) {
-  if (program.batch && program.batch->reportOutput == standardOutputName)
-    return std::make_unique<StandardOutputReport>();
-  if (program.batch && !program.batch->reportOutput.empty())
-    return std::make_unique<HostFileReport>(program.batch->reportOutput);
-  return std::make_unique<DriveReport>(program.disk, program.errors.reportFileName);
+std::unique_ptr<ReportTarget> driveReportTarget(DiskServices& disk, std::string name) {
+  return std::make_unique<DriveReport>(disk, std::move(name));
 }
+
+std::unique_ptr<ReportTarget> hostFileReportTarget(std::string path) {
+  return std::make_unique<HostFileReport>(std::move(path));
+}
+
+std::unique_ptr<ReportTarget> standardOutputReportTarget() { return std::make_unique<StandardOutputReport>(); }
 
 }  // namespace catlabel

@@ -3,12 +3,13 @@
 // report file name names on its drive, or, in a run from the command line, a
 // host file or standard output. The listing's bytes are the same for all.
 #include <memory>
+#include <string>
 
 #include "platform/io/file_access.h"
 
 namespace catlabel {
 
-struct Program;
+class DiskServices;
 
 class ReportTarget {
  public:
@@ -23,7 +24,12 @@ class ReportTarget {
   virtual void keep() = 0;
 };
 
-// The target of the run: opened anew by every attempt.
-std::unique_ptr<ReportTarget> reportTargetOf(Program& program);
+// Each attempt of the run opens a target of its own.
+// The report file name on its drive: the file name prompt's answer.
+std::unique_ptr<ReportTarget> driveReportTarget(DiskServices& disk, std::string name);
+// A host file named on the command line.
+std::unique_ptr<ReportTarget> hostFileReportTarget(std::string path);
+// Standard output: what came before on it is not known.
+std::unique_ptr<ReportTarget> standardOutputReportTarget();
 
 }  // namespace catlabel

@@ -7,7 +7,7 @@
 #include "output/listing_head.h"
 #include "output/listing_texts.h"
 #include "core/number_format.h"
-#include "output/print_run.h"
+#include "output/run_questions.h"
 #include "output/screen_box.h"
 #include "output/screen_listing.h"
 
@@ -68,11 +68,11 @@ void printHead(Program& program, ScreenBox& box) {
   run.pageLines = screenPageLines;
 }
 
-void printWalk(Program& program, ScreenBox& box) {
+void printWalk(Program& program, ScreenBox& box, RunQuestions& questions) {
   RunValues& run = program.run;
-  ScreenListing listing(program);
+  ScreenListing listing(program, questions);
   scanDirectory(program, listing, Step::runListing);
-  if (run.quitFlag == quitText) return;
+  if (run.stop == RunStop::stopped) return;
   separator(box);
   if (program.settings.dateTimeAtBottom == 0)
     box.sideLine(filesColumn, framedFilesLine(run.totalFiles, listingDateTime(program.console).text()));
@@ -86,17 +86,16 @@ void printFoot(Program& program, ScreenBox& box) {
 
 }  // namespace
 
-void printScreenListing(Program& program) {
+void printScreenListing(Program& program, RunQuestions& questions) {
   Console& console = program.console;
   const SavedRect saved = console.saveRect(1, 1, Console::rows, Console::columns);
   console.setColour(colour::grey, colour::blue);
   console.clearScreen();
   ScreenBox box(program);
   printHead(program, box);
-  if (program.settings.printFileNames == 0) printWalk(program, box);
+  if (program.settings.printFileNames == 0) printWalk(program, box, questions);
   printFoot(program, box);
-  console.printText(continueText);
-  console.waitKey();
+  questions.screenListingRead(program);
   console.clearScreen();
   console.restoreRect(saved);
 }

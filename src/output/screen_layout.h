@@ -5,7 +5,8 @@
 namespace catlabel {
 
 struct Program;
+class RunQuestions;
 
-void printScreenListing(Program& program);
+void printScreenListing(Program& program, RunQuestions& questions);
 
 }  // namespace catlabel

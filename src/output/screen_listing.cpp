@@ -2,6 +2,7 @@
 
 #include "core/program.h"
 #include "output/listing_texts.h"
+#include "output/run_questions.h"
 #include "platform/volume/short_names.h"
 
 namespace catlabel {
@@ -11,15 +12,13 @@ namespace {
 constexpr int bytesColumn = 44;
 constexpr std::size_t longPathLength = 30;
 constexpr int nameColumn = 19;
-constexpr int promptRow = 25;
-constexpr int promptColumn = 10;
-constexpr int promptBlankWidth = 60;
-
-bool isQuitKey(const std::string& key) { return key == "Q" || key == keys::escape; }
 
 }  // namespace
 
-ScreenListing::ScreenListing(Program& program) : program_(program), box_(program) {}
+bool stopsScreenListing(const Key& key) { return key == "Q" || key == keys::escape; }
+
+ScreenListing::ScreenListing(Program& program, RunQuestions& questions)
+    : program_(program), questions_(questions), box_(program) {}
 
 void ScreenListing::printHeader(const DirectoryListing& listing) {
   RunValues& run = program_.run;
@@ -36,7 +35,7 @@ void ScreenListing::printHeader(const DirectoryListing& listing) {
   box_.tab(bytesColumn);
   box_.text(directoryBytesText(listing.dirBytes, formatFitted));
   box_.close();
-  pauseCheck(program_);
+  pauseCheck(program_, questions_);
   ++run.lineCount;
 }
 
@@ -48,52 +47,28 @@ void ScreenListing::printEntry(const FileInfo& info, const FileEntry& entry) {
   box_.text(nameText(entry) + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted) + "  ");
   box_.close();
   ++program_.run.lineCount;
-  pauseCheck(program_);
+  pauseCheck(program_, questions_);
 }
 
-namespace {
-
-std::string keyText(int code) {
-  if (code < 0) return std::string{'\0', static_cast<char>(-code)};
-  return upperAscii(std::string(1, static_cast<char>(code)));
-}
-
-void pausePrompt(Program& program) {
-  Console& console = program.console;
+void pauseCheck(Program& program, RunQuestions& questions) {
   RunValues& run = program.run;
-  const int row = console.cursorRow();
-  console.setColour(colour::yellow);
-  console.locate(promptRow, promptColumn);
-  console.printText(pausePromptText);
-  console.setColour(colour::grey);
-  run.quitFlag = keyText(console.waitKey());
-  run.screenLines = 0;
-  if (isQuitKey(run.quitFlag)) run.quitFlag = quitText;
-  console.locate(promptRow, promptColumn);
-  console.printText(std::string(promptBlankWidth, ' '));
-  console.locate(row, 1);
-}
-
-}  // namespace
-
-void pauseCheck(Program& program) {
-  RunValues& run = program.run;
-  const Key key = program.console.pollKey();
+  const Key key = questions.stopKey(program);
   if (!key.empty()) {
-    run.quitFlag.clear();
-    if (isQuitKey(upperAscii(key))) {
-      run.quitFlag = quitText;
+    run.stop = RunStop::running;
+    if (stopsScreenListing(upperAscii(key))) {
+      run.stop = RunStop::stopped;
       return;
     }
   }
-  if (run.quitFlag == nonstopText || run.quitFlag == quitText) return;
+  if (run.stop != RunStop::running) return;
   ++run.screenLines;
   ++run.screenLinesTotal;
   if (run.screenLinesTotal < 18 || run.screenLines < 22) return;
-  pausePrompt(program);
+  run.stop = questions.pauseAnswer(program);
+  run.screenLines = 0;
 }
 
-bool ScreenListing::directoryHead(const DirectoryListing& listing) {
+void ScreenListing::directoryHead(const DirectoryListing& listing) {
   RunValues& run = program_.run;
   if (listing.dirPath != "\\" && program_.settings.directorySpacing == 0) {
     box_.open();
@@ -101,32 +76,40 @@ bool ScreenListing::directoryHead(const DirectoryListing& listing) {
     ++run.lineCount;
   }
   printHeader(listing);
-  if (run.quitFlag != quitText) return false;
-  program_.console.playSound(soundEffect::listingStopped);
-  return true;
+  if (run.stop == RunStop::stopped) program_.console.playSound(soundEffect::listingStopped);
+}
+
+void ScreenListing::holdStop() {
+  stopHeld_ = program_.run.stop == RunStop::stopped;
+  if (stopHeld_) program_.run.stop = RunStop::running;
+}
+
+void ScreenListing::releaseStop() {
+  if (stopHeld_) program_.run.stop = RunStop::stopped;
+  stopHeld_ = false;
 }
 
 // The entries are listed to the end even when the pause check is told to
-// stop; the stop is seen at the next header.
-bool ScreenListing::directoryEntries(const DirectoryListing& listing) {
+// stop; the stop is seen at the next header, or as the walk goes back up.
+void ScreenListing::directoryEntries(const DirectoryListing& listing) {
   for (const FileEntry& entry : listing.entries) printEntry(entryInfo(listing, entry), entry);
-  return false;
+  holdStop();
 }
 
 // In the entries' place and columns, paced like an entry.
-bool ScreenListing::directoryUnreadable(const DirectoryListing&) {
+void ScreenListing::directoryUnreadable(const DirectoryListing&) {
   box_.open();
   box_.tab(nameColumn);
   box_.text(unreadableDirectoryText);
   box_.close();
   ++program_.run.lineCount;
-  pauseCheck(program_);
-  return false;
+  pauseCheck(program_, questions_);
+  holdStop();
 }
 
-bool ScreenListing::directoryEnd(const DirectoryListing&) {
-  pauseCheck(program_);
-  return false;
+void ScreenListing::directoryEnd(const DirectoryListing&) {
+  releaseStop();
+  pauseCheck(program_, questions_);
 }
 
 }  // namespace catlabel

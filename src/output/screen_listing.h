@@ -5,31 +5,42 @@
 
 #include "catalog/listing_output.h"
 #include "output/screen_box.h"
+#include "platform/console/console.h"
 
 namespace catlabel {
 
 struct Program;
+class RunQuestions;
 
 inline constexpr std::string_view pausePromptText = "Enter Q to Quit, N for Nonstop or ANY Key to continue?";
 
 class ScreenListing : public ListingOutput {
  public:
-  explicit ScreenListing(Program& program);
+  ScreenListing(Program& program, RunQuestions& questions);
 
-  bool directoryHead(const DirectoryListing& listing) override;
-  bool directoryEntries(const DirectoryListing& listing) override;
-  bool directoryEnd(const DirectoryListing& listing) override;
-  bool directoryUnreadable(const DirectoryListing& listing) override;
+  void directoryHead(const DirectoryListing& listing) override;
+  void directoryEntries(const DirectoryListing& listing) override;
+  void directoryEnd(const DirectoryListing& listing) override;
+  void directoryUnreadable(const DirectoryListing& listing) override;
 
  private:
   void printHeader(const DirectoryListing& listing);
   void printEntry(const FileInfo& info, const FileEntry& entry);
+  // A stop asked for among the entries is kept from the walk until the
+  // directory's end, and the pause check sees it again there.
+  void holdStop();
+  void releaseStop();
 
   Program& program_;
+  RunQuestions& questions_;
   ScreenBox box_;
+  bool stopHeld_ = false;
 };
 
-// Polls the keyboard between lines and pauses when the screen is full.
-void pauseCheck(Program& program);
+// Polls for the stop key between lines and pauses when the screen is full.
+void pauseCheck(Program& program, RunQuestions& questions);
+
+// Q (either case, as the prompt asks) and Escape stop the listing.
+bool stopsScreenListing(const Key& key);
 
 }  // namespace catlabel

@@ -9,6 +9,7 @@
 namespace catlabel {
 
 struct Program;
+class RunQuestions;
 
 inline constexpr std::string_view sleeveNotSuitableText = "Size not suitable for printing on a disk sleeve";
 inline constexpr std::string_view sleeveQuitText = "Press return to Quit";
@@ -18,6 +19,7 @@ inline constexpr std::string_view sleeveContinueText = "the LaserJet III.  Press
 
 // Asks for the sleeve and sends its set-up and a line end to out. False when
 // the format has no sleeve margin or the user quit: nothing is sent then.
-bool askAndSetUpSleeve(Program& program, TextColumns& out, const FormatSpec& format, int sleeveMargin);
+bool askAndSetUpSleeve(Program& program, TextColumns& out, const FormatSpec& format, int sleeveMargin,
+                       RunQuestions& questions);
 
 }  // namespace catlabel

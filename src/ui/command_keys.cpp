@@ -10,6 +10,7 @@
 #include "core/settings_save.h"
 #include "output/print_run.h"
 #include "output/printer_commands.h"
+#include "output/screen_run_questions.h"
 #include "ui/help_screen.h"
 #include "ui/main_screen.h"
 #include "ui/titles_on_disk.h"
@@ -54,7 +55,8 @@ void flipMarker(Program& program) {
 
 // The message area is cleared at the next turn.
 void printList(Program& program) {
-  printRun(program);
+  ScreenRunQuestions questions;
+  printRun(program, questions);
   program.screen.messageTimer = 1.0;
 }
 

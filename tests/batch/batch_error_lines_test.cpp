@@ -9,6 +9,7 @@
 
 #include <sstream>
 
+#include "batch/batch_run.h"
 #include "core/program.h"
 #include "platform/console/memory_console.h"
 #include "platform/drives/disk_services.h"

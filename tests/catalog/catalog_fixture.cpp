@@ -15,14 +15,14 @@ CatalogFixture::CatalogFixture() {
 
 void CatalogFixture::fileRun() {
   program.run.modeText = "FILE";
-  output = std::make_unique<ReportFileListing>(program, columns);
+  output = std::make_unique<ReportFileListing>(program, columns, questions);
 }
 
 void CatalogFixture::screenRun(int screenLines) {
   program.run.modeText = "SCREEN";
   program.run.listWidth = 50;
   program.run.screenLines = screenLines;
-  output = std::make_unique<ScreenListing>(program);
+  output = std::make_unique<ScreenListing>(program, questions);
 }
 
 void CatalogFixture::keyAtPoll(int poll, const Key& key) {

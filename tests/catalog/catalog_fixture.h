@@ -8,6 +8,7 @@
 #include "catalog/listing_output.h"
 #include "core/program.h"
 #include "errors/error_handler.h"
+#include "output/screen_run_questions.h"
 #include "platform/io/byte_sink.h"
 #include "core/text_columns.h"
 #include "platform/console/memory_console.h"
@@ -32,6 +33,7 @@ struct CatalogFixture {
   MemoryConsole console;
   DiskServices disk;
   Program program{console, disk, handleError};
+  ScreenRunQuestions questions;
   StringSink report;
   TextColumns columns{report};
   std::unique_ptr<ListingOutput> output;

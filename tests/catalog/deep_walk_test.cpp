@@ -104,7 +104,7 @@ TEST_F(DeepWalkTest, TwoThousandLevelsAreWalkedToTheBottomAndBack) {
   makeChain(root.path());
   HeadCounter counter;
   TextColumns headColumns(counter);
-  ReportFileListing listing(program, headColumns);
+  ReportFileListing listing(program, headColumns, questions);
   program.run.modeText = "FILE";
   disk.mapDrive('A', root.path());
   disk.setDrive("A:");

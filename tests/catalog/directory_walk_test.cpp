@@ -164,7 +164,7 @@ TEST_F(WalkTest, AKeyStopsTheWholeWalkAfterTheCurrentLine) {
   EXPECT_EQ(lines.back(), fileEntryLine("A2          ", "1"));
   EXPECT_EQ(lines.size(), 6u);
   EXPECT_EQ(tree.entered, (Lines{"\\A"}));
-  EXPECT_EQ(program.run.quitFlag, "QUIT");
+  EXPECT_EQ(program.run.stop, RunStop::stopped);
   EXPECT_EQ(console.sounds(), (std::vector<int>{9}));
 }
 
@@ -189,7 +189,7 @@ TEST_F(WalkTest, AKeyDuringTheUnreadableLineStopsTheWalk) {
   tree.file("\\B", "B1", 1);
   keyAtPoll(1, "x");
   EXPECT_EQ(walk(), (Lines{fileHeader("\\", 0), fileHeader("\\A", 0), "    ** This directory could not be read **"}));
-  EXPECT_EQ(program.run.quitFlag, "QUIT");
+  EXPECT_EQ(program.run.stop, RunStop::stopped);
 }
 
 TEST_F(WalkTest, TotalsBeyondTwoGigabytesAreSummedWhole) {

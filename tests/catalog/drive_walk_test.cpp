@@ -74,7 +74,7 @@ TEST_F(DriveWalkTest, AFolderTwelveDeepIsListedUnderItsWholeDrivePath) {
   EXPECT_EQ(program.run.totalFiles, 3);
 
   screenRun();
-  program.run.quitFlag = "N";  // nonstop
+  program.run.stop = RunStop::nonstop;
   program.run.totalFiles = 0;
   walk();
   EXPECT_EQ(program.run.totalFiles, 3);

@@ -24,7 +24,7 @@ std::size_t peakForTree(int fanOut) {
   testing::CatalogFixture fixture;
   DiscardSink sink;
   TextColumns columns(sink);
-  ReportFileListing listing(fixture.program, columns);
+  ReportFileListing listing(fixture.program, columns, fixture.questions);
   fixture.program.run.modeText = "FILE";
   testing::MemoryTree tree;
   auto fill = [&](const std::string& path) {

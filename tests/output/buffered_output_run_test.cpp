@@ -24,7 +24,7 @@ void printLongListing(PrintRunFixture& f) {
   }
   f.settings.outputDevice = OutputDevice::nonLaserPrinter;
   f.settings.formatNumber = 8;
-  printRun(f.program);
+  printRun(f.program, f.questions);
 }
 
 // The printer takes a first part of a buffer in the middle of the run, then

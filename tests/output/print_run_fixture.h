@@ -12,6 +12,8 @@
 #include "errors/error_handler.h"
 #include "core/format_table.h"
 #include "output/print_run.h"
+#include "output/screen_run_questions.h"
+#include "platform/drives/disk_fixture.h"
 #include "platform/drives/disk_fixture.h"
 #include "support/crlf_lines.h"
 #include "errors/snapshot_console.h"
@@ -28,6 +30,7 @@ struct PrintRunFixture {
   MemoryPrinterPort printer;
   Program program{console, disk, printer, handleError};
   CatalogSettings& settings = program.settings;
+  ScreenRunQuestions questions;
 
   PrintRunFixture() {
     disk.mapDrive('A', driveA.path());
@@ -63,7 +66,7 @@ struct PrintRunFixture {
     }
     console.script(keys::enter);
     console.script(after);
-    printRun(program);
+    printRun(program, questions);
   }
 
   // A Screen run; the key that ends it arrives long after the listing.
@@ -71,7 +74,7 @@ struct PrintRunFixture {
     settings.outputDevice = OutputDevice::screen;
     console.scriptPause(30);
     console.script("x");
-    printRun(program);
+    printRun(program, questions);
   }
 
   // The lines of a host file, without their CR LF.

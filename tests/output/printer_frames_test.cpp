@@ -100,7 +100,7 @@ const FrameCase frameCases[] = {
        ASSERT_FALSE(lines.empty());
        EXPECT_EQ(lines.back().substr(2, 12), "NOTES   .DOC");
        EXPECT_EQ(stream.find("Created by"), std::string::npos);
-       EXPECT_EQ(f.program.run.quitFlag, "QUIT");
+       EXPECT_EQ(f.program.run.stop, RunStop::stopped);
        EXPECT_EQ(f.console.rowText(20, 5, 77), std::string(73, ' '));  // the progress box is gone
      }},
     {"totalTab -3 of 8½ x 11 Page with leftMargin 19 starts the free-space line at column 16",

@@ -15,6 +15,8 @@
 #include "errors/error_handler.h"
 #include "errors/snapshot_console.h"
 #include "output/print_run.h"
+#include "output/screen_run_questions.h"
+#include "platform/drives/disk_fixture.h"
 #include "platform/drives/disk_fixture.h"
 #include "platform/printer/host_printer_port.h"
 
@@ -34,6 +36,7 @@ struct PrinterRunFixture {
   HostPrinterPort printer;
   Program program;
   CatalogSettings& settings = program.settings;
+  ScreenRunQuestions questions;
 
   // `channel`: a port that the program prints to in place of `printer`.
   explicit PrinterRunFixture(const std::string& lpt1 = {}, HostPortTimes times = quickPortTimes,
@@ -88,7 +91,7 @@ struct PrinterRunFixture {
     settings.outputDevice = device;
     settings.formatNumber = formatNumber;
     program.screen.listTitle = title;
-    printRun(program);
+    printRun(program, questions);
   }
 
   std::string stream() const { return readHostFile(portFile); }

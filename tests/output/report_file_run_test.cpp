@@ -147,7 +147,7 @@ TEST_F(ReportFileRun, ADriveThatGoesWhileTheNameIsAskedForEndsTheRun) {
   settings.outputDevice = OutputDevice::disk;
   console.whenShown(20, 6, "Enter a File Name", [&] { std::filesystem::remove_all(driveA.path()); },
                     {keys::enter, Key("k")});
-  EXPECT_THROW(printRun(program), BackToMainScreen);
+  EXPECT_THROW(printRun(program, questions), BackToMainScreen);
   auto shown = [&](const std::string& text) {
     for (const ScreenCopy& screen : console.snapshots)
       for (const std::string& row : screen.text)

@@ -13,6 +13,7 @@
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "output/screen_listing.h"
+#include "output/screen_run_questions.h"
 #include "platform/console/terminal_console.h"
 
 namespace catlabel {
@@ -90,11 +91,12 @@ TEST(ScreenFrames, ANonstopListingSendsFarLessThanAFramePerFile) {
     program.run.driveText = "A:";
     program.run.modeText = "SCREEN";
     program.run.listWidth = 50;
-    program.run.quitFlag = "N";  // nonstop
+    program.run.stop = RunStop::nonstop;
     console.setColour(7, 1);
     console.clearScreen();
     console.present();
-    ScreenListing listing(program);
+    ScreenRunQuestions questions;
+    ScreenListing listing(program, questions);
     scanDirectory(program, tree, listing);
     console.present();
     listed = program.run.totalFiles;

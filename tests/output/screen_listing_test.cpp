@@ -88,7 +88,7 @@ TEST_F(ScreenTest, PathsThatReachTheTotalTakeTwoBoxLines) {
     drive.file("\\", "X", 5);
     DirectoryListing listing = readDirectory(run.program, drive);
     listing.dirPath = c.path;
-    printDirectory(run.listing(), listing);
+    printDirectory(run.program, run.listing(), listing);
     if (c.twoLines) {
       EXPECT_EQ(run.console.rowText(1), boxRow(" A:" + c.path)) << c.path;
       EXPECT_EQ(run.console.rowText(2), boxRow(std::string(28, ' ') + formatUsing(5, pictures::directoryBytes) + " BYTES"))
@@ -106,7 +106,7 @@ TEST_F(ScreenTest, APathRunningPastTheScreenEdgeStillPutsTheTotalOnABoxLine) {
   tree.directory("\\");
   DirectoryListing listing = readDirectory(program, tree);
   listing.dirPath = path;
-  printDirectory(this->listing(), listing);
+  printDirectory(program, this->listing(), listing);
   EXPECT_EQ(console.rowText(1), std::string(14, ' ') + side + " A:" + path.substr(0, 62));
   EXPECT_EQ(console.rowText(2), "P" + std::string(62, ' ') + side + std::string(16, ' '));
   EXPECT_EQ(console.rowText(3), boxRow(std::string(28, ' ') + formatUsing(0, pictures::directoryBytes) + " BYTES"));
@@ -160,7 +160,7 @@ TEST_F(ScreenTest, NonstopListsToTheEndWithoutPausing) {
   console.scriptPause(1000);
   console.script("n");
   walk();
-  EXPECT_EQ(program.run.quitFlag, "N");
+  EXPECT_EQ(program.run.stop, RunStop::nonstop);
   EXPECT_EQ(console.rowText(24), boxRow(entryInside("LAST        ", "1")));
   EXPECT_EQ(console.rowText(25), std::string(80, ' '));
   EXPECT_TRUE(console.sounds().empty());
@@ -176,7 +176,22 @@ TEST_F(ScreenTest, QuitMidDirectoryListsItToTheEndThenStopsAtTheNextHeader) {
   EXPECT_EQ(console.rowText(24), boxRow(headerInside("\\SUB1", 1)));
   EXPECT_EQ(tree.entered, (std::vector<std::string>{"\\SUB1"}));
   EXPECT_EQ(console.sounds(), (std::vector<int>{9}));
-  EXPECT_EQ(program.run.quitFlag, "QUIT");
+  EXPECT_EQ(program.run.stop, RunStop::stopped);
+}
+
+// The last directory below \A ends with the stop pending: going back up ends
+// the walk, without the next header or the stop's sound.
+TEST_F(ScreenTest, QuitInTheLastDirectoryOfABranchEndsTheWalkOnTheWayUp) {
+  tree.directory("\\A");
+  files("\\A\\X", 3);
+  tree.file("\\B", "B1", 1);
+  keyAtPoll(6, "q");  // at X's first entry, after the heads and ends of the root and \A
+  walk();
+  EXPECT_EQ(console.rowText(6), boxRow(entryInside(fileName(3) + "        ", "1")));
+  EXPECT_EQ(console.rowText(7), std::string(80, ' '));
+  EXPECT_EQ(tree.entered, (std::vector<std::string>{"\\A", "\\A\\X"}));
+  EXPECT_TRUE(console.sounds().empty());
+  EXPECT_EQ(program.run.stop, RunStop::stopped);
 }
 
 TEST_F(ScreenTest, EscapeAtThePromptListsTheDirectoryToTheEndAndStops) {
@@ -184,7 +199,7 @@ TEST_F(ScreenTest, EscapeAtThePromptListsTheDirectoryToTheEndAndStops) {
   console.scriptPause(1000);
   console.script(keys::escape);
   walk();
-  EXPECT_EQ(program.run.quitFlag, "QUIT");
+  EXPECT_EQ(program.run.stop, RunStop::stopped);
   EXPECT_EQ(console.rowText(21), boxRow(entryInside(fileName(20) + "        ", "1")));
   EXPECT_EQ(console.rowText(25), std::string(80, ' '));
 }

@@ -130,7 +130,7 @@ TEST_F(ScreenRun, AStopDuringTheWalkStillDrawsTheFootButNoTotals) {
   console.script("q");  // found by the pause check after the root's header
   console.scriptPause(30);
   console.script("x");
-  printRun(program);
+  printRun(program, questions);
   EXPECT_EQ(boxAtPrompt(), join({{top, rule, walk[0]}, {createdBy, top, promptLine}}));
   EXPECT_EQ(console.sounds(), std::vector<int>{9});
 }
@@ -152,7 +152,7 @@ TEST_F(ScreenRun, AFullScreenPausesWithThePromptOnRow25) {
   console.script("x");
   console.scriptPause(30);
   console.script("x");
-  printRun(program);
+  printRun(program, questions);
   const std::optional<ScreenCopy> paused =
       console.shownWith(25, 10, "Enter Q to Quit, N for Nonstop or ANY Key to continue?");
   ASSERT_TRUE(paused.has_value());
@@ -186,7 +186,7 @@ TEST_F(ScreenRun, AnUnknownDriveEndsTheRunBeforeAnythingIsDrawn) {
   settings.outputDevice = OutputDevice::screen;
   console.locate(19, 26);
   console.script("k");
-  EXPECT_THROW(printRun(program), BackToMainScreen);
+  EXPECT_THROW(printRun(program, questions), BackToMainScreen);
   EXPECT_EQ(console.rowText(19, 26, 44), "Drive Q:: Not Found");
   EXPECT_EQ(console.rowText(20, 1, 24), "Press Any Key to Restart");
   EXPECT_EQ(console.sounds(), std::vector<int>{7});
@@ -210,7 +210,7 @@ TEST_F(ScreenRun, APrinterDeviceListsToThePrinterChannelNotTheScreen) {
       console.script({keys::enter, keys::enter});
     }
     if (device == 5) console.script(keys::enter);
-    printRun(program);
+    printRun(program, questions);
     EXPECT_EQ(console.sounds(), std::vector<int>{}) << device;
     EXPECT_EQ(console.rowText(10), rowBefore) << device;
     EXPECT_TRUE(console.wasShown(20, 6, "A:\\README.TXT")) << device;  // the progress box

@@ -1,0 +1,31 @@
+#pragma once
+// The print run's questions in a run from the command line: each answer
+// comes from the options; a question they do not answer ends the run of the
+// source with BatchRefusal. Nobody is at the keyboard to stop a listing.
+#include "batch/batch_run.h"
+#include "output/run_questions.h"
+
+namespace catlabel {
+
+class BatchRunQuestions : public RunQuestions {
+ public:
+  explicit BatchRunQuestions(const BatchRun& run) : run_(run) {}
+
+  void driveNotFound(Program& program) override;
+  std::string reportFileName(Program& program) override;
+  std::unique_ptr<ReportTarget> reportTarget(Program& program) override;
+  bool longNames() const override { return run_.longNames; }
+  void listFormatOnLabels(Program& program) override;
+  bool printTooWideLabel(Program& program) override;
+  std::optional<LabelChoice> labelPositionAndCopies(Program& program) override;
+  void sleeveNotSuitable(Program& program) override;
+  bool sleeveInserted(Program&) override { return true; }  // the run was started with it in the printer
+  Key stopKey(Program&) override { return {}; }
+  RunStop pauseAnswer(Program& program) override;
+  void screenListingRead(Program& program) override;
+
+ private:
+  const BatchRun& run_;
+};
+
+}  // namespace catlabel

@@ -1,0 +1,24 @@
+#pragma once
+// The print run's questions on the full screen: prompts and boxes that wait
+// for the user's keys, and the keyboard polled for the stop key.
+#include "output/run_questions.h"
+
+namespace catlabel {
+
+class ScreenRunQuestions : public RunQuestions {
+ public:
+  void driveNotFound(Program& program) override;
+  std::string reportFileName(Program& program) override;
+  std::unique_ptr<ReportTarget> reportTarget(Program& program) override;
+  bool longNames() const override { return false; }
+  void listFormatOnLabels(Program& program) override;
+  bool printTooWideLabel(Program& program) override;
+  std::optional<LabelChoice> labelPositionAndCopies(Program& program) override;
+  void sleeveNotSuitable(Program& program) override;
+  bool sleeveInserted(Program& program) override;
+  Key stopKey(Program& program) override;
+  RunStop pauseAnswer(Program& program) override;
+  void screenListingRead(Program& program) override;
+};
+
+}  // namespace catlabel
