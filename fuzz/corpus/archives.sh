@@ -1,14 +1,14 @@
 #!/bin/sh
 # Usage: archives.sh SEEDS
 # Seeds for the archive harnesses, made by the real archivers in
-# SEEDS/zip, arc, pak and lzh, and byte by byte in SEEDS/zoo (no ZOO
-# archiver is packaged). A missing archiver leaves its folder empty; the
+# SEEDS/zip, arc, pak, lzh and packed (7z, tar, gcab), and byte by byte in
+# SEEDS/zoo (no ZOO archiver is packaged). A missing archiver leaves its folder empty; the
 # committed corpus still replays.
 set -eu
 seeds=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for kind in zip arc pak lzh zoo; do rm -rf "${seeds:?}/$kind" && mkdir -p "$seeds/$kind"; done
+for kind in zip arc pak lzh zoo packed; do rm -rf "${seeds:?}/$kind" && mkdir -p "$seeds/$kind"; done
 export TZ=UTC
 
 cd "$work"
@@ -42,6 +42,18 @@ if have lha; then
   lha a0zq "$seeds/lzh/stored.lzh" B A.TXT averyverylongfilename.text
   lha a1q "$seeds/lzh/level1.lzh" A.TXT C.TXT
   lha a2q "$seeds/lzh/level2.lzh" A.TXT C.TXT
+fi
+
+if have 7z; then
+  7z a -bd -bso0 "$seeds/packed/several.7z" A.TXT B docs NUMBERS.DAT
+fi
+if have tar; then
+  tar -cf "$seeds/packed/several.tar" A.TXT B docs C.TXT
+  tar -czf "$seeds/packed/several.tgz" A.TXT docs C.TXT
+  if have xz; then tar -cJf "$seeds/packed/several.txz" A.TXT C.TXT; fi
+fi
+if have gcab; then
+  gcab -c "$seeds/packed/several.cab" A.TXT B NUMBERS.DAT docs/README.TXT
 fi
 
 # ZOO: a 42-byte archive header, then 64-byte directory entries chained by

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "catalog/archive_scan.h"
+#include "catalog/packed_members.h"
 #include "platform/io/io_error.h"
 
 namespace catlabel {
@@ -14,18 +15,32 @@ struct KindRow {
   int maxNameLength;
 };
 
-constexpr std::array<KindRow, 5> kindTable{{
+// A packed archive's member is named by its whole stored path.
+constexpr int packedNameLength = 1024;
+
+constexpr std::array<KindRow, 12> kindTable{{
     {ArchiveKind::zip, "ZIP", 12},
     {ArchiveKind::arc, "ARC", 12},
     {ArchiveKind::lzh, "LZH", 20},
     {ArchiveKind::pak, "PAK", 12},
     {ArchiveKind::zoo, "ZOO", 19},
+    {ArchiveKind::packed, ".7Z", packedNameLength},
+    {ArchiveKind::packed, ".RAR", packedNameLength},
+    {ArchiveKind::packed, ".CAB", packedNameLength},
+    {ArchiveKind::packed, ".TAR", packedNameLength},
+    {ArchiveKind::packed, ".TGZ", packedNameLength},
+    {ArchiveKind::packed, ".TBZ", packedNameLength},
+    {ArchiveKind::packed, ".TXZ", packedNameLength},
 }};
+
+// Endings of long names only: an 8.3 name cannot hold them.
+constexpr std::array<std::string_view, 4> packedLongEndings{".TAR.GZ", ".TAR.BZ2", ".TAR.XZ", ".TAR.ZST"};
 
 ArchiveStatus openKind(ArchiveScan& scan) {
   switch (scan.kind) {
     case ArchiveKind::zip: return openZip(scan);
     case ArchiveKind::zoo: return openZoo(scan);
+    case ArchiveKind::packed: return openPacked(scan);
     default: return ArchiveStatus::ok;
   }
 }
@@ -37,6 +52,7 @@ ArchiveStatus nextOfKind(ArchiveScan& scan, std::string& name, FileInfo& info) {
     case ArchiveKind::pak: return nextArcMember(scan, name, info);
     case ArchiveKind::lzh: return nextLzhMember(scan, name, info);
     case ArchiveKind::zoo: return nextZooMember(scan, name, info);
+    case ArchiveKind::packed: return nextPackedMember(scan, name, info);
   }
   return ArchiveStatus::unreadable;
 }
@@ -44,11 +60,19 @@ ArchiveStatus nextOfKind(ArchiveScan& scan, std::string& name, FileInfo& info) {
 }  // namespace
 
 std::optional<ArchiveKind> archiveKindFor(std::string_view name) {
-  if (name.size() < 3) return std::nullopt;
-  const auto ext = name.substr(name.size() - 3);
   for (const auto& row : kindTable)
-    if (row.ext == ext) return row.kind;
+    if (name.ends_with(row.ext)) return row.kind;
   return std::nullopt;
+}
+
+bool isPackedArchiveName(std::string_view longName) {
+  std::string upper(longName);
+  for (auto& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  if (archiveKindFor(upper) == ArchiveKind::packed) return true;
+  for (const auto ending : packedLongEndings)
+    if (upper.ends_with(ending)) return true;
+  return false;
 }
 
 int maxMemberNameLength(ArchiveKind kind) {
@@ -71,15 +95,20 @@ FileInfo memberInfo(std::uint16_t date, std::uint16_t time, std::uint32_t size) 
   return info;
 }
 
+ArchiveReader::Scan::Scan(ArchiveKind archiveKind, std::unique_ptr<ByteSource> bytes)
+    : kind(archiveKind), source(std::move(bytes)), window(*source) {}
+ArchiveReader::Scan::~Scan() = default;
+
 ArchiveReader::ArchiveReader(Opener open) : open_(std::move(open)) {}
 ArchiveReader::~ArchiveReader() = default;
 
 bool ArchiveReader::isOpen() const { return scan_ != nullptr; }
 void ArchiveReader::close() { scan_.reset(); }
 
-ArchiveStatus ArchiveReader::openArchive(std::string_view name) {
+ArchiveStatus ArchiveReader::openArchive(std::string_view name, std::string_view longName) {
   close();
-  const auto kind = archiveKindFor(name);
+  auto kind = archiveKindFor(name);
+  if (!kind && isPackedArchiveName(longName)) kind = ArchiveKind::packed;
   if (!kind) return ArchiveStatus::notArchive;
   try {
     auto source = open_(name);

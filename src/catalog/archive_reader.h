@@ -1,8 +1,11 @@
 #pragma once
-// The member directories of archive files (ZIP, ARC, PAK, LZH, ZOO): one
-// member's name, date, time and uncompressed size per call. Nothing is
-// decompressed. The reader returns a status and never shows a message; a
-// damaged archive ends its member list cleanly with the members read so far.
+// The member directories of archive files: one member's name, date, time
+// and uncompressed size per call. ZIP, ARC, PAK, LZH and ZOO are read by
+// readers of their own and nothing is decompressed; 7Z, RAR, CAB and the tar
+// family (packed kinds) are read through libarchive, headers only, within a
+// bound of input and time. The reader returns a status and never shows a
+// message; a damaged archive ends its member list cleanly with the members
+// read so far.
 //
 // Use, one archive at a time:
 //   ArchiveReader reader([&](std::string_view name) { return disk.openRead(name); });
@@ -26,13 +29,18 @@ enum class ArchiveStatus {
   notArchive = 4,  // the name is not an archive's; nothing was opened
 };
 
-enum class ArchiveKind { zip, arc, lzh, pak, zoo };
+enum class ArchiveKind { zip, arc, lzh, pak, zoo, packed };
 
-// The kind named by the last three characters of a disk file name (trailing
-// spaces removed): exactly "ZIP", "ARC", "LZH", "PAK" or "ZOO". Directory
-// names are upper case, so "x.zip" is no archive; a name without a dot such
-// as MYZIP is one.
+// The kind named by the end of a disk file name (trailing spaces removed):
+// exactly "ZIP", "ARC", "LZH", "PAK" or "ZOO", or for the packed kinds ".7Z",
+// ".RAR", ".CAB", ".TAR", ".TGZ", ".TBZ" or ".TXZ". Directory names are upper
+// case, so "x.zip" is no archive; a name without a dot such as MYZIP is one of
+// the first five kinds, while a packed kind needs its dot (GUITAR is no tar).
 std::optional<ArchiveKind> archiveKindFor(std::string_view name);
+
+// A host's long name of any case that names a packed archive by its ending:
+// the short endings above, and ".tar.gz", ".tar.bz2", ".tar.xz", ".tar.zst".
+bool isPackedArchiveName(std::string_view longName);
 
 // The longest member name each kind gives; the catalogue keeps 12 characters.
 int maxMemberNameLength(ArchiveKind kind);
@@ -49,8 +57,9 @@ class ArchiveReader {
   ArchiveReader& operator=(const ArchiveReader&) = delete;
 
   // Closes any archive still open, then opens the named file when its name
-  // makes it an archive and finds the start of its member directory.
-  ArchiveStatus openArchive(std::string_view name);
+  // makes it an archive and finds the start of its member directory. A long
+  // name, where the disk has one, can make the file a packed archive too.
+  ArchiveStatus openArchive(std::string_view name, std::string_view longName = {});
 
   // The next member's name as stored (bytes kept as they are, cut to
   // maxMemberNameLength) and its FileInfo. Anything but ok closes the archive.

@@ -11,9 +11,11 @@
 
 namespace catlabel {
 
+class PackedArchive;
+
 struct ArchiveReader::Scan {
-  Scan(ArchiveKind archiveKind, std::unique_ptr<ByteSource> bytes)
-      : kind(archiveKind), source(std::move(bytes)), window(*source) {}
+  Scan(ArchiveKind archiveKind, std::unique_ptr<ByteSource> bytes);
+  ~Scan();
 
   ArchiveKind kind;
   std::unique_ptr<ByteSource> source;
@@ -23,6 +25,8 @@ struct ArchiveReader::Scan {
   std::int64_t scanPos = 0;
   // ZOO: the offset of the entry last returned; the chain must move past it.
   std::int64_t lastEntry = 0;
+  // The packed kinds: libarchive's reader over the source.
+  std::unique_ptr<PackedArchive> packed;
 };
 
 using ArchiveScan = ArchiveReader::Scan;
@@ -39,6 +43,10 @@ ArchiveStatus nextLzhMember(ArchiveScan& scan, std::string& name, FileInfo& info
 // Reads the archive header for the offset of the first directory entry.
 ArchiveStatus openZoo(ArchiveScan& scan);
 ArchiveStatus nextZooMember(ArchiveScan& scan, std::string& name, FileInfo& info);
+
+// The packed kinds, through libarchive (packed_members.cpp).
+ArchiveStatus openPacked(ArchiveScan& scan);
+ArchiveStatus nextPackedMember(ArchiveScan& scan, std::string& name, FileInfo& info);
 
 // The forward searches stop when the byte just examined is one of the file's
 // last two: no header can start there.

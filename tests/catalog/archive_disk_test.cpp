@@ -4,8 +4,10 @@
 #include <filesystem>
 
 #include "catalog/archive_fixtures.h"
+#include "catalog/rar_builder.h"
 #include "catalog/zoo_builder.h"
 #include "platform/drives/disk_services.h"
+#include "support/disk_images.h"
 
 namespace catlabel::archive_testing {
 namespace {
@@ -43,6 +45,26 @@ TEST_F(ArchiveOnDiskTest, AReadOnlyArchiveIsReadAndAVanishedOneIsUnreadable) {
   EXPECT_EQ(namesIn("SRC.ZOO"), (std::vector<std::string>{"MAIN.C", "MAKEFILE"}));
   ArchiveReader reader([&](std::string_view name) { return disk.openRead(name); });
   EXPECT_EQ(reader.openArchive("GONE.ZOO"), ArchiveStatus::unreadable);
+}
+
+// The packed kinds are read through the same opener, on the host and inside
+// a diskette image, where libarchive seeks about the image's file.
+TEST_F(ArchiveOnDiskTest, PackedArchivesAreReadOnTheHostAndInsideAnImage) {
+  if (!toolAvailable("7z") || !testing::imageToolsAvailable()) GTEST_SKIP() << "7z or mtools is not installed";
+  writeStamped(dir, "A.TXT", "hello world\n");
+  writeStamped(dir, "docs/README.TXT", "readme\n");
+  ASSERT_TRUE(runIn(dir.path(), "7z a -bd -bso0 GAMES.7Z A.TXT docs/README.TXT"));
+  const std::vector<std::string> names{"A.TXT", "docs/README.TXT"};
+  EXPECT_EQ(namesIn("GAMES.7Z"), names);
+
+  const auto floppy = testing::makeFloppy(dir, "disk.img", 1440, "PACKED");
+  ASSERT_TRUE(floppy);
+  ASSERT_TRUE(testing::copyIn(*floppy, "::/GAMES.7Z", readHostFile(dir / "GAMES.7Z")));
+  ASSERT_TRUE(testing::copyIn(*floppy, "::/OLD.RAR", buildRar({{"RUN.BAT", "@echo off\r\n"}})));
+  disk.mapDrive('I', floppy->path);
+  disk.setDrive("I");
+  EXPECT_EQ(namesIn("GAMES.7Z"), names);
+  EXPECT_EQ(namesIn("OLD.RAR"), (std::vector<std::string>{"RUN.BAT"}));
 }
 
 }  // namespace

@@ -84,10 +84,11 @@ std::vector<ListedMember> parseLhaListing(const std::string& text) {
   return members;
 }
 
-ReaderListing listArchive(const std::string& name, const std::string& bytes, int memberLimit) {
+ReaderListing listArchive(const std::string& name, const std::string& bytes, int memberLimit,
+                          const std::string& longName) {
   ArchiveReader reader([&](std::string_view) { return std::make_unique<MemoryByteSource>(bytes); });
   ReaderListing listing;
-  listing.opened = reader.openArchive(name);
+  listing.opened = reader.openArchive(name, longName);
   if (listing.opened != ArchiveStatus::ok) return listing;
   for (Member member; (listing.last = reader.nextMember(member.name, member.info)) == ArchiveStatus::ok;) {
     listing.members.push_back(member);

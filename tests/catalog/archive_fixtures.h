@@ -55,9 +55,11 @@ struct ReaderListing {
   ArchiveStatus last = ArchiveStatus::ok;  // the first result that is not ok
 };
 
-// Opens name over bytes and reads members until the first result that is
-// not ok; more than memberLimit members counts as a runaway loop.
-ReaderListing listArchive(const std::string& name, const std::string& bytes, int memberLimit = 10000);
+// Opens name (with its long name, where it has one) over bytes and reads
+// members until the first result that is not ok; more than memberLimit
+// members counts as a runaway loop.
+ReaderListing listArchive(const std::string& name, const std::string& bytes, int memberLimit = 10000,
+                          const std::string& longName = {});
 std::vector<std::string> namesOf(const ReaderListing& listing);
 
 }  // namespace catlabel::archive_testing

@@ -9,6 +9,7 @@
 
 #include "platform/drives/disk_services_impl.h"
 #include "platform/images/image_volume.h"
+#include "platform/images/partition_table.h"
 #include "platform/io/host_paths.h"
 #include "platform/io/io_error.h"
 #include "platform/volume/short_names.h"
@@ -37,9 +38,16 @@ DiskServices::~DiskServices() = default;
 void DiskServices::mapDrive(char letter, const std::string& hostPath) {
   int index = indexOf(letter);
   struct stat st;
-  if (stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
-    if (access(hostPath.c_str(), R_OK) != 0) throw std::invalid_argument("cannot read the disk image: " + hostPath);
-    std::unique_ptr<ImageVolume> image = ImageVolume::open(hostPath);
+  const bool exists = stat(hostPath.c_str(), &st) == 0;
+  // IMAGE@N: partition N of a hard-disk image, where no file has that name.
+  const std::optional<PartitionPath> partition = exists ? std::nullopt : splitPartitionPath(hostPath);
+  const std::string imagePath = partition ? partition->imagePath : hostPath;
+  if ((exists && S_ISREG(st.st_mode)) || (partition && stat(imagePath.c_str(), &st) == 0 && S_ISREG(st.st_mode))) {
+    if (access(imagePath.c_str(), R_OK) != 0) throw std::invalid_argument("cannot read the disk image: " + imagePath);
+    std::unique_ptr<ImageVolume> image =
+        ImageVolume::open(imagePath, partition ? std::optional<int>(partition->number) : std::nullopt);
+    if (!image && partition)
+      throw std::invalid_argument("no FAT partition " + std::to_string(partition->number) + " on the disk image: " + imagePath);
     if (!image) throw std::invalid_argument("not a directory or a FAT or ISO 9660 disk image: " + hostPath);
     impl_->drives[index] = Drive{std::move(image), {}};
     return;

@@ -20,11 +20,16 @@ struct ImageBytes::HostFile {
 };
 
 std::optional<ImageBytes> ImageBytes::open(const std::string& hostPath) {
-  auto file = std::make_shared<HostFile>();
-  file->name = hostPath;
   // Without blocking, so that a FIFO given by mistake cannot stop the program.
-  file->fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-  if (file->fd < 0) return std::nullopt;
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return std::nullopt;
+  return adopt(fd, hostPath);
+}
+
+std::optional<ImageBytes> ImageBytes::adopt(int fd, const std::string& name) {
+  auto file = std::make_shared<HostFile>();
+  file->name = name;
+  file->fd = fd;
   struct stat st;
   if (fstat(file->fd, &st) != 0) return std::nullopt;
   if (!S_ISREG(st.st_mode)) {
@@ -33,6 +38,8 @@ std::optional<ImageBytes> ImageBytes::open(const std::string& hostPath) {
   }
   return ImageBytes(std::move(file), 0, static_cast<std::uint64_t>(st.st_size));
 }
+
+int ImageBytes::descriptor() const { return file_->fd; }
 
 std::size_t ImageBytes::readAt(std::uint64_t offset, void* buffer, std::size_t count) const {
   if (offset >= size_) return 0;

@@ -20,8 +20,14 @@ class ImageBytes {
   // The regular file at hostPath, opened for reading; nullopt (errno set)
   // when it cannot be opened or is no regular file.
   static std::optional<ImageBytes> open(const std::string& hostPath);
+  // An open descriptor of a regular file (a temporary copy), taken over:
+  // it is closed with the last ImageBytes that reads it. The name is what
+  // read errors report.
+  static std::optional<ImageBytes> adopt(int fd, const std::string& name);
 
   std::uint64_t size() const { return size_; }
+  // The open descriptor the bytes are read through.
+  int descriptor() const;
 
   // Up to count bytes from offset, fewer where the image ends, none beyond
   // it. A host read failure throws IoError (57).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/images/image_container.h"
 #include "platform/images/image_mount.h"
 #include "platform/io/file_access_impl.h"
 #include "platform/io/io_error.h"
@@ -19,8 +20,8 @@ constexpr std::size_t maxListings = 256;
 
 }  // namespace
 
-std::unique_ptr<ImageVolume> ImageVolume::open(const std::string& hostPath) {
-  std::unique_ptr<ImageVolume> volume(new ImageVolume(hostPath));
+std::unique_ptr<ImageVolume> ImageVolume::open(const std::string& hostPath, std::optional<int> partition) {
+  std::unique_ptr<ImageVolume> volume(new ImageVolume(hostPath, partition));
   try {
     volume->mounted();
   } catch (const IoError&) {
@@ -48,8 +49,8 @@ ImageVolume::Mounted& ImageVolume::mounted() {
     stamp_ = now;
     mounted_.reset();
     try {
-      if (std::optional<ImageBytes> bytes = ImageBytes::open(hostPath_))
-        if (std::unique_ptr<ImageFileSystem> fileSystem = mountImage(*bytes))
+      if (std::optional<ImageBytes> bytes = openImageContents(hostPath_))
+        if (std::unique_ptr<ImageFileSystem> fileSystem = mountImage(*bytes, partition_))
           mounted_.reset(new Mounted{std::move(fileSystem), {}, {}});
     } catch (const IoError&) {
       stamp_.reset();  // a read failure is tried again next time

@@ -15,8 +15,11 @@ namespace catlabel {
 
 class ImageVolume : public DriveVolume {
  public:
-  // The image file at hostPath; nullptr when it holds no volume that can be read.
-  static std::unique_ptr<ImageVolume> open(const std::string& hostPath);
+  // The image file at hostPath (or the image a container file holds);
+  // nullptr when it holds no volume that can be read. A partition number
+  // (from 1) names the FAT partition of a hard-disk image to read instead
+  // of the first.
+  static std::unique_ptr<ImageVolume> open(const std::string& hostPath, std::optional<int> partition = std::nullopt);
 
   bool ready() override;
   std::unique_ptr<VolumeWalk> walk(const DirectoryComponents& start) override;
@@ -53,7 +56,8 @@ class ImageVolume : public DriveVolume {
     std::vector<std::uint64_t> path;
   };
 
-  explicit ImageVolume(std::string hostPath) : hostPath_(std::move(hostPath)) {}
+  ImageVolume(std::string hostPath, std::optional<int> partition)
+      : hostPath_(std::move(hostPath)), partition_(partition) {}
   static std::optional<HostFileStamp> stampOf(const std::string& hostPath);
   // The volume as the image holds it now; throws IoError 71 when it holds
   // none. The image file is looked at again by the calls that start on a
@@ -67,6 +71,7 @@ class ImageVolume : public DriveVolume {
   bool isPlainSubdir(Mounted& volume, const ImageEntry& entry, const Resolved& parent);
 
   std::string hostPath_;
+  std::optional<int> partition_;
   std::optional<HostFileStamp> stamp_;
   std::unique_ptr<Mounted> mounted_;
 };
