@@ -33,7 +33,7 @@ bool sleeveInserted(Program& program) {
   options.escapeEnds = true;
   std::string answer;
   editField(console, answer, options);
-  return answer != "\x1B" && answer != "Q" && answer != "q";
+  return answer != keys::escape && answer != "Q" && answer != "q";
 }
 
 }  // namespace
