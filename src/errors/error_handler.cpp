@@ -44,31 +44,48 @@ const HandlerCase handlerCases[] = {
     {{errorCode::overflow}, {Step::convertCode, Step::convertLastCode}, Action::clearCodeText},
     {{errorCode::deviceUnavailable}, {}, Action::printerWait},
     {{errorCode::deviceFault, errorCode::outOfPaper, errorCode::deviceUnavailable}, {}, Action::printerErrorBox},
-    {driveProblems, {Step::openSettingsFile}, Action::continueAt, Step::repairSettings},  // a settings file missing or not ready is skipped
+    // A settings file missing or not ready is skipped.
+    {driveProblems, {Step::openSettingsFile}, Action::continueAt, Step::repairSettings},
     {driveProblems, {Step::openLaserCommandFile}, Action::continueAt, Step::closeLaserCommandFile},
     {driveProblems, {Step::readPageMarginFile}, Action::continueAt, Step::closePageMarginFile},
     {driveProblems, {Step::readTitleEmphasisFile}, Action::continueAt, Step::finishLoading},
-    {driveProblems, {Step::readTitleFile}, Action::continueAt, Step::titleFileMissing},  // the title file is reported missing
-    {driveProblems, {Step::runRootDirectory, Step::createSettingsFile, Step::writeTitleFile, Step::writeSettingsLines}, Action::driveProblemBox},
-    {{errorCode::permissionDenied}, {Step::runReportFile, Step::writeTitleFile, Step::createSettingsFile, Step::writeSettingsLines}, Action::writeProtectBox},
-    {{errorCode::diskFull}, {Step::writeSettingsLines}, Action::continueAt, Step::closeSavedSettings},  // a full disk ends the settings save silently
+    // The title file is reported missing.
+    {driveProblems, {Step::readTitleFile}, Action::continueAt, Step::titleFileMissing},
+    {driveProblems,
+     {Step::runRootDirectory, Step::createSettingsFile, Step::writeTitleFile, Step::writeSettingsLines},
+     Action::driveProblemBox},
+    {{errorCode::permissionDenied},
+     {Step::runReportFile, Step::writeTitleFile, Step::createSettingsFile, Step::writeSettingsLines},
+     Action::writeProtectBox},
+    // A full disk ends the settings save silently.
+    {{errorCode::diskFull}, {Step::writeSettingsLines}, Action::continueAt, Step::closeSavedSettings},
     // A title or a report on a full disk waits for room and goes on where
     // its write stopped, or ends; one that cannot be written or read whole
     // is a problem with that drive. Either way the program goes on.
     {{errorCode::diskFull}, {Step::writeTitleFile, Step::runReportFile}, Action::diskFullBox},
     {{errorCode::deviceIoError}, {Step::writeTitleFile, Step::runReportFile}, Action::driveProblemBox},
     {{errorCode::permissionDenied}, {Step::readTitleFile}, Action::continueAt, Step::titleFileMissing},
-    {{errorCode::pathNotFound, errorCode::badFileName}, {Step::runReportFile}, Action::defaultReportName, Step::runReportFile},
-    {{errorCode::diskNotReady}, {Step::runReportFile}, Action::defaultReportName, Step::runReportFile},  // a typed drive that is not there
-    {{errorCode::pathNotFound, errorCode::diskNotReady}, {Step::quitChangingBack}, Action::continueAt, Step::quitEnding},  // the end goes on without changing back
-    {{errorCode::inputPastEnd}, {Step::readParametersAndCodes, Step::readFormatsOptionsAndDrive}, Action::continueAt, Step::closeSettingsFile},  // a settings file that ends early
+    {{errorCode::pathNotFound, errorCode::badFileName}, {Step::runReportFile}, Action::defaultReportName,
+     Step::runReportFile},
+    // A typed drive that is not there.
+    {{errorCode::diskNotReady}, {Step::runReportFile}, Action::defaultReportName, Step::runReportFile},
+    // The end goes on without changing back.
+    {{errorCode::pathNotFound, errorCode::diskNotReady}, {Step::quitChangingBack}, Action::continueAt,
+     Step::quitEnding},
+    // A settings file that ends early.
+    {{errorCode::inputPastEnd}, {Step::readParametersAndCodes, Step::readFormatsOptionsAndDrive},
+     Action::continueAt, Step::closeSettingsFile},
     // A damaged CATLABEL.PRM ends where the damage is, as a short one does,
     // so that it never stops the program from starting.
-    {{errorCode::overflow, errorCode::typeMismatch}, {Step::readParametersAndCodes, Step::readFormatsOptionsAndDrive}, Action::damagedSettings, Step::closeSettingsFile},
+    {{errorCode::overflow, errorCode::typeMismatch}, {Step::readParametersAndCodes, Step::readFormatsOptionsAndDrive},
+     Action::damagedSettings, Step::closeSettingsFile},
     // The files kept by hand end early or where a number overflows its field.
-    {{errorCode::inputPastEnd, errorCode::overflow}, {Step::readLaserCommandFile}, Action::continueAt, Step::closeLaserCommandFile},
-    {{errorCode::inputPastEnd, errorCode::overflow}, {Step::readPageMarginFile}, Action::continueAt, Step::closePageMarginFile},
-    {{errorCode::inputPastEnd, errorCode::overflow}, {Step::readTitleEmphasisFile}, Action::continueAt, Step::finishLoading},
+    {{errorCode::inputPastEnd, errorCode::overflow}, {Step::readLaserCommandFile}, Action::continueAt,
+     Step::closeLaserCommandFile},
+    {{errorCode::inputPastEnd, errorCode::overflow}, {Step::readPageMarginFile}, Action::continueAt,
+     Step::closePageMarginFile},
+    {{errorCode::inputPastEnd, errorCode::overflow}, {Step::readTitleEmphasisFile}, Action::continueAt,
+     Step::finishLoading},
     {{}, {}, Action::generalErrorBox},
 };
 
