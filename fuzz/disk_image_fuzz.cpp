@@ -11,7 +11,8 @@
 // first clusters, a FAT16 partition behind a partition table, a FAT32
 // layout smaller than mtools accepts (its entries written by hand), and CD
 // images with and without Joliet names. Each holds folders, a long name and
-// a ZIP.
+// a ZIP. One more, written byte by byte, is a FAT16 volume cut after a
+// chain of 300 nested folders, deeper than the listings the drive keeps.
 #include <sys/mman.h>
 #include <unistd.h>
 

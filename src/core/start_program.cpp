@@ -121,7 +121,7 @@ void quitProgram(Program& program) {
 
 void endProgram(Program& program) {
   Console& console = program.console;
-  console.setColour(7, 0, 0);
+  console.setColour(colour::grey, colour::black, colour::black);
   console.clearScreen();
   console.locate(24, 1);
   throw EndProgram{};

@@ -48,7 +48,7 @@ void drawPrinterErrorBox(Program& program, int code) {
 
 bool isQuitKey(int key) {
   if (key >= 'a' && key <= 'z') key -= 'a' - 'A';
-  return key == 'Q' || key == 'X' || key == 27;
+  return key == 'Q' || key == 'X' || key == keyCode::escape;
 }
 
 int waitForAcknowledgement(Program& program) {

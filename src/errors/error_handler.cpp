@@ -10,6 +10,7 @@
 #include "core/default_report_name.h"
 #include "errors/error_boxes.h"
 #include "errors/printer_wait.h"
+#include "platform/io/io_error.h"
 
 namespace catlabel {
 
@@ -35,38 +36,56 @@ struct HandlerCase {
   Step continueStep = Step::startUp;
 };
 
-const std::vector<int> driveProblems = {53, 57, 64, 71};
+const std::vector<int> driveProblems = {errorCode::fileNotFound, errorCode::deviceIoError, errorCode::badFileName,
+                                        errorCode::diskNotReady};
 
 // The cases in the order they are tested; the first that applies decides.
 const HandlerCase handlerCases[] = {
-    {{6}, {Step::convertCode, Step::convertLastCode}, Action::clearCodeText},
-    {{68}, {}, Action::printerWait},
-    {{25, 27, 68}, {}, Action::printerErrorBox},
-    {driveProblems, {Step::openSettingsFile}, Action::continueAt, Step::repairSettings},  // a settings file missing or not ready is skipped
+    {{errorCode::overflow}, {Step::convertCode, Step::convertLastCode}, Action::clearCodeText},
+    {{errorCode::deviceUnavailable}, {}, Action::printerWait},
+    {{errorCode::deviceFault, errorCode::outOfPaper, errorCode::deviceUnavailable}, {}, Action::printerErrorBox},
+    // A settings file missing or not ready is skipped.
+    {driveProblems, {Step::openSettingsFile}, Action::continueAt, Step::repairSettings},
     {driveProblems, {Step::openLaserCommandFile}, Action::continueAt, Step::closeLaserCommandFile},
     {driveProblems, {Step::readPageMarginFile}, Action::continueAt, Step::closePageMarginFile},
     {driveProblems, {Step::readTitleEmphasisFile}, Action::continueAt, Step::finishLoading},
-    {driveProblems, {Step::readTitleFile}, Action::continueAt, Step::titleFileMissing},  // the title file is reported missing
-    {driveProblems, {Step::runRootDirectory, Step::createSettingsFile, Step::writeTitleFile, Step::writeSettingsLines}, Action::driveProblemBox},
-    {{70}, {Step::runReportFile, Step::writeTitleFile, Step::createSettingsFile, Step::writeSettingsLines}, Action::writeProtectBox},
-    {{61}, {Step::writeSettingsLines}, Action::continueAt, Step::closeSavedSettings},  // a full disk ends the settings save silently
+    // The title file is reported missing.
+    {driveProblems, {Step::readTitleFile}, Action::continueAt, Step::titleFileMissing},
+    {driveProblems,
+     {Step::runRootDirectory, Step::createSettingsFile, Step::writeTitleFile, Step::writeSettingsLines},
+     Action::driveProblemBox},
+    {{errorCode::permissionDenied},
+     {Step::runReportFile, Step::writeTitleFile, Step::createSettingsFile, Step::writeSettingsLines},
+     Action::writeProtectBox},
+    // A full disk ends the settings save silently.
+    {{errorCode::diskFull}, {Step::writeSettingsLines}, Action::continueAt, Step::closeSavedSettings},
     // A title or a report on a full disk waits for room and goes on where
     // its write stopped, or ends; one that cannot be written or read whole
     // is a problem with that drive. Either way the program goes on.
-    {{61}, {Step::writeTitleFile, Step::runReportFile}, Action::diskFullBox},
-    {{57}, {Step::writeTitleFile, Step::runReportFile}, Action::driveProblemBox},
-    {{70}, {Step::readTitleFile}, Action::continueAt, Step::titleFileMissing},
-    {{76, 64}, {Step::runReportFile}, Action::defaultReportName, Step::runReportFile},
-    {{71}, {Step::runReportFile}, Action::defaultReportName, Step::runReportFile},  // a typed drive that is not there
-    {{76, 71}, {Step::quitChangingBack}, Action::continueAt, Step::quitEnding},  // the end goes on without changing back
-    {{62}, {Step::readParametersAndCodes, Step::readFormatsOptionsAndDrive}, Action::continueAt, Step::closeSettingsFile},  // a settings file that ends early
+    {{errorCode::diskFull}, {Step::writeTitleFile, Step::runReportFile}, Action::diskFullBox},
+    {{errorCode::deviceIoError}, {Step::writeTitleFile, Step::runReportFile}, Action::driveProblemBox},
+    {{errorCode::permissionDenied}, {Step::readTitleFile}, Action::continueAt, Step::titleFileMissing},
+    {{errorCode::pathNotFound, errorCode::badFileName}, {Step::runReportFile}, Action::defaultReportName,
+     Step::runReportFile},
+    // A typed drive that is not there.
+    {{errorCode::diskNotReady}, {Step::runReportFile}, Action::defaultReportName, Step::runReportFile},
+    // The end goes on without changing back.
+    {{errorCode::pathNotFound, errorCode::diskNotReady}, {Step::quitChangingBack}, Action::continueAt,
+     Step::quitEnding},
+    // A settings file that ends early.
+    {{errorCode::inputPastEnd}, {Step::readParametersAndCodes, Step::readFormatsOptionsAndDrive},
+     Action::continueAt, Step::closeSettingsFile},
     // A damaged CATLABEL.PRM ends where the damage is, as a short one does,
     // so that it never stops the program from starting.
-    {{6, 13}, {Step::readParametersAndCodes, Step::readFormatsOptionsAndDrive}, Action::damagedSettings, Step::closeSettingsFile},
+    {{errorCode::overflow, errorCode::typeMismatch}, {Step::readParametersAndCodes, Step::readFormatsOptionsAndDrive},
+     Action::damagedSettings, Step::closeSettingsFile},
     // The files kept by hand end early or where a number overflows its field.
-    {{62, 6}, {Step::readLaserCommandFile}, Action::continueAt, Step::closeLaserCommandFile},
-    {{62, 6}, {Step::readPageMarginFile}, Action::continueAt, Step::closePageMarginFile},
-    {{62, 6}, {Step::readTitleEmphasisFile}, Action::continueAt, Step::finishLoading},
+    {{errorCode::inputPastEnd, errorCode::overflow}, {Step::readLaserCommandFile}, Action::continueAt,
+     Step::closeLaserCommandFile},
+    {{errorCode::inputPastEnd, errorCode::overflow}, {Step::readPageMarginFile}, Action::continueAt,
+     Step::closePageMarginFile},
+    {{errorCode::inputPastEnd, errorCode::overflow}, {Step::readTitleEmphasisFile}, Action::continueAt,
+     Step::finishLoading},
     {{}, {}, Action::generalErrorBox},
 };
 

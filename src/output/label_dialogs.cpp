@@ -19,14 +19,13 @@ namespace {
 
 constexpr int dialogColumn = 4;
 constexpr int dialogRight = 38;  // the fields end here, left of the map
-constexpr const char* escapeText = "\x1B";
 
 // An entry for a number, in capitals, and what it reads as: its leading
 // number rounded to a whole one (0 when it begins with none).
 struct NumberAnswer {
   std::string entry;
   double value = 0;
-  bool cancels() const { return entry == escapeText || entry == "Q" || value == 0; }
+  bool cancels() const { return entry == keys::escape || entry == "Q" || value == 0; }
   bool inShortRange() const {
     return std::fabs(value) <= static_cast<double>(std::numeric_limits<short>::max());
   }

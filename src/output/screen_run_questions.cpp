@@ -97,7 +97,7 @@ bool ScreenRunQuestions::sleeveInserted(Program& program) {
   options.escapeEnds = true;
   std::string answer;
   editField(console, answer, options);
-  return answer != "\x1B" && answer != "Q" && answer != "q";
+  return answer != keys::escape && answer != "Q" && answer != "q";
 }
 
 Key ScreenRunQuestions::stopKey(Program& program) { return program.console.pollKey(); }

@@ -10,7 +10,7 @@ namespace catlabel {
 
 namespace {
 
-constexpr char escapeCharacter = 27;
+constexpr char escapeCharacter = keyCode::escape;
 
 // The string index of a text position counted from 1.
 std::size_t index(int position) { return static_cast<std::size_t>(position > 1 ? position - 1 : 0); }
@@ -86,7 +86,7 @@ class FieldEditor {
         end_ = FieldEnd::enter;
     } else if (code == '\b') {
       backspace();
-    } else if (code == 27) {
+    } else if (code == keyCode::escape) {
       escape();
     } else if (code >= 32) {
       type(static_cast<char>(code));

@@ -16,6 +16,7 @@
 #include "platform/drives/disk_fixture.h"
 #include "platform/host/host_directory.h"
 #include "platform/volume/drive_path.h"
+#include "support/deep_fat_image.h"
 
 namespace catlabel {
 namespace {
@@ -114,6 +115,27 @@ TEST_F(DeepWalkTest, TwoThousandLevelsAreWalkedToTheBottomAndBack) {
   EXPECT_EQ(counter.longestHead, 2 + 4u * chainDepth);  // A: and \DIR at every level
   EXPECT_EQ(program.run.totalFiles, 2);  // END.TXT and SIDE.TXT
   EXPECT_EQ(disk.currentDir(), directoryText(std::vector<std::string>(siblingDepth - 1, "DIR")) + "\\SIDE");
+}
+
+// A FAT image of 20,000 nested folders: the walk stands in each folder of
+// the image once, so the cost grows with the folders and not with their
+// depth, and the bottom is reached with its file.
+TEST(DeepImageWalk, TwentyThousandFolderLevelsOfAFatImageAreAllListed) {
+  constexpr int imageDepth = 20000;
+  testing::TempDir dir;
+  const std::string image = dir.file("DEEP.IMG", testing::deepFat16Image(imageDepth));
+  testing::CatalogFixture fixture;
+  HeadCounter counter;
+  TextColumns columns(counter);
+  ReportFileListing listing(fixture.program, columns, fixture.questions);
+  fixture.program.run.modeText = "FILE";
+  fixture.disk.mapDrive('A', image);
+  fixture.disk.setDrive("A:");
+  fixture.disk.changeDir("\\");
+  scanDirectory(fixture.program, listing, Step::runReportFile);
+  EXPECT_EQ(counter.heads, 1 + imageDepth);
+  EXPECT_EQ(counter.longestHead, 2 + 2u * imageDepth);  // A: and \D at every level
+  EXPECT_EQ(fixture.program.run.totalFiles, 1);  // END.TXT at the bottom
 }
 
 // A name that the directory gave but that is gone when it is looked at is no

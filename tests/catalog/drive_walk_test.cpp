@@ -1,7 +1,11 @@
 // The walk over fixture trees mapped as a drive, through the disk services.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "catalog/program_disk.h"
 #include "catalog_fixture.h"
@@ -97,6 +101,67 @@ TEST_F(DriveWalkTest, ZipMembersFollowTheirArchive) {
   EXPECT_EQ(lines[3].substr(0, 26), "    alpha   .txt         2");
   EXPECT_EQ(lines[4].substr(0, 16), "    NOTES   .TXT");
   EXPECT_EQ(program.run.totalFiles, 2);
+}
+
+// A bind mount made for one test and undone by it.
+class BindMount {
+ public:
+  BindMount(const std::string& source, const std::string& target) : target_(target) {
+    mounted_ = mount(source.c_str(), target.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    error_ = mounted_ ? 0 : errno;
+  }
+  ~BindMount() {
+    if (mounted_ && umount(target_.c_str()) != 0) umount2(target_.c_str(), MNT_DETACH);
+  }
+  BindMount(const BindMount&) = delete;
+  BindMount& operator=(const BindMount&) = delete;
+  bool mounted() const { return mounted_; }
+  int error() const { return error_; }
+
+ private:
+  std::string target_;
+  bool mounted_ = false;
+  int error_ = 0;
+};
+
+// A folder that leads back to one on the walk's own path is not entered, so
+// each file is listed once; the same folder reached beside the path is no
+// loop and is walked under both names.
+TEST(BindMountWalk, AFolderAlreadyOnThePathIsNotEnteredAgain) {
+  if (geteuid() != 0) GTEST_SKIP() << "bind mounts need root";
+  struct Case {
+    const char* what;
+    const char* source;  // below the drive root; "" for the root itself
+    const char* target;
+    Lines headers;
+    int files;
+  };
+  const Case cases[] = {
+      {"the root inside itself", "", "B/LOOP", {"A:\\", "A:\\B", "A:\\B\\C", "A:\\SRC"}, 2},
+      {"a folder inside itself, deeper", "B", "B/C/LOOP", {"A:\\", "A:\\B", "A:\\B\\C", "A:\\SRC"}, 2},
+      {"a folder beside the path", "SRC", "B/SIDE", {"A:\\", "A:\\B", "A:\\B\\C", "A:\\B\\SIDE", "A:\\SRC"}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::CatalogFixture fixture;
+    testing::TempDir root;
+    root.file("ROOT.TXT", "r");
+    root.file("SRC/S.TXT", "s");
+    root.dir("B/C");
+    root.dir(c.target);
+    const BindMount bind(root / c.source, root / c.target);
+    if (!bind.mounted()) GTEST_SKIP() << "mount --bind refused: " << std::strerror(bind.error());
+    fixture.fileRun();
+    fixture.disk.mapDrive('A', root.path());
+    fixture.disk.setDrive("A:");
+    fixture.disk.changeDir("\\");
+    scanDirectory(fixture.program, fixture.listing(), Step::runReportFile);
+    Lines found;
+    for (const std::string& line : fixture.fileLines())
+      if (line.rfind("A:", 0) == 0) found.push_back(line.substr(0, line.find(' ')));
+    EXPECT_EQ(found, c.headers);
+    EXPECT_EQ(fixture.program.run.totalFiles, c.files);
+  }
 }
 
 }  // namespace

@@ -15,13 +15,23 @@ namespace catlabel {
 // A key text: one CP437 character, or a zero character and a PC scan code.
 using Key = std::string;
 
+// The character codes of the ordinary keys that the program reads by code.
+namespace keyCode {
+inline constexpr int backspace = 8, enter = 13, escape = 27;
+}  // namespace keyCode
+
 // The PC scan codes of the extended keys that the program reads.
 namespace scanCode {
 inline constexpr int altE = 18, altR = 19, altU = 22, altL = 38, altB = 48;
 inline constexpr int f1 = 59, f2 = 60, f3 = 61, f4 = 62, f5 = 63, f6 = 64, f7 = 65, f8 = 66, f9 = 67, f10 = 68,
                      f11 = 133, f12 = 134;
-inline constexpr int home = 71, up = 72, left = 75, right = 77, end = 79, down = 80, insert = 82, del = 83;
-inline constexpr int ctrlLeft = 115, ctrlRight = 116, altLeft = 155, altRight = 157;
+inline constexpr int home = 71, up = 72, pageUp = 73, left = 75, right = 77, end = 79, down = 80, pageDown = 81,
+                     insert = 82, del = 83;
+inline constexpr int ctrlLeft = 115, ctrlRight = 116, ctrlEnd = 117, ctrlHome = 119, ctrlUp = 141, ctrlDown = 145;
+inline constexpr int altHome = 151, altUp = 152, altLeft = 155, altRight = 157, altEnd = 159, altDown = 160;
+// The first Alt letter of each keyboard row, and Alt with the digits, "-" and "=".
+inline constexpr int altQ = 16, altA = 30, altZ = 44;
+inline constexpr int alt1 = 120, alt0 = 129, altMinus = 130, altEquals = 131;
 }  // namespace scanCode
 
 namespace keys {
@@ -186,8 +196,8 @@ class Console {
 
   std::vector<Cell> cells_;
   CursorState cursor_;
-  int foreground_ = 7;
-  int background_ = 0;
+  int foreground_ = colour::grey;
+  int background_ = colour::black;
   bool insertOn_ = false;
   PendingOutput pendingOutput_;
 };

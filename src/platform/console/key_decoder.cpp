@@ -9,12 +9,13 @@ namespace catlabel {
 
 namespace {
 
-constexpr unsigned char escCode = 27;
+constexpr unsigned char escCode = keyCode::escape;
+constexpr unsigned char deleteCode = 127;  // what most terminals send for Backspace
 
 // The PC keyboard's Alt scan codes, row by row.
 int altLetterScanCode(char upper) {
   static constexpr const char* rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-  static constexpr int firstCodes[] = {16, 30, 44};
+  static constexpr int firstCodes[] = {scanCode::altQ, scanCode::altA, scanCode::altZ};
   for (int row = 0; row < 3; ++row)
     if (const char* found = std::strchr(rows[row], upper); found && upper != '\0')
       return firstCodes[row] + static_cast<int>(found - rows[row]);
@@ -38,12 +39,12 @@ struct CursorKey {
   int plain, ctrl, alt;
 };
 constexpr std::array<CursorKey, 6> cursorKeys = {{
-    {'A', 72, 141, 152},
-    {'B', 80, 145, 160},
-    {'C', 77, 116, 157},
-    {'D', 75, 115, 155},
-    {'H', 71, 119, 151},
-    {'F', 79, 117, 159},
+    {'A', scanCode::up, scanCode::ctrlUp, scanCode::altUp},
+    {'B', scanCode::down, scanCode::ctrlDown, scanCode::altDown},
+    {'C', scanCode::right, scanCode::ctrlRight, scanCode::altRight},
+    {'D', scanCode::left, scanCode::ctrlLeft, scanCode::altLeft},
+    {'H', scanCode::home, scanCode::ctrlHome, scanCode::altHome},
+    {'F', scanCode::end, scanCode::ctrlEnd, scanCode::altEnd},
 }};
 
 Key cursorKey(const CursorKey& key, Modifiers modifiers) {
@@ -55,16 +56,16 @@ Key cursorKey(const CursorKey& key, Modifiers modifiers) {
 // The "ESC [ n ~" keys of VT220-style terminals.
 int tildeScanCode(int number) {
   switch (number) {
-    case 1: case 7: return 71;
-    case 2: return 82;
-    case 3: return 83;
-    case 4: case 8: return 79;
-    case 5: return 73;
-    case 6: return 81;
-    case 11: case 12: case 13: case 14: case 15: return 59 + number - 11;
-    case 17: case 18: case 19: case 20: case 21: return 64 + number - 17;
-    case 23: return 133;
-    case 24: return 134;
+    case 1: case 7: return scanCode::home;
+    case 2: return scanCode::insert;
+    case 3: return scanCode::del;
+    case 4: case 8: return scanCode::end;
+    case 5: return scanCode::pageUp;
+    case 6: return scanCode::pageDown;
+    case 11: case 12: case 13: case 14: case 15: return scanCode::f1 + number - 11;
+    case 17: case 18: case 19: case 20: case 21: return scanCode::f6 + number - 17;
+    case 23: return scanCode::f11;
+    case 24: return scanCode::f12;
     default: return 0;
   }
 }
@@ -72,10 +73,10 @@ int tildeScanCode(int number) {
 // SS3 keys: F1..F4, the cursor block, keypad Enter.
 std::optional<Key> ss3Key(unsigned char final) {
   switch (final) {
-    case 'P': return keys::extended(59);
-    case 'Q': return keys::extended(60);
-    case 'R': return keys::extended(61);
-    case 'S': return keys::extended(62);
+    case 'P': return keys::extended(scanCode::f1);
+    case 'Q': return keys::extended(scanCode::f2);
+    case 'R': return keys::extended(scanCode::f3);
+    case 'S': return keys::extended(scanCode::f4);
     case 'M': return keys::enter;
     default:
       for (const CursorKey& key : cursorKeys)
@@ -102,10 +103,10 @@ std::array<int, 2> csiParameters(const std::string& text) {
 int altScanCode(char character) {
   if (character >= 'a' && character <= 'z') character = static_cast<char>(character - 'a' + 'A');
   if (character >= 'A' && character <= 'Z') return altLetterScanCode(character);
-  if (character >= '1' && character <= '9') return 120 + (character - '1');
-  if (character == '0') return 129;
-  if (character == '-') return 130;
-  if (character == '=') return 131;
+  if (character >= '1' && character <= '9') return scanCode::alt1 + (character - '1');
+  if (character == '0') return scanCode::alt0;
+  if (character == '-') return scanCode::altMinus;
+  if (character == '=') return scanCode::altEquals;
   return 0;
 }
 
@@ -121,7 +122,7 @@ void KeyDecoder::feed(int code, double now) {
   if (state_ == State::escape && found != terminalKeys_.end() &&
       (found->second == keys::left || found->second == keys::right)) {
     state_ = State::ground;
-    emit(keys::extended(found->second == keys::left ? 155 : 157));
+    emit(keys::extended(found->second == keys::left ? scanCode::altLeft : scanCode::altRight));
     return;
   }
   settleEscape();
@@ -142,7 +143,7 @@ void KeyDecoder::groundByte(unsigned char byte, double now) {
   if (byte == escCode) {
     state_ = State::escape;
     escapeTime_ = now;
-  } else if (byte == 8 || byte == 127) {
+  } else if (byte == keyCode::backspace || byte == deleteCode) {
     emit(keys::backspace);
   } else if (byte >= 0x80) {
     startUtf8(byte);
@@ -193,7 +194,7 @@ void KeyDecoder::finishCsi(char final) {
       emit(cursorKey(key, modifiersOf(parameters[1])));
       return;
     }
-  if (final >= 'P' && final <= 'S') emit(keys::extended(59 + (final - 'P')));
+  if (final >= 'P' && final <= 'S') emit(keys::extended(scanCode::f1 + (final - 'P')));
 }
 
 void KeyDecoder::ss3Byte(unsigned char byte) {

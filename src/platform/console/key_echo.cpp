@@ -21,7 +21,7 @@ std::string hexBytes(const Key& key) {
 }  // namespace
 
 void runKeyEcho(Console& console) {
-  console.setColour(7, 1);
+  console.setColour(colour::grey, colour::blue);
   console.clearScreen();
   console.printText(keyEchoPrompt, true);
   for (;;) {

@@ -77,9 +77,10 @@ struct NamedKey {
 };
 // Modified cursor keys, known to the library only by their terminfo names.
 constexpr NamedKey modifiedKeys[] = {
-    {"kLFT5", scanCode::ctrlLeft}, {"kRIT5", scanCode::ctrlRight}, {"kLFT3", scanCode::altLeft},
-    {"kRIT3", scanCode::altRight}, {"kUP5", 141},  {"kDN5", 145},  {"kUP3", 152},  {"kDN3", 160},
-    {"kHOM5", 119},  {"kEND5", 117},  {"kHOM3", 151},  {"kEND3", 159},
+    {"kLFT5", scanCode::ctrlLeft}, {"kRIT5", scanCode::ctrlRight}, {"kUP5", scanCode::ctrlUp},
+    {"kDN5", scanCode::ctrlDown},  {"kHOM5", scanCode::ctrlHome},  {"kEND5", scanCode::ctrlEnd},
+    {"kLFT3", scanCode::altLeft},  {"kRIT3", scanCode::altRight},  {"kUP3", scanCode::altUp},
+    {"kDN3", scanCode::altDown},   {"kHOM3", scanCode::altHome},   {"kEND3", scanCode::altEnd},
 };
 
 std::map<int, Key> terminalKeyTable() {
@@ -91,7 +92,8 @@ std::map<int, Key> terminalKeyTable() {
       {KEY_HOME, keys::home},     {KEY_END, keys::end},       {KEY_UP, keys::up},
       {KEY_DOWN, keys::down},     {KEY_LEFT, keys::left},     {KEY_RIGHT, keys::right},
       {KEY_IC, keys::insert},     {KEY_DC, keys::del},        {KEY_BACKSPACE, keys::backspace},
-      {KEY_ENTER, keys::enter},   {KEY_PPAGE, keys::extended(73)}, {KEY_NPAGE, keys::extended(81)},
+      {KEY_ENTER, keys::enter},   {KEY_PPAGE, keys::extended(scanCode::pageUp)},
+      {KEY_NPAGE, keys::extended(scanCode::pageDown)},
       {KEY_A1, keys::home},       {KEY_C1, keys::end},        {KEY_SLEFT, keys::left},
       {KEY_SRIGHT, keys::right},  {KEY_SHOME, keys::home},    {KEY_SEND, keys::end},
       {KEY_SDC, keys::del},       {KEY_SIC, keys::insert},

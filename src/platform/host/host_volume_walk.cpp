@@ -2,10 +2,13 @@
 // relative to the one above it, and read once, so that no path is resolved
 // from the root and a tree of any depth is reached.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/host/host_volume.h"
 #include "platform/io/host_errors.h"
@@ -21,6 +24,15 @@ namespace {
 constexpr std::size_t maxOpenLevels = 64;
 
 constexpr int directoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
+
+// A directory as the file system knows it, whatever name led to it.
+using DirectoryIdentity = std::pair<dev_t, ino_t>;
+
+std::optional<DirectoryIdentity> identityOf(int fd) {
+  struct stat st;
+  if (fd < 0 || fstat(fd, &st) != 0) return std::nullopt;
+  return DirectoryIdentity{st.st_dev, st.st_ino};
+}
 
 class HostWalk : public VolumeWalk {
  public:
@@ -39,6 +51,7 @@ class HostWalk : public VolumeWalk {
     std::string hostName;  // in the directory above; the host path for the start
     int fd = -1;           // -1 while closed
     int openError = 0;     // the directory could not be opened: it reads as unreadable
+    std::optional<DirectoryIdentity> identity;
     bool read = false;
     std::unordered_map<std::string, std::string> subdirs;  // short name to host name, of its reading
   };
@@ -47,8 +60,12 @@ class HostWalk : public VolumeWalk {
   // when it was closed; -1 when that fails.
   int descriptor(std::size_t level);
   void closeFarLevel(std::size_t opened);
+  void push(Level level);
 
   std::vector<Level> levels_;
+  // The directories on the path: one that a bind mount or a link leads back
+  // to is not entered again, or the walk would list it twice or for ever.
+  std::set<DirectoryIdentity> onPath_;
   dev_t rootDevice_;
   std::shared_ptr<const HostListing> lastRead_;  // the files openRead finds
 };
@@ -58,7 +75,13 @@ HostWalk::HostWalk(const std::string& startHost, dev_t rootDevice) : rootDevice_
   start.hostName = startHost;
   start.fd = open(startHost.c_str(), directoryFlags & ~O_NOFOLLOW);
   if (start.fd < 0) start.openError = errno;
-  levels_.push_back(std::move(start));
+  start.identity = identityOf(start.fd);
+  push(std::move(start));
+}
+
+void HostWalk::push(Level level) {
+  if (level.identity) onPath_.insert(*level.identity);
+  levels_.push_back(std::move(level));
 }
 
 HostWalk::~HostWalk() {
@@ -109,7 +132,7 @@ std::optional<std::vector<WalkEntry>> HostWalk::read() {
 }
 
 // A directory gone, or replaced by a link or a file since it was read, is
-// left out. One that cannot be opened for any other reason (no permission,
+// left out, and so is one already on the walk's path. One that cannot be opened for any other reason (no permission,
 // an I/O error, no descriptor left) is entered and reads as unreadable, so
 // that the listing says so and goes on with the rest of the disk.
 bool HostWalk::enter(const std::string& shortName) {
@@ -124,7 +147,12 @@ bool HostWalk::enter(const std::string& shortName) {
     if (errno == ENOENT || errno == ENOTDIR || errno == ELOOP) return false;
     level.openError = errno;
   }
-  levels_.push_back(std::move(level));
+  level.identity = identityOf(level.fd);
+  if (level.identity && onPath_.contains(*level.identity)) {
+    close(level.fd);
+    return false;
+  }
+  push(std::move(level));
   closeFarLevel(levels_.size() - 1);
   lastRead_.reset();
   return true;
@@ -133,6 +161,7 @@ bool HostWalk::enter(const std::string& shortName) {
 void HostWalk::leave() {
   if (levels_.size() <= 1) return;
   if (levels_.back().fd >= 0) close(levels_.back().fd);
+  if (levels_.back().identity) onPath_.erase(*levels_.back().identity);
   levels_.pop_back();
   lastRead_.reset();
 }

@@ -10,6 +10,9 @@ namespace catlabel {
 
 enum class FatType { fat12, fat16, fat32 };
 
+// FAT32 keeps cluster numbers in the low 28 bits of its entries.
+inline constexpr std::uint32_t fat32ClusterBits = 0x0FFFFFFF;
+
 struct FatGeometry {
   FatType type = FatType::fat12;
   std::uint32_t bytesPerSector = 0;

@@ -44,7 +44,7 @@ std::optional<std::uint32_t> FatTable::entry(std::uint32_t cluster) {
   switch (geometry_.type) {
     case FatType::fat12: return (cluster & 1) ? fat.u16(0) >> 4 : fat.u16(0) & 0x0FFF;
     case FatType::fat16: return fat.u16(0);
-    case FatType::fat32: return fat.u32(0) & 0x0FFFFFFF;
+    case FatType::fat32: return fat.u32(0) & fat32ClusterBits;
   }
   return std::nullopt;
 }

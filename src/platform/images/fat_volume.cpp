@@ -16,6 +16,18 @@ constexpr unsigned char endMark = 0x00;
 constexpr unsigned char deletedMark = 0xE5;
 constexpr unsigned char storedE5 = 0x05;  // a name that starts with byte E5 keeps 05 there
 
+// Where a 32-byte directory entry keeps its fields.
+namespace field {
+constexpr std::size_t name = 0;  // 8 and 3 characters, padded with blanks
+constexpr std::size_t nameLength = 11;
+constexpr std::size_t attributes = 11;
+constexpr std::size_t clusterHigh = 20;  // FAT32 only
+constexpr std::size_t time = 22;
+constexpr std::size_t date = 24;
+constexpr std::size_t clusterLow = 26;
+constexpr std::size_t size = 28;
+}  // namespace field
+
 namespace attribute {
 constexpr std::uint32_t hidden = 0x02;
 constexpr std::uint32_t system = 0x04;
@@ -27,7 +39,7 @@ constexpr std::uint32_t longNamePart = 0x0F;  // all four low bits: a piece of a
 bool isLongNamePart(std::uint32_t attributes) { return (attributes & 0x3F) == attribute::longNamePart; }
 
 bool isSelfOrParent(std::string_view raw) {
-  const std::string_view name = raw.substr(0, 11);
+  const std::string_view name = raw.substr(field::name, field::nameLength);
   return name == ".          " || name == "..         ";
 }
 
@@ -46,7 +58,7 @@ std::string namePart(std::string_view raw) {
 }
 
 std::string storedName(std::string_view raw) {
-  std::string name(raw.substr(0, 11));
+  std::string name(raw.substr(field::name, field::nameLength));
   if (!name.empty() && static_cast<unsigned char>(name[0]) == storedE5) name[0] = static_cast<char>(deletedMark);
   return name;
 }
@@ -59,7 +71,7 @@ void forEachEntry(std::string_view entries, Visit visit) {
     const std::string_view raw = entries.substr(at, entryBytes);
     const auto first = static_cast<unsigned char>(raw[0]);
     if (first == endMark) break;
-    if (first == deletedMark || isLongNamePart(static_cast<unsigned char>(raw[11]))) continue;
+    if (first == deletedMark || isLongNamePart(static_cast<unsigned char>(raw[field::attributes]))) continue;
     visit(raw);
   }
 }
@@ -89,15 +101,15 @@ ImageEntry FatFileSystem::entryFrom(std::string_view raw) const {
   const std::string base = namePart(std::string_view(stored).substr(0, 8));
   const std::string extension = namePart(std::string_view(stored).substr(8, 3));
   if (!base.empty()) entry.name = extension.empty() ? base : base + "." + extension;
-  const std::uint32_t attributes = fields.u8(11);
+  const std::uint32_t attributes = fields.u8(field::attributes);
   entry.directory = (attributes & attribute::directory) != 0;
   entry.hidden = (attributes & attribute::hidden) != 0;
   entry.system = (attributes & attribute::system) != 0;
-  unpackDate(static_cast<std::uint16_t>(fields.u16(24)), entry.info);
-  unpackTime(static_cast<std::uint16_t>(fields.u16(22)), entry.info);
-  entry.info.size = entry.directory ? 0 : fields.u32(28);
-  std::uint32_t cluster = fields.u16(26);
-  if (geometry_.type == FatType::fat32) cluster |= fields.u16(20) << 16;
+  unpackDate(static_cast<std::uint16_t>(fields.u16(field::date)), entry.info);
+  unpackTime(static_cast<std::uint16_t>(fields.u16(field::time)), entry.info);
+  entry.info.size = entry.directory ? 0 : fields.u32(field::size);
+  std::uint32_t cluster = fields.u16(field::clusterLow);
+  if (geometry_.type == FatType::fat32) cluster |= fields.u16(field::clusterHigh) << 16;
   if (entry.directory && geometry_.type == FatType::fat32 && cluster == geometry_.rootCluster) cluster = 0;
   entry.location = cluster;
   return entry;
@@ -129,7 +141,7 @@ std::string FatFileSystem::entriesOf(const ImageEntry& directory) {
 ImageListing FatFileSystem::list(const ImageEntry& directory) {
   ImageListing listing;
   forEachEntry(entriesOf(directory), [&](std::string_view raw) {
-    if ((ImageFields{raw}.u8(11) & attribute::label) || isSelfOrParent(raw)) return;
+    if ((ImageFields{raw}.u8(field::attributes) & attribute::label) || isSelfOrParent(raw)) return;
     ImageEntry entry = entryFrom(raw);
     if (!entry.name.empty()) listing.add(std::move(entry));
   });
@@ -155,7 +167,7 @@ FreeSpace FatFileSystem::freeSpace() {
 std::string FatFileSystem::volumeLabel() {
   std::string label;
   forEachEntry(entriesOf(root()), [&](std::string_view raw) {
-    if (label.empty() && (ImageFields{raw}.u8(11) & attribute::label)) label = controlBytesReplaced(storedName(raw));
+    if (label.empty() && (ImageFields{raw}.u8(field::attributes) & attribute::label)) label = controlBytesReplaced(storedName(raw));
   });
   return label.empty() ? geometry_.bootLabel : label;
 }

@@ -47,6 +47,7 @@ ImageVolume::Mounted& ImageVolume::mounted() {
   }
   if (stamp_ != now) {
     stamp_ = now;
+    ++generation_;
     mounted_.reset();
     try {
       if (std::optional<ImageBytes> bytes = openImageContents(hostPath_))
@@ -84,15 +85,14 @@ std::shared_ptr<const ImageListing> ImageVolume::listingOf(Mounted& volume, cons
 ImageVolume::Resolved ImageVolume::resolve(Mounted& volume, const DirectoryComponents& directory) {
   Resolved resolved;
   resolved.directory = volume.fileSystem->root();
-  resolved.path.push_back(resolved.directory.location);
+  resolved.path.insert(resolved.directory.location);
   resolved.listing = listingOf(volume, resolved.directory);
   for (const std::string& name : directory) {
     const ImageEntry* entry = resolved.listing->find(name);
-    if (!entry || !entry->directory ||
-        std::find(resolved.path.begin(), resolved.path.end(), entry->location) != resolved.path.end())
+    if (!entry || !entry->directory || resolved.path.contains(entry->location))
       throw IoError(errorCode::pathNotFound, name);
     resolved.directory = *entry;
-    resolved.path.push_back(resolved.directory.location);
+    resolved.path.insert(resolved.directory.location);
     resolved.listing = listingOf(volume, resolved.directory);
   }
   return resolved;
@@ -105,13 +105,14 @@ void ImageVolume::checkDirectory(const DirectoryComponents& directory) { resolve
 // or a name that a damaged directory holds twice, would be listed twice
 // with all below it, again at every level: the first is never walked, the
 // others only through the entry that named them first.
-bool ImageVolume::isPlainSubdir(Mounted& volume, const ImageEntry& entry, const Resolved& parent) {
+bool ImageVolume::isPlainSubdir(Mounted& volume, const ImageEntry& entry, const ImageEntry& parent,
+                                const ImageListing& parentListing, const PathLocations& path) {
   if (!entry.directory || entry.hidden || entry.system) return false;
-  if (std::find(parent.path.begin(), parent.path.end(), entry.location) != parent.path.end()) return false;
-  if (parent.listing->find(upperAscii(entry.name)) != &entry) return false;  // the one a path leads to
+  if (path.contains(entry.location)) return false;
+  if (parentListing.find(upperAscii(entry.name)) != &entry) return false;  // the one a path leads to
   const Mounted::Claim& claim =
-      volume.claims.try_emplace(entry.location, Mounted::Claim{parent.directory.location, entry.name}).first->second;
-  return claim.parent == parent.directory.location && claim.name == entry.name;
+      volume.claims.try_emplace(entry.location, Mounted::Claim{parent.location, entry.name}).first->second;
+  return claim.parent == parent.location && claim.name == entry.name;
 }
 
 std::vector<std::string> ImageVolume::names(const DirectoryComponents& directory, std::string_view pattern,
@@ -122,7 +123,9 @@ std::vector<std::string> ImageVolume::names(const DirectoryComponents& directory
   std::vector<std::string> found;
   for (const ImageEntry& entry : resolved.listing->entries) {
     if (!wantedName.matches(entry.name)) continue;
-    const bool wanted = choice == EntryChoice::files ? !entry.directory : isPlainSubdir(volume, entry, resolved);
+    const bool wanted = choice == EntryChoice::files
+                            ? !entry.directory
+                            : isPlainSubdir(volume, entry, resolved.directory, *resolved.listing, resolved.path);
     if (wanted) found.push_back(entry.name);
   }
   return found;
@@ -145,9 +148,11 @@ bool ImageVolume::fileInfo(const DirectoryComponents& directory, std::string_vie
   return true;
 }
 
-// The entries of an image directory carry their dates and sizes already; the
-// walk keeps the path it stands on and resolves it through the listings
-// read, which cost no reading of the image.
+// The entries of an image directory carry their dates and sizes already.
+// The walk keeps the directories it stands in, from the root down, with
+// their listings, so that going one level in or out costs the same at any
+// depth. When the image is read afresh, the path is resolved again by its
+// names.
 class ImageVolume::Walk : public VolumeWalk {
  public:
   Walk(ImageVolume& volume, DirectoryComponents start) : volume_(volume), path_(std::move(start)) {}
@@ -155,11 +160,13 @@ class ImageVolume::Walk : public VolumeWalk {
   std::optional<std::vector<WalkEntry>> read() override {
     try {
       Mounted& mounted = volume_.mounted();
-      const Resolved resolved = volume_.resolve(mounted, path_);
+      resolvePath(mounted);
+      const Level& level = levels_.back();
       std::vector<WalkEntry> entries;
-      entries.reserve(resolved.listing->entries.size());
-      for (const ImageEntry& entry : resolved.listing->entries)
-        entries.push_back(WalkEntry{entry.name, !entry.directory, volume_.isPlainSubdir(mounted, entry, resolved),
+      entries.reserve(level.listing->entries.size());
+      for (const ImageEntry& entry : level.listing->entries)
+        entries.push_back(WalkEntry{entry.name, !entry.directory,
+                                    volume_.isPlainSubdir(mounted, entry, level.directory, *level.listing, onPath_),
                                     entry.info});
       return entries;
     } catch (const IoError&) {
@@ -171,28 +178,77 @@ class ImageVolume::Walk : public VolumeWalk {
   // read any more, the folder is entered and reads as unreadable, as a host
   // folder that fails to open does, and the listing goes on.
   bool enter(const std::string& shortName) override {
-    path_.push_back(shortName);
+    bool taken = false;
     try {
-      volume_.checkDirectory(path_);
+      Mounted& mounted = volume_.mounted();
+      resolvePath(mounted);
+      const ImageEntry* entry = levels_.back().listing->find(shortName);
+      if (!entry || !entry->directory || onPath_.contains(entry->location)) return false;
+      path_.push_back(shortName);
+      taken = true;
+      push(mounted, *entry);
     } catch (const IoError& error) {
-      if (error.code() != errorCode::pathNotFound) return true;
-      path_.pop_back();
-      return false;
+      if (!taken) {
+        if (error.code() == errorCode::pathNotFound) return false;
+        path_.push_back(shortName);
+      }
     }
     return true;
   }
 
   void leave() override {
-    if (!path_.empty()) path_.pop_back();
+    if (path_.empty()) return;
+    path_.pop_back();
+    while (levels_.size() > path_.size() + 1) pop();
   }
 
   std::unique_ptr<FileReader> openRead(const std::string& shortName, const std::string& shownName) override {
-    return volume_.openRead(path_, upperAscii(shortName), shownName);
+    Mounted& mounted = volume_.mountedAsListed();
+    resolvePath(mounted);
+    return volume_.readerOf(mounted, levels_.back().listing->find(upperAscii(shortName)), shownName);
   }
 
  private:
+  struct Level {
+    ImageEntry directory;
+    std::shared_ptr<const ImageListing> listing;
+  };
+
+  // Resolves what of the path is not resolved yet for the image as read
+  // now: nothing, unless the image was read afresh or a folder could not be
+  // read. Throws IoError as resolve does.
+  void resolvePath(Mounted& mounted) {
+    if (resolvedFor_ != volume_.generation_) {
+      levels_.clear();
+      onPath_.clear();
+      push(mounted, mounted.fileSystem->root());
+      resolvedFor_ = volume_.generation_;
+    }
+    while (levels_.size() < path_.size() + 1) {
+      const std::string& name = path_[levels_.size() - 1];
+      const ImageEntry* entry = levels_.back().listing->find(name);
+      if (!entry || !entry->directory || onPath_.contains(entry->location))
+        throw IoError(errorCode::pathNotFound, name);
+      push(mounted, *entry);
+    }
+  }
+
+  void push(Mounted& mounted, const ImageEntry& directory) {
+    std::shared_ptr<const ImageListing> listing = volume_.listingOf(mounted, directory);
+    levels_.push_back(Level{directory, std::move(listing)});
+    onPath_.insert(directory.location);
+  }
+
+  void pop() {
+    onPath_.erase(levels_.back().directory.location);
+    levels_.pop_back();
+  }
+
   ImageVolume& volume_;
-  DirectoryComponents path_;
+  DirectoryComponents path_;  // the names below the root
+  std::vector<Level> levels_;  // the root first; as many as path_ has names and one, when resolved
+  PathLocations onPath_;
+  std::optional<std::uint64_t> resolvedFor_;  // the reading of the image that levels_ belong to
 };
 
 std::unique_ptr<VolumeWalk> ImageVolume::walk(const DirectoryComponents& start) {
@@ -204,7 +260,11 @@ std::unique_ptr<FileReader> ImageVolume::openRead(const DirectoryComponents& dir
                                                   const std::string& shownName) {
   Mounted& volume = mountedAsListed();
   const Resolved resolved = resolve(volume, directory);
-  const ImageEntry* entry = resolved.listing->find(name);
+  return readerOf(volume, resolved.listing->find(name), shownName);
+}
+
+std::unique_ptr<FileReader> ImageVolume::readerOf(Mounted& volume, const ImageEntry* entry,
+                                                  const std::string& shownName) {
   if (!entry || entry->directory) throw IoError(errorCode::fileNotFound, shownName);
   auto runs = std::make_shared<const ImageRuns>(volume.fileSystem->dataOf(*entry));
   auto file = std::make_unique<FileReader::Impl>();

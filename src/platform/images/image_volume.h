@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/images/image_file_system.h"
 #include "platform/io/host_file_stamp.h"
@@ -48,12 +49,14 @@ class ImageVolume : public DriveVolume {
     };
     std::unordered_map<std::uint64_t, Claim> claims;
   };
-  // A directory reached from the root, with the locations of the directories
-  // on the way (the root's first), which no sub-directory may lead back to.
+  // The locations of the directories from the root to one of them, which no
+  // sub-directory may lead back to.
+  using PathLocations = std::unordered_set<std::uint64_t>;
+  // A directory reached from the root, with the directories on the way.
   struct Resolved {
     ImageEntry directory;
     std::shared_ptr<const ImageListing> listing;
-    std::vector<std::uint64_t> path;
+    PathLocations path;
   };
 
   ImageVolume(std::string hostPath, std::optional<int> partition)
@@ -68,12 +71,15 @@ class ImageVolume : public DriveVolume {
   std::shared_ptr<const ImageListing> listingOf(Mounted& volume, const ImageEntry& directory);
   // Throws IoError 76 when a component is no directory or leads back up.
   Resolved resolve(Mounted& volume, const DirectoryComponents& directory);
-  bool isPlainSubdir(Mounted& volume, const ImageEntry& entry, const Resolved& parent);
+  bool isPlainSubdir(Mounted& volume, const ImageEntry& entry, const ImageEntry& parent,
+                     const ImageListing& parentListing, const PathLocations& path);
+  std::unique_ptr<FileReader> readerOf(Mounted& volume, const ImageEntry* entry, const std::string& shownName);
 
   std::string hostPath_;
   std::optional<int> partition_;
   std::optional<HostFileStamp> stamp_;
   std::unique_ptr<Mounted> mounted_;
+  std::uint64_t generation_ = 0;  // counts the readings of the image, so a walk sees a new one
 };
 
 }  // namespace catlabel

@@ -23,7 +23,39 @@ namespace descriptor {
 constexpr unsigned char primary = 1;
 constexpr unsigned char supplementary = 2;
 constexpr unsigned char terminator = 255;
+constexpr std::string_view standardIdentifier = "CD001";
 }  // namespace descriptor
+
+// Where a volume descriptor keeps its fields.
+namespace descriptorField {
+constexpr std::size_t type = 0;
+constexpr std::size_t standardIdentifier = 1;
+constexpr std::size_t volumeIdentifier = 40;
+constexpr std::size_t volumeIdentifierLength = 32;
+constexpr std::size_t volumeSpaceSize = 80;  // in logical blocks
+constexpr std::size_t escapeSequences = 88;  // a supplementary descriptor's character set
+constexpr std::size_t escapeSequencesLength = 3;
+constexpr std::size_t logicalBlockSize = 128;
+constexpr std::size_t rootRecord = 156;
+constexpr std::size_t rootRecordLength = 34;
+}  // namespace descriptorField
+
+// Where a directory record keeps its fields.
+namespace recordField {
+constexpr std::size_t length = 0;
+constexpr std::size_t extent = 2;
+constexpr std::size_t dataLength = 10;
+constexpr std::size_t year = 18;  // since 1900; then month, day, hour, minute and second, a byte each
+constexpr std::size_t month = 19;
+constexpr std::size_t day = 20;
+constexpr std::size_t hour = 21;
+constexpr std::size_t minute = 22;
+constexpr std::size_t second = 23;
+constexpr std::size_t flags = 25;
+constexpr std::size_t nameLength = 32;
+constexpr std::size_t name = 33;
+constexpr std::size_t shortestLength = name + 1;  // a one-byte name
+}  // namespace recordField
 
 namespace flag {
 constexpr std::uint32_t hidden = 0x01;
@@ -46,11 +78,12 @@ bool isSelfOrParent(std::string_view name) { return name.size() == 1 && (name[0]
 // A recording date as it was written, in the recorder's local time; one
 // that holds no real date counts as the earliest a directory entry knows.
 FileInfo recordingDate(const ImageFields& record) {
-  const std::uint32_t month = record.u8(19), day = record.u8(20), hour = record.u8(21), minute = record.u8(22),
-                      second = record.u8(23);
+  const std::uint32_t month = record.u8(recordField::month), day = record.u8(recordField::day),
+                      hour = record.u8(recordField::hour), minute = record.u8(recordField::minute),
+                      second = record.u8(recordField::second);
   const bool valid = month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour < 24 && minute < 60 && second < 60;
   FileInfo info;
-  setDateTime(info, valid ? 1900 + static_cast<int>(record.u8(18)) : 0, static_cast<int>(month), static_cast<int>(day),
+  setDateTime(info, valid ? 1900 + static_cast<int>(record.u8(recordField::year)) : 0, static_cast<int>(month), static_cast<int>(day),
               static_cast<int>(hour), static_cast<int>(minute), static_cast<int>(second));
   return info;
 }
@@ -59,15 +92,17 @@ FileInfo recordingDate(const ImageFields& record) {
 // length byte (the rest of the sector is empty) or a damaged record.
 std::optional<Record> recordAt(std::string_view bytes) {
   const ImageFields fields{bytes};
-  const std::size_t length = fields.u8(0);
-  const std::size_t nameLength = fields.u8(32);
-  if (length < 34 || length > bytes.size() || 33 + nameLength > length || nameLength == 0) return std::nullopt;
+  const std::size_t length = fields.u8(recordField::length);
+  const std::size_t nameLength = fields.u8(recordField::nameLength);
+  if (length < recordField::shortestLength || length > bytes.size() || recordField::name + nameLength > length ||
+      nameLength == 0)
+    return std::nullopt;
   Record record;
   record.recordLength = length;
-  record.extent = fields.u32(2);
-  record.dataLength = fields.u32(10);
-  record.flags = fields.u8(25);
-  record.name = bytes.substr(33, nameLength);
+  record.extent = fields.u32(recordField::extent);
+  record.dataLength = fields.u32(recordField::dataLength);
+  record.flags = fields.u8(recordField::flags);
+  record.name = bytes.substr(recordField::name, nameLength);
   record.date = recordingDate(fields);
   return record;
 }
@@ -107,7 +142,8 @@ std::string utf8FromUcs2(std::string_view bytes) {
 }
 
 bool isJoliet(std::string_view volumeDescriptor) {
-  const std::string_view escape = volumeDescriptor.substr(88, 3);
+  const std::string_view escape =
+      volumeDescriptor.substr(descriptorField::escapeSequences, descriptorField::escapeSequencesLength);
   return escape == "%/@" || escape == "%/C" || escape == "%/E";
 }
 
@@ -119,6 +155,10 @@ std::string labelOf(std::string_view identifier) {
     if (c < 32 || c > 126) c = '_';
   label.resize(11, ' ');
   return label;
+}
+
+std::optional<Record> rootRecordOf(std::string_view volumeDescriptor) {
+  return recordAt(volumeDescriptor.substr(descriptorField::rootRecord, descriptorField::rootRecordLength));
 }
 
 ImageEntry directoryEntry(const Record& record, std::uint32_t blockSize) {
@@ -135,25 +175,28 @@ std::unique_ptr<IsoFileSystem> IsoFileSystem::open(const ImageBytes& image) {
   std::string primary, joliet;
   for (int index = 0; index < maxDescriptors; ++index) {
     std::string volumeDescriptor = image.read((firstDescriptorSector + index) * sectorBytes, sectorBytes);
-    if (volumeDescriptor.size() < sectorBytes || volumeDescriptor.compare(1, 5, "CD001") != 0) break;
-    const auto type = static_cast<unsigned char>(volumeDescriptor[0]);
+    if (volumeDescriptor.size() < sectorBytes ||
+        volumeDescriptor.compare(descriptorField::standardIdentifier, descriptor::standardIdentifier.size(),
+                                 descriptor::standardIdentifier) != 0)
+      break;
+    const auto type = static_cast<unsigned char>(volumeDescriptor[descriptorField::type]);
     if (type == descriptor::terminator) break;
     if (type == descriptor::primary && primary.empty()) primary = std::move(volumeDescriptor);
     else if (type == descriptor::supplementary && joliet.empty() && isJoliet(volumeDescriptor)) joliet = std::move(volumeDescriptor);
   }
   if (primary.empty()) return nullptr;
   const ImageFields fields{primary};
-  std::uint32_t blockSize = fields.u16(128);
+  std::uint32_t blockSize = fields.u16(descriptorField::logicalBlockSize);
   if (blockSize != 512 && blockSize != 1024 && blockSize != 2048) blockSize = 2048;
   // The Joliet tree when its root record can be read, else the primary one.
-  std::optional<Record> root = joliet.empty() ? std::nullopt : recordAt(std::string_view(joliet).substr(156, 34));
+  std::optional<Record> root = joliet.empty() ? std::nullopt : rootRecordOf(joliet);
   const bool useJoliet = root.has_value();
-  if (!root) root = recordAt(std::string_view(primary).substr(156, 34));
+  if (!root) root = rootRecordOf(primary);
   if (!root) return nullptr;
   std::unique_ptr<IsoFileSystem> iso(new IsoFileSystem(image, blockSize, useJoliet));
   iso->root_ = directoryEntry(*root, blockSize);
-  iso->volumeBytes_ = std::uint64_t{fields.u32(80)} * blockSize;
-  iso->label_ = labelOf(fields.text(40, 32));
+  iso->volumeBytes_ = std::uint64_t{fields.u32(descriptorField::volumeSpaceSize)} * blockSize;
+  iso->label_ = labelOf(fields.text(descriptorField::volumeIdentifier, descriptorField::volumeIdentifierLength));
   return iso;
 }
 

@@ -75,8 +75,15 @@ std::vector<std::string> applyComponents(std::vector<std::string> start, const s
 
 std::string directoryText(const std::vector<std::string>& components) {
   if (components.empty()) return "\\";
+  // Reserved first: in a deep walk this text is as long as the whole path.
+  std::size_t length = 0;
+  for (const std::string& component : components) length += 1 + component.size();
   std::string text;
-  for (const std::string& component : components) text += "\\" + component;
+  text.reserve(length);
+  for (const std::string& component : components) {
+    text += '\\';
+    text += component;
+  }
   return text;
 }
 
