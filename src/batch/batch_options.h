@@ -8,6 +8,7 @@
 
 #include "core/batch_run.h"
 #include "core/output_device.h"
+#include "core/sort_order.h"
 #include "platform/command_line.h"
 
 namespace catlabel {
@@ -17,10 +18,10 @@ struct Program;
 struct BatchOptions {
   std::optional<OutputDevice> device;
   std::optional<int> formatNumber;
-  std::optional<int> sortKey;
-  std::optional<int> sortDirection;
+  std::optional<SortKey> sortKey;
+  std::optional<SortDirection> sortDirection;
   std::optional<std::string> fileSpec;  // code page 437, as the Filespec field holds it
-  std::optional<int> listArchives;      // 0 lists the members
+  std::optional<bool> listArchives;
   std::optional<std::string> title;     // code page 437
   bool positionGiven = false;
   bool copiesGiven = false;

@@ -15,8 +15,8 @@ inline constexpr std::string_view dirSpec = "*.*";
 // Both three characters, so that one overwrites the other on the screen.
 inline constexpr std::array<std::string_view, 2> yesNoText = {"Yes", "No "};
 
-// Index 1..9; index 0 is unused.
-inline constexpr std::array<std::string_view, 10> parameterNames = {
+// Index by parameter number; index 0 is unused.
+inline constexpr std::array<std::string_view, parameterCount + 1> parameterNames = {
     "",           "Disk Drive",    "Filespec",         "Sort Files by",  "Sort Direction",
     "Output Device", "Format",     "Border Line Type", "Lines Per List", "Title for List"};
 

@@ -158,7 +158,7 @@ void loadFormatTable(FormatTable& table, CatalogSettings& settings) {
   loadFormatTable(table);
   for (int row = 1; row <= table.formatCount; ++row) {
     settings.linesPerList[row] = table.rows[row].defaultLines;
-    settings.formatHidden[row] = 0;
+    settings.formatHidden[row] = false;
   }
 }
 

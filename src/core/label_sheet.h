@@ -14,14 +14,14 @@ inline constexpr int sheet5196Positions = 9;   // 3 across, 3 down
 inline constexpr int sheet5197Positions = 12;  // 2 across, 6 down
 inline constexpr int maxSheetPositions = sheet5197Positions;
 
-// The values of labelState.
-namespace labelStates {
-inline constexpr int normal = 0;
-inline constexpr int sleeveRequest = 66;
-inline constexpr int sheetTakenOut = 88;  // the user ejected the page or reset the printer
-inline constexpr int sheetFull = 99;      // the print run ejects the sheet at its end
-inline constexpr int cancelled = -777;
-}  // namespace labelStates
+// What the label placer is asked to do next, or what its last dialog came to.
+enum class LabelState {
+  normal,         // choose the position and copies of the next Avery label
+  sleeveRequest,  // set up a disk sleeve
+  sheetTakenOut,  // the user ejected the page or reset the printer
+  sheetFull,      // the print run ejects the sheet at its end
+  cancelled,      // the user cancelled a dialog
+};
 
 // The sheet as CATLABEL.AVY keeps it.
 struct LabelSheet {
@@ -42,9 +42,9 @@ struct LabelPlacerState {
   bool started = false;  // the first call loads the placements and CATLABEL.AVY
   LabelSheet sheet;
   LabelSheet keptSheet;  // what CATLABEL.AVY holds, so that it is written only on a change
-  int labelState = labelStates::normal;
+  LabelState labelState = LabelState::normal;
   int labelCopies = 0;   // copies still to print
-  int sheetPending = 0;  // 1 while the printer holds a sheet with a printed position
+  bool sheetPending = false;  // while the printer holds a sheet with a printed position
   int position = 0;      // the position of this copy
   int copiesTotal = 0;
   int compression = 0;   // of this copy's position command

@@ -18,7 +18,7 @@ namespace catlabel {
 
 namespace {
 
-using namespace labelStates;
+using enum LabelState;
 
 constexpr PrinterLanguage labelPrinterLanguage = PrinterLanguage::pcl;
 
@@ -62,11 +62,11 @@ void sendSheetReset(TextColumns& out) {
 
 void forgetSheet(Program& program) {
   clearSheet(program.labels.sheet);
-  program.labels.sheetPending = 0;
+  program.labels.sheetPending = false;
   keepLabelSheet(program);
 }
 
-// States 88 and 99.
+// A sheet taken out or full.
 void releaseSheet(Program& program, TextColumns* printer) {
   if (program.labels.labelState == sheetFull && printer) sendSheetReset(*printer);
   forgetSheet(program);
@@ -236,7 +236,7 @@ void placeLabel(Program& program, const LabelRequest& request, TextColumns* prin
 bool placeLabelBeforeRun(Program& program) {
   const OutputDevice device = program.settings.outputDevice;
   if (device == OutputDevice::averyLaser) return averyRunPreamble(program);
-  if (isPrinterDevice(device) && program.labels.sheetPending == 1) {
+  if (isPrinterDevice(device) && program.labels.sheetPending) {
     // The sheet is the laser printer's, whatever the device of this run.
     PrinterJob job(program, Step::labelPlacerOutput, labelPrinterLanguage);
     program.labels.labelState = sheetFull;
@@ -263,7 +263,7 @@ void sendLabelPosition(Program& program, TextColumns& out) {
   // Used once the command is out: a printer given up before keeps the position free.
   placer.sheet.usedPositions[static_cast<std::size_t>(placer.position)] = 1;
   keepLabelSheet(program);
-  placer.sheetPending = 1;
+  placer.sheetPending = true;
   placer.position = 0;
   if (lowestFreePosition(placer.sheet) == 0) placer.labelState = sheetFull;
 }

@@ -16,8 +16,9 @@ struct LabelRequest {
   int compression = 0;  // 1: a 5197 label in the small pitch
 };
 
-// By labelState: 88 and 99 release the sheet (99 ejects it: ESC "E" on
-// printer); 66 sets up a sleeve on printer; any other state chooses the
+// By labelState: sheetTakenOut and sheetFull release the sheet (sheetFull
+// ejects it: ESC "E" on printer); sleeveRequest sets up a sleeve on printer;
+// any other state chooses the
 // position and the copies of the next Avery label. The Avery path sends its
 // one reset (for a sheet of another type) as a job of its own, so that the
 // old sheet is out before the map is shown; it needs no printer.

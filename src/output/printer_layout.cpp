@@ -78,14 +78,14 @@ void borderedHead(PrinterLines& lines) {
   const RunValues& run = lines.run;
   lines.borderLine(topLeft, horizontal, topRight);
   lines.count();
-  if (settings.blankLineAtTop == 1) {
+  if (settings.blankLineAtTop) {
     lines.emptyBorderedLine();
     lines.count();
   }
   centerTitleAndVolume(lines, true);
   if (titleUnderlined(settings, run)) separator(lines);
-  if (settings.totalSpaceAtTop == 0) borderedSpaceLine(lines);
-  if (settings.dateTimeAtTop == 1) sidedTextLine(lines, (run.listWidth - 18) / 2, lines.dateTimeText());
+  if (settings.totalSpaceAtTop) borderedSpaceLine(lines);
+  if (settings.dateTimeAtTop) sidedTextLine(lines, (run.listWidth - 18) / 2, lines.dateTimeText());
   separator(lines);
 }
 
@@ -124,13 +124,13 @@ void pageHead(PrinterLines& lines) {
   run.lineCount = topMargin + 1;
   if (!run.titleText.empty()) pageTextLine(lines, run.leftMargin + run.titleTab, run.titleText);
   if (!run.volumeText.empty()) pageTextLine(lines, run.leftMargin + volumeTab(run), run.volumeText);
-  if (settings.totalSpaceAtTop == 0) {
+  if (settings.totalSpaceAtTop) {
     lines.out.tab(run.leftMargin + format.totalTab);
     lines.out.text(PrinterLines::figure(run.totalBytes, pictures::largeListTotal));
     pageTextLine(lines, run.leftMargin + format.bytesFreeTab,
                  PrinterLines::figure(run.freeBytes, pictures::largeListFree));
   }
-  if (settings.dateTimeAtTop == 1) pageTextLine(lines, (run.listWidth - 21) / 2 + run.leftMargin, lines.dateTimeText());
+  if (settings.dateTimeAtTop) pageTextLine(lines, (run.listWidth - 21) / 2 + run.leftMargin, lines.dateTimeText());
 }
 
 void emptyPageLine(PrinterLines& lines) {
@@ -151,19 +151,19 @@ void labelHead(PrinterLines& lines) {
   const CatalogSettings& settings = lines.program.settings;
   const RunValues& run = lines.run;
   TextColumns& out = lines.out;
-  if (settings.blankLineAtTop == 1) {
+  if (settings.blankLineAtTop) {
     out.lineEnd();
     lines.count();
   }
   centerTitleAndVolume(lines, false);
-  if (settings.totalSpaceAtTop == 0) {
+  if (settings.totalSpaceAtTop) {
     out.text(PrinterLines::figure(run.totalBytes, pictures::smallListTotal));
     if (lines.format.bytesFreeTab > 0) out.tab(lines.format.bytesFreeTab);
     out.text(PrinterLines::figure(run.freeBytes, pictures::smallListFree));
     out.lineEnd();
     lines.count();
   }
-  if (settings.dateTimeAtTop == 1) {
+  if (settings.dateTimeAtTop) {
     out.tab((run.listWidth - 18) / 2);
     out.text(lines.dateTimeText());
     out.lineEnd();
@@ -190,18 +190,18 @@ void labelFoot(PrinterLines& lines) {
 // What follows the walk: the files line, between rules or blank lines.
 void borderedAfterWalk(PrinterLines& lines) {
   separator(lines);
-  if (lines.program.settings.dateTimeAtBottom == 0) sidedTextLine(lines, lines.format.filesTab, lines.filesText());
+  if (lines.program.settings.dateTimeAtBottom) sidedTextLine(lines, lines.format.filesTab, lines.filesText());
 }
 
 void pageAfterWalk(PrinterLines& lines) {
   emptyPageLine(lines);
-  if (lines.program.settings.dateTimeAtBottom == 0)
+  if (lines.program.settings.dateTimeAtBottom)
     pageTextLine(lines, lines.run.leftMargin + lines.format.filesTab, lines.filesText());
   emptyPageLine(lines);
 }
 
 void labelAfterWalk(PrinterLines& lines) {
-  if (lines.program.settings.dateTimeAtBottom != 0) return;
+  if (!lines.program.settings.dateTimeAtBottom) return;
   lines.out.tab(lines.format.filesTab);
   lines.out.text(lines.filesText());
   lines.out.lineEnd();
@@ -231,7 +231,7 @@ bool printFrame(Program& program, TextColumns& out) {
   setLineWidth(program, lines.format);
   const FrameParts frame = framePartsOf(lines.family);
   frame.head(lines);
-  if (program.settings.printFileNames == 0) {
+  if (program.settings.printFileNames) {
     if (!walk(lines)) return false;
     frame.afterWalk(lines);
   }

@@ -29,7 +29,7 @@ Emphasis titleEmphasis(const Program& program) {
     case OutputDevice::laserPrinter:
       return {settings.laserTitleOn, settings.laserTitleOff, settings.laserTitleAdjust};
     case OutputDevice::nonLaserPrinter:
-      if (settings.titleCodesLoaded == 1) return {settings.titleOnCodes, settings.titleOffCodes, settings.titleCodeAdjust};
+      if (settings.titleCodesLoaded) return {settings.titleOnCodes, settings.titleOffCodes, settings.titleCodeAdjust};
       return {};
     default:
       return {};

@@ -26,7 +26,7 @@ std::string PrinterListing::pathText(const DirectoryListing& listing) const {
 }
 
 bool PrinterListing::spacedFromTheLast(const DirectoryListing& listing) const {
-  return listing.dirPath != "\\" && lines_.program.settings.directorySpacing == 0;
+  return listing.dirPath != "\\" && lines_.program.settings.directorySpacing;
 }
 
 void PrinterListing::listHeader(const DirectoryListing& listing) {

@@ -38,11 +38,11 @@ void printHead(Program& program, TextColumns& out) {
   out.tab((volumeWidth - static_cast<int>(run.volumeText.size())) / 2);
   out.text(headText(program, run.volumeText));
   out.lineEnd();
-  if (program.settings.totalSpaceAtTop == 0) {
+  if (program.settings.totalSpaceAtTop) {
     out.text(freeSpaceLine(run, pictures::fileTotal, pictures::fileFree));
     out.lineEnd();
   }
-  if (program.settings.dateTimeAtTop == 1) {
+  if (program.settings.dateTimeAtTop) {
     out.lineEnd();
     out.tab(topDateTimeColumn);
     out.text(listingDateTime(program.console).text());
@@ -69,12 +69,12 @@ void startWalk(Program& program) {
 
 // The walk and the foot; false when the user stopped the listing.
 bool printBody(Program& program, TextColumns& out) {
-  if (program.settings.printFileNames == 0) {
+  if (program.settings.printFileNames) {
     startWalk(program);
     ReportFileListing listing(program, out);
     scanDirectory(program, listing, Step::runReportFile);
     if (program.run.quitFlag == quitText) return false;
-    if (program.settings.dateTimeAtBottom == 0) printFileCount(program, out);
+    if (program.settings.dateTimeAtBottom) printFileCount(program, out);
   }
   out.text(program.state.createdByText);
   out.lineEnd();

@@ -50,7 +50,7 @@ TEST_F(FormatTableTest, EveryRowKeepsTheRelationsOfItsKind) {
     EXPECT_EQ(entryColumnCount(format), format.sizeCode % 10);
     EXPECT_EQ(format.reserved, 0);
     EXPECT_EQ(settings.linesPerList[row], format.defaultLines);
-    EXPECT_EQ(settings.formatHidden[row], 0);
+    EXPECT_FALSE(settings.formatHidden[row]);
     const std::optional<LayoutFamily> family = listedFamily(format.code);
     ASSERT_TRUE(family.has_value()) << format.code;
     EXPECT_EQ(layoutFamily(format.code), *family);
