@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "core/format_table.h"
 #include "platform/console.h"
 
 namespace catlabel {
@@ -26,13 +27,14 @@ enum class LabelState {
 // The sheet as CATLABEL.AVY keeps it.
 struct LabelSheet {
   int sheetSize = 0;                                   // 9, 12, or 0 when no sheet is started
-  std::array<int, maxSheetPositions + 1> usedPositions{};  // index 1..12: 1 printed or marked used
+  std::array<bool, maxSheetPositions + 1> usedPositions{};  // index 1..12: printed or marked used
   bool operator==(const LabelSheet&) const = default;
 };
 
-// The sheet a format goes on: 5196 for the 3½-inch sizes (sizeCode below 10),
-// 5197 for the others.
-inline int sheetSizeFor(int sizeCode) { return sizeCode < 10 ? sheet5196Positions : sheet5197Positions; }
+// The sheet a format goes on: 5196 for the 3½-inch sizes, 5197 for the others.
+inline int sheetSizeFor(SizedFor sizedFor) {
+  return sizedFor == SizedFor::disk3Half ? sheet5196Positions : sheet5197Positions;
+}
 // The lowest free position of the sheet; 0 when none is free.
 int lowestFreePosition(const LabelSheet& sheet);
 // Every position free and no sheet started.
@@ -47,7 +49,7 @@ struct LabelPlacerState {
   bool sheetPending = false;  // while the printer holds a sheet with a printed position
   int position = 0;      // the position of this copy
   int copiesTotal = 0;
-  int compression = 0;   // of this copy's position command
+  bool compression = false;  // this copy's position command sets the small pitch
   // The whole screen as it was before the first copy, put back after the last.
   std::optional<SavedRect> savedScreen;
 };

@@ -82,7 +82,7 @@ void cancel(LabelPlacerState& placer) {
 // columns may, if the user says so.
 bool formatFitsLabels(Program& program, const LabelRequest& request) {
   Console& console = program.console;
-  if (program.run.boxed == 1) {
+  if (program.run.boxed) {
     if (program.batch) throw BatchRefusal{std::string(batchListFormatText)};
     console.clearScreen();
     printAt(console, 10, 15, listFormatText1);
@@ -105,9 +105,9 @@ bool formatFitsLabels(Program& program, const LabelRequest& request) {
 // A sheet of another type comes out first, and so does one without a free
 // position left (every position marked as used, or a full sheet whose eject
 // never reached the printer): the reset goes out before the map is shown.
-void startWantedSheet(Program& program, int sizeCode) {
+void startWantedSheet(Program& program, SizedFor sizedFor) {
   LabelSheet& sheet = program.labels.sheet;
-  const int wanted = sheetSizeFor(sizeCode);
+  const int wanted = sheetSizeFor(sizedFor);
   if (sheet.sheetSize != 0 && (sheet.sheetSize != wanted || lowestFreePosition(sheet) == 0)) {
     PrinterJob job(program, Step::labelPlacerOutput, labelPrinterLanguage);
     sendSheetReset(job.out());
@@ -126,7 +126,7 @@ void takeGivenPositionAndCopies(Program& program) {
   const int given = program.batch->labelPosition;
   const int position = given == 0 ? lowestFreePosition(placer.sheet) : given;
   if (position > placer.sheet.sheetSize) throw BatchRefusal{std::to_string(position) + std::string(notValidText)};
-  if (placer.sheet.usedPositions[static_cast<std::size_t>(position)] != 0)
+  if (placer.sheet.usedPositions[static_cast<std::size_t>(position)])
     throw BatchRefusal{std::string(positionWordText) + numberStyle(position) + std::string(usedAlreadyText)};
   placer.position = position;
   placer.labelCopies = placer.copiesTotal = program.batch->labelCopies;
@@ -153,9 +153,9 @@ bool askPositionAndCopies(Program& program) {
 
 // A further copy goes to the lowest free position, of a new sheet when the
 // last copy filled the one before.
-bool takeNextFreePosition(Program& program, int sizeCode) {
+bool takeNextFreePosition(Program& program, SizedFor sizedFor) {
   LabelPlacerState& placer = program.labels;
-  if (placer.sheet.sheetSize == 0) placer.sheet.sheetSize = sheetSizeFor(sizeCode);
+  if (placer.sheet.sheetSize == 0) placer.sheet.sheetSize = sheetSizeFor(sizedFor);
   placer.position = lowestFreePosition(placer.sheet);
   drawSheetMap(program.console, placer.sheet);
   return placer.position != 0;
@@ -169,9 +169,9 @@ void placeAveryLabel(Program& program, const LabelRequest& request) {
   if (placer.labelCopies <= 0) {  // the first copy
     if (!formatFitsLabels(program, request)) return cancel(placer);
     console.clearScreen();
-    startWantedSheet(program, request.sizeCode);
+    startWantedSheet(program, request.sizedFor);
     if (!askPositionAndCopies(program)) return cancel(placer);
-  } else if (!takeNextFreePosition(program, request.sizeCode)) {
+  } else if (!takeNextFreePosition(program, request.sizedFor)) {
     return cancel(placer);
   }
   --placer.labelCopies;
@@ -190,12 +190,12 @@ void restoreSavedScreen(Program& program) {
 LabelRequest requestFor(const Program& program) {
   const int formatNumber = program.settings.formatNumber;
   const FormatSpec& format = currentFormat(program);
-  return {formatNumber, format.sizeCode, format.compressed};
+  return {formatNumber, format.sizedFor, format.compressed};
 }
 
 // Formats 13 and 15 are set in the small pitch on Avery sheets.
-int averyCompression(int formatNumber, const FormatSpec& format) {
-  return formatNumber == 13 || formatNumber == 15 ? 1 : format.compressed;
+bool averyCompression(int formatNumber, const FormatSpec& format) {
+  return formatNumber == 13 || formatNumber == 15 || format.compressed;
 }
 
 bool averyRunPreamble(Program& program) {
@@ -261,7 +261,7 @@ void sendLabelPosition(Program& program, TextColumns& out) {
                                 placer.position, placer.compression));
   out.lineEnd();
   // Used once the command is out: a printer given up before keeps the position free.
-  placer.sheet.usedPositions[static_cast<std::size_t>(placer.position)] = 1;
+  placer.sheet.usedPositions[static_cast<std::size_t>(placer.position)] = true;
   keepLabelSheet(program);
   placer.sheetPending = true;
   placer.position = 0;

@@ -3,6 +3,7 @@
 // how many copies, the position command before each label, the eject of a
 // full sheet, and the set-up and reset of a disk sleeve. Its state is
 // program.labels; the sheet is also kept in CATLABEL.AVY.
+#include "core/format_table.h"
 #include "core/text_columns.h"
 
 namespace catlabel {
@@ -12,8 +13,8 @@ struct Program;
 // What placeLabel is asked for, besides labelState.
 struct LabelRequest {
   int formatNumber = 0;
-  int sizeCode = 0;     // below 10 a 5196 sheet, else 5197
-  int compression = 0;  // 1: a 5197 label in the small pitch
+  SizedFor sizedFor = SizedFor::disk3Half;  // 3½-inch labels go on a 5196 sheet, others on 5197
+  bool compression = false;                 // a 5197 label in the small pitch
 };
 
 // By labelState: sheetTakenOut and sheetFull release the sheet (sheetFull

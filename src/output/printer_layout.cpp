@@ -93,7 +93,7 @@ void borderedHead(PrinterLines& lines) {
 // the other are exactly pageLines lines apart.
 void borderedFoot(PrinterLines& lines) {
   const RunValues& run = lines.run;
-  while (run.lineCount < run.pageLines - run.reserveLine - 2) {
+  while (run.lineCount < run.pageLines - (run.reserveLine ? 1 : 0) - 2) {
     lines.count();
     lines.emptyBorderedLine();
   }
@@ -117,7 +117,7 @@ void pageHead(PrinterLines& lines) {
   const CatalogSettings& settings = lines.program.settings;
   const FormatSpec& format = lines.format;
   run.pageNumber = 0;
-  run.pageFlag = 0;
+  run.pageFlag = PageFlag::normal;
   // The first page's count starts one higher than the top margin's lines.
   const int topMargin = lines.device == OutputDevice::nonLaserPrinter ? 4 : 2;
   for (int line = 0; line < topMargin; ++line) lines.out.lineEnd();
@@ -143,7 +143,7 @@ void pageFoot(PrinterLines& lines) {
   RunValues& run = lines.run;
   pageTextLine(lines, run.leftMargin + lines.format.createdTab, lines.program.state.createdByText);
   const int lastPage = run.pageNumber;
-  run.pageFlag = 1;
+  run.pageFlag = PageFlag::finalFill;
   while (run.pageNumber == lastPage) emptyPageLine(lines);
 }
 
@@ -179,7 +179,7 @@ bool labelPadded(const PrinterLines& lines) {
 
 void labelFoot(PrinterLines& lines) {
   const RunValues& run = lines.run;
-  if (run.reserveLine == 1) lines.count();  // the after-codes' line
+  if (run.reserveLine) lines.count();  // the after-codes' line
   if (!labelPadded(lines) || run.pageLines <= 0) return;
   while (!endsList(run.lineCount, run.pageLines)) {
     lines.out.lineEnd();
@@ -243,7 +243,7 @@ bool printFrame(Program& program, TextColumns& out) {
 
 void printPrinterListing(Program& program) {
   RunValues& run = program.run;
-  run.reserveLine = program.settings.outputDevice == OutputDevice::nonLaserPrinter && run.compressed != 0 ? 1 : 0;
+  run.reserveLine = program.settings.outputDevice == OutputDevice::nonLaserPrinter && run.compressed;
   PrinterJob job(program, Step::runListing);
   TextColumns& out = job.out();
   if (startDevice(program, out)) {

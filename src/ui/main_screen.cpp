@@ -103,21 +103,23 @@ void showVersionLine(Program& program) {
   console.printText(std::string(programNotice) + " Version " + program.state.versionText);
 }
 
-std::string sizeText(int sizeCode) {
-  if (sizeCode < 10) return "3\xAB\" Disk";
-  if (sizeCode < 20) return "5\xAC\" Disk";
-  if (sizeCode > 20) return " 8\xAB x 11";
+std::string sizeText(SizedFor sizedFor) {
+  switch (sizedFor) {
+    case SizedFor::disk3Half: return "3\xAB\" Disk";
+    case SizedFor::disk5Quarter: return "5\xAC\" Disk";
+    case SizedFor::page: return " 8\xAB x 11";
+  }
   return std::string(8, ' ');
 }
 
-std::string_view kindText(int kind) {
+std::string_view kindText(FormatKind kind) {
   switch (kind) {
-    case 1: return "List";
-    case 2: return "Label";
-    case 7: return "Label - AVERY";
-    case 8: return "Page";
-    default: return "";
+    case FormatKind::list: return "List";
+    case FormatKind::label: return "Label";
+    case FormatKind::averyLabel: return "Label - AVERY";
+    case FormatKind::page: return "Page";
   }
+  return "";
 }
 
 }  // namespace
@@ -203,14 +205,14 @@ void showFormatInfo(Program& program) {
   const FormatSpec& format = currentFormat(program);
   console.setColour(white, blue);
   console.locate(24, 6);
-  console.printText(sizeText(format.sizeCode));
+  console.printText(sizeText(format.sizedFor));
   console.locate(24, 20);
-  console.printNumber(format.sizeCode % 10);
+  console.printNumber(format.columnsAcross);
   console.locate(24, 28);
-  if (format.infoKind >= 0 && format.infoKind < static_cast<int>(infoKindTexts.size()))
-    console.printText(infoKindTexts[format.infoKind]);
+  const auto info = static_cast<std::size_t>(format.infoKind);
+  if (info < infoKindTexts.size()) console.printText(infoKindTexts[info]);
   console.locate(24, 49);
-  console.printText(format.compressed == 1 ? "Compressed" : std::string(10, ' '));
+  console.printText(format.compressed ? "Compressed" : std::string(10, ' '));
   writeAt(console, 24, 62, std::string(14, ' '), Console::keepAttribute);
   console.locate(24, 62);
   console.printText(kindText(format.kind));
