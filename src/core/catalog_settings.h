@@ -21,6 +21,9 @@ struct NonLaserCodes {
   std::array<std::string, 4> codeListText;    // derived: " 27, 48"
 };
 
+// The order of a file date's parts.
+enum class DateOrder { monthDayYear, dayMonthYear, yearMonthDay };
+
 // Eight laser commands per format row; row 0 holds nothing.
 using LaserCommandSet = std::array<std::array<std::string, laserCommandCount>, maxFormatRows>;
 
@@ -63,7 +66,7 @@ struct CatalogSettings {
   std::string driveSpec;
 
   // Derived from dateFormat.
-  int dateOrder = 0;
+  DateOrder dateOrder = DateOrder::monthDayYear;
   std::string dateSeparator = "/";
 
   LaserCommandSet laserCommands{};

@@ -169,9 +169,14 @@ void repairFields(CatalogSettings& settings, int formatCount) {
 }
 
 bool optionIsYes(const CatalogSettings& settings, std::string_view name) {
-  const SettingsField& field = settingsField(name);
-  const auto* member = std::get_if<bool S::*>(&field.member);
+  const auto* member = std::get_if<bool S::*>(&settingsField(name).member);
   return member && settings.**member;
+}
+
+void flipOption(CatalogSettings& settings, std::string_view name) {
+  const auto* member = std::get_if<bool S::*>(&settingsField(name).member);
+  if (!member) throw std::logic_error("no Yes/No option " + std::string(name));
+  settings.**member = !(settings.**member);
 }
 
 }  // namespace catlabel

@@ -74,5 +74,7 @@ inline bool formatHiddenFromNumber(long number) { return number != 0; }
 
 // Whether a Yes/No option stands at Yes.
 bool optionIsYes(const CatalogSettings& settings, std::string_view name);
+// Yes becomes No and No Yes.
+void flipOption(CatalogSettings& settings, std::string_view name);
 
 }  // namespace catlabel

@@ -56,7 +56,7 @@ TEST(ConfigurationMenu, TheDateFormatStepsRoundAllNine) {
     const int format = step % 9;
     EXPECT_EQ(f.settings.dateFormat, format);
     EXPECT_EQ(f.settings.dateSeparator, std::string(1, shown[format][2]));
-    EXPECT_EQ(f.settings.dateOrder, format % 3);
+    EXPECT_EQ(f.settings.dateOrder, static_cast<DateOrder>(format % 3));
     EXPECT_EQ(f.row(9, 48, 55), shown[format]);
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/settings_fixture.h"
 #include "core/settings_save.h"
 #include "errors/error_handler.h"
@@ -108,7 +110,7 @@ TEST_F(SettingsLoadTest, OutOfRangeOptionsAreRepaired) {
   EXPECT_FALSE(settings.directorySpacing);
   EXPECT_FALSE(settings.listArchives);
   EXPECT_EQ(settings.dateFormat, 4);
-  EXPECT_EQ(settings.dateOrder, 1);
+  EXPECT_EQ(settings.dateOrder, DateOrder::dayMonthYear);
   EXPECT_EQ(settings.dateSeparator, "-");
   EXPECT_EQ(settings.reserved6, 3);
   EXPECT_EQ(settings.reserved14, 77);
@@ -120,6 +122,34 @@ TEST_F(SettingsLoadTest, OutOfRangeOptionsAreRepaired) {
   EXPECT_FALSE(settings.titleUnderline);
   EXPECT_FALSE(settings.blankLineAtTop);
   EXPECT_TRUE(settings.printFileNames);
+}
+
+// Which number stands for Yes differs from option to option; the program
+// sees only Yes or No, and a save writes the option's own number back.
+TEST_F(SettingsLoadTest, EachYesNoOptionReadsItsOwnNumberForYes) {
+  using S = CatalogSettings;
+  const struct {
+    bool S::*option;
+    bool yesAtZero;
+  } cases[] = {{&S::directorySpacing, true}, {&S::listArchives, true},    {&S::commandBeepOff, false},
+               {&S::hideFormatInfo, false},  {&S::arrowMarker, false},    {&S::totalSpaceAtTop, true},
+               {&S::dateTimeAtBottom, true}, {&S::dateTimeAtTop, false},  {&S::titleUnderline, false},
+               {&S::blankLineAtTop, false},  {&S::printFileNames, true}};
+  // Items: 1 spacing 2 archives 3 date 4 beep 5 info 6 7 8 arrow 9 10 total
+  // 11 dateBottom 12 dateTop 13 gap 14 15 port 16 underline 17 blank 18 names 19.
+  const std::string zeros = " 0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 ";
+  const std::string ones = " 1  1  0  1  1  0  0  1  0  1  1  1  0  0  0  1  1  1  0 ";
+  for (const std::string& line : {zeros, ones}) {
+    SettingsFixture fresh;
+    fresh.write("CATLABEL.PRM", settingsFileWith(fresh.program, {{45, line}}));
+    loadSettings(fresh.program);
+    for (const auto& c : cases) EXPECT_EQ(fresh.program.settings.*c.option, c.yesAtZero == (line == zeros)) << line;
+    std::string written = settingsFileLines(fresh.program)[45];
+    written.erase(std::remove(written.begin(), written.end(), ' '), written.end());
+    std::string read = line;
+    read.erase(std::remove(read.begin(), read.end(), ' '), read.end());
+    EXPECT_EQ(written, read);
+  }
 }
 
 // Start-up opens the channel on the saved port, afresh: width 80, column 0,

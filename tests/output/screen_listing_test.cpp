@@ -45,7 +45,7 @@ class ScreenTest : public ::testing::Test, public CatalogFixture {
 };
 
 TEST_F(ScreenTest, HeaderAndEntriesInTheBox) {
-  program.settings.dateOrder = 1;
+  program.settings.dateOrder = DateOrder::dayMonthYear;
   program.settings.dateSeparator = ".";
   tree.file("\\", "README.TXT", 1234);
   tree.directory("\\GAMES");
