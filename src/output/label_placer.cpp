@@ -161,7 +161,7 @@ bool takeNextFreePosition(Program& program, SizedFor sizedFor) {
   return placer.position != 0;
 }
 
-// Any state but 88, 99 and 66.
+// Every other state: a position and the copies on an Avery sheet.
 void placeAveryLabel(Program& program, const LabelRequest& request) {
   LabelPlacerState& placer = program.labels;
   Console& console = program.console;

@@ -144,6 +144,17 @@ TEST(CommandLoop, SelectionRulesOnScreenAndDisk) {
   }
 }
 
+// The values after a configuration screen come from the settings it left:
+// the format chosen in the menu, its border text and its lines per list.
+TEST(CommandLoop, TheFormatChosenInTheFormatMenuIsShownWithItsBorderAndLines) {
+  LoopRun f;
+  f.turn(keys::extended(scanCode::f7), "", {keys::down, keys::escape});
+  EXPECT_EQ(f.settings.formatNumber, 9);
+  EXPECT_EQ(f.row(10, 28, 44), "5\u00BC Norm Label    ");
+  EXPECT_EQ(f.row(11, 28, 44), "Not with \u2191 Fmt   ");
+  EXPECT_EQ(f.row(12, 28, 31), "7   ");
+}
+
 TEST(CommandLoop, DownFromTheDriveOpensTheFileSpecAndDownEndsIt) {
   LoopRun f;
   f.console.script({keys::down, keys::escape});
