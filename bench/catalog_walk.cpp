@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   TextColumns columns(buffer);
   program.run.modeText = "FILE";
   program.run.driveText = "A:";
-  program.settings.listArchives = 0;
+  program.settings.listArchives = true;
   ReportFileListing listing(program, columns);
   scanDirectory(program, listing, Step::runReportFile);
   buffer.flush();

@@ -66,11 +66,11 @@ class Reader {
     if (name == "--device") return device(value);
     if (name == "--format") return number(name, value, 1, lastFormat, options.formatNumber);
     if (name == "--sort") return sort(value);
-    if (name == "--descending") return set(options.sortDirection, 1);
-    if (name == "--ascending") return set(options.sortDirection, 0);
+    if (name == "--descending") return set(options.sortDirection, SortDirection::descending);
+    if (name == "--ascending") return set(options.sortDirection, SortDirection::ascending);
     if (name == "--filespec") return fileSpec(value);
-    if (name == "--archives") return set(options.listArchives, 0);
-    if (name == "--no-archives") return set(options.listArchives, 1);
+    if (name == "--archives") return set(options.listArchives, true);
+    if (name == "--no-archives") return set(options.listArchives, false);
     if (name == "--title") return title(value);
     if (name == "--output") return output(value);
     if (name == "--position") return position(value);
@@ -88,7 +88,8 @@ class Reader {
     return false;
   }
 
-  bool set(std::optional<int>& field, int value) {
+  template <typename Value>
+  bool set(std::optional<Value>& field, Value value) {
     field = value;
     return true;
   }
@@ -103,7 +104,7 @@ class Reader {
   bool sort(const std::string& value) {
     const std::optional<int> key = namedValue(sortNames, value);
     if (!key) return fail("--sort needs name, ext, size, date or none: '" + value + "'");
-    return set(options.sortKey, *key);
+    return set(options.sortKey, static_cast<SortKey>(*key));
   }
 
   bool number(const std::string& name, const std::string& value, int low, int high, std::optional<int>& field) {

@@ -9,6 +9,8 @@
 #include "batch/batch_run.h"
 #include "batch/run_option.h"
 #include "core/output_device.h"
+#include "app/command_line.h"
+#include "core/sort_order.h"
 
 namespace catlabel {
 
@@ -17,10 +19,10 @@ struct Program;
 struct BatchOptions {
   std::optional<OutputDevice> device;
   std::optional<int> formatNumber;
-  std::optional<int> sortKey;
-  std::optional<int> sortDirection;
+  std::optional<SortKey> sortKey;
+  std::optional<SortDirection> sortDirection;
   std::optional<std::string> fileSpec;  // code page 437, as the Filespec field holds it
-  std::optional<int> listArchives;      // 0 lists the members
+  std::optional<bool> listArchives;
   std::optional<std::string> title;     // code page 437
   bool positionGiven = false;
   bool copiesGiven = false;

@@ -45,7 +45,7 @@ std::optional<LabelChoice> BatchRunQuestions::labelPositionAndCopies(Program& pr
   const LabelSheet& sheet = program.labels.sheet;
   const int position = run_.labelPosition == 0 ? lowestFreePosition(sheet) : run_.labelPosition;
   if (position > sheet.sheetSize) throw BatchRefusal{std::to_string(position) + std::string(notValidText)};
-  if (sheet.usedPositions[static_cast<std::size_t>(position)] != 0)
+  if (sheet.usedPositions[static_cast<std::size_t>(position)])
     throw BatchRefusal{std::string(positionWordText) + numberStyle(position) + std::string(usedAlreadyText)};
   return LabelChoice{position, run_.labelCopies};
 }

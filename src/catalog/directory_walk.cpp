@@ -9,8 +9,6 @@ namespace catlabel {
 
 namespace {
 
-constexpr int memberTableStep = 100;
-
 bool runStopped(const Program& program) { return program.run.stop == RunStop::stopped; }
 
 std::string effectiveFileSpec(const CatalogSettings& settings, const ProgramState& state) {
@@ -20,8 +18,7 @@ std::string effectiveFileSpec(const CatalogSettings& settings, const ProgramStat
 // The files in listing order, and the directory's byte total.
 std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, std::vector<WalkFile> files,
                                   std::uint64_t& dirBytes) {
-  const bool sorted = settings.sortKey >= static_cast<int>(SortKey::name) &&
-                      settings.sortKey < static_cast<int>(SortKey::noSort);
+  const bool sorted = settings.sortKey >= SortKey::name && settings.sortKey < SortKey::noSort;
   std::vector<std::string> keys;
   if (sorted) keys.reserve(files.size());
   for (std::size_t position = 0; position < files.size(); ++position) {
@@ -42,12 +39,9 @@ std::string listedMemberName(const std::string& stored) {
   return controlBytesReplaced(stored.substr(0, entryNameLength));
 }
 
-void addMembers(Program& program, CatalogDisk& disk, const std::string& archive, DirectoryListing& listing) {
+void addMembers(CatalogDisk& disk, const std::string& archive, DirectoryListing& listing) {
   disk.readArchiveMembers(archive, [&](const std::string& name, const FileInfo& info) {
     const int row = static_cast<int>(listing.memberTable.size());
-    // The table grows as members arrive; its capacity stays raised for the
-    // rest of the program run.
-    while (row > program.state.maxArchiveMembers) program.state.maxArchiveMembers += memberTableStep;
     listing.memberTable.push_back(info);
     listing.entries.push_back(FileEntry{listedMemberName(name), row, info});
   });
@@ -91,16 +85,16 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   listing.unreadable = !pass.readable;
   program.run.totalFiles += static_cast<int>(pass.files.size());
   const std::vector<WalkFile> files = sortedFiles(program.settings, std::move(pass.files), listing.dirBytes);
-  const bool withMembers = program.settings.listArchives == 0;
+  const bool withMembers = program.settings.listArchives;
   listing.entries.reserve(files.size());
   if (withMembers) listing.memberTable.emplace_back();
   for (const WalkFile& file : files) {
     const std::string name(trimTrailingBlanks(file.nameField));
     listing.entries.push_back(FileEntry{name, 0, file.info});
-    if (withMembers) addMembers(program, disk, name, listing);
+    if (withMembers) addMembers(disk, name, listing);
   }
   listing.subdirs = std::move(pass.subdirs);
-  sortStrings(listing.subdirs, listing.subdirs.size(), 0);
+  sortStrings(listing.subdirs, listing.subdirs.size(), SortDirection::ascending);
   return listing;
 }
 

@@ -94,11 +94,11 @@ std::string partText(Append append, Arguments&&... arguments) {
 
 }  // namespace
 
-void sortStrings(std::vector<std::string>& texts, std::size_t count, int direction) {
+void sortStrings(std::vector<std::string>& texts, std::size_t count, SortDirection direction) {
   count = std::min(count, texts.size());
   if (count == 0) return;
   // std::string compares as unsigned characters, as the order needs.
-  if (direction == 0)
+  if (direction == SortDirection::ascending)
     std::sort(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(count));
   else
     std::sort(texts.begin(), texts.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>());
@@ -114,10 +114,10 @@ std::string datePart(const FileInfo& info) { return partText(appendDatePart, inf
 
 std::string sizePart(std::uint32_t size) { return partText(appendSizePart, size); }
 
-std::string sortKeyText(int sortKey, std::size_t position, std::string_view nameField, const FileInfo& info) {
+std::string sortKeyText(SortKey sortKey, std::size_t position, std::string_view nameField, const FileInfo& info) {
   std::string key;
   key.reserve(40);
-  switch (static_cast<SortKey>(sortKey)) {
+  switch (sortKey) {
     case SortKey::name:
       appendNamePart(key, nameField);
       break;
@@ -141,11 +141,11 @@ std::string sortKeyText(int sortKey, std::size_t position, std::string_view name
 
 // The keys hold their positions, so no two are equal and sorting the
 // positions by their keys is sorting the keys.
-std::vector<std::size_t> positionsInKeyOrder(const std::vector<std::string>& keys, int direction) {
+std::vector<std::size_t> positionsInKeyOrder(const std::vector<std::string>& keys, SortDirection direction) {
   std::vector<std::size_t> positions(keys.size());
   std::iota(positions.begin(), positions.end(), 0);
   const auto before = [&](std::size_t a, std::size_t b) {
-    return direction == 0 ? keys[a] < keys[b] : keys[b] < keys[a];
+    return direction == SortDirection::ascending ? keys[a] < keys[b] : keys[b] < keys[a];
   };
   std::sort(positions.begin(), positions.end(), before);
   return positions;

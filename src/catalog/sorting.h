@@ -7,16 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/sort_order.h"
 #include "platform/volume/file_info.h"
 
 namespace catlabel {
 
-// The values of the "Sort Files by" parameter.
-enum class SortKey { name = 1, extension = 2, date = 3, size = 4, noSort = 5 };
-
-// Sorts the first count texts in place by unsigned byte comparison;
-// direction 0 ascending, any other value descending.
-void sortStrings(std::vector<std::string>& texts, std::size_t count, int direction);
+// Sorts the first count texts in place by unsigned byte comparison.
+void sortStrings(std::vector<std::string>& texts, std::size_t count, SortDirection direction);
 
 // Key parts for a 12-character name field (shorter names are padded).
 std::string namePart(std::string_view nameField);           // 11: name, then extension
@@ -26,9 +23,9 @@ std::string datePart(const FileInfo& info);                  // 14: YYYYMMDDhhmm
 std::string sizePart(std::uint32_t size);                    // 10, right-aligned digits
 
 // The whole key of the file at a position; empty for "No Sort".
-std::string sortKeyText(int sortKey, std::size_t position, std::string_view nameField, const FileInfo& info);
+std::string sortKeyText(SortKey sortKey, std::size_t position, std::string_view nameField, const FileInfo& info);
 
 // The positions 0, 1, 2... whose keys these are, in the order of their keys.
-std::vector<std::size_t> positionsInKeyOrder(const std::vector<std::string>& keys, int direction);
+std::vector<std::size_t> positionsInKeyOrder(const std::vector<std::string>& keys, SortDirection direction);
 
 }  // namespace catlabel

@@ -122,8 +122,7 @@ class ConfigurationMenu {
   }
 
   void toggle(const MenuItem& item) {
-    const SettingsField& field = settingsField(item.field);
-    setFieldNumber(program_.settings, field, fieldNumber(program_.settings, field) ^ 1);
+    flipOption(program_.settings, item.field);
     drawItems();
   }
 

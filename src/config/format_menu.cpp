@@ -48,7 +48,7 @@ class FormatMenu {
   void handle(const Key& key) {
     CatalogSettings& settings = program_.settings;
     if (key == "M") {
-      settings.arrowMarker ^= 1;
+      settings.arrowMarker = !settings.arrowMarker;
     } else if (key == " ") {
       if (toggleFormatOffered(settings, cursorRow_, count_))
         cursorRow_ = cursorRow_ >= count_ ? 1 : cursorRow_ + 1;
@@ -79,7 +79,7 @@ class FormatMenu {
   }
 
   void drawItem(int row, bool highlighted) {
-    const bool arrow = highlighted && program_.settings.arrowMarker == 1;
+    const bool arrow = highlighted && program_.settings.arrowMarker;
     writeAt(console_, rowOnScreen(row), arrowColumn(row), std::string(1, arrow ? arrowGlyph : ' '), onRed(white));
     std::string item = " " + mark(row) + " " + name(row).substr(0, nameWidth);
     item.resize(nameWidth + 3, ' ');
@@ -115,13 +115,13 @@ int formatMenuMove(const Key& key, int row, int formatCount) {
 }
 
 bool toggleFormatOffered(CatalogSettings& settings, int row, int formatCount) {
-  int& hidden = settings.formatHidden[static_cast<std::size_t>(row)];
+  bool& hidden = settings.formatHidden[static_cast<std::size_t>(row)];
   if (!formatOffered(settings, row)) {
-    hidden = 0;
+    hidden = false;
     return true;
   }
   if (hiddenFormatCount(settings, formatCount) >= formatCount - 1) return false;
-  hidden = 1;
+  hidden = true;
   return true;
 }
 

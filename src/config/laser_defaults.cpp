@@ -32,7 +32,7 @@ LaserCommandRow defaultLaserCommands(const FormatSpec& format) {
   LaserCommandRow commands;
   for (std::size_t index = 0; index < commands.size(); ++index) {
     const DefaultCommand& command = defaultCommands[index];
-    std::string_view text = format.compressed == 1 ? command.compressed : command.normal;
+    std::string_view text = format.compressed ? command.compressed : command.normal;
     if (page && !command.page.empty()) text = command.page;
     commands[index] = "\x1B" + std::string(text);
   }

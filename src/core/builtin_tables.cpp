@@ -34,11 +34,7 @@ void fillBuiltinTables(ProgramState& state) {
   state.createdByText = createdByText;
   state.yesNoText = {std::string(yesNoText[0]), std::string(yesNoText[1])};
   state.dirSpec = dirSpec;
-  state.parameterCount = 0;
-  for (std::size_t i = 1; i < parameterNames.size(); ++i) {
-    state.parameterNames[i] = parameterNames[i];
-    state.parameterCount = static_cast<int>(i);
-  }
+  for (std::size_t i = 1; i < parameterNames.size(); ++i) state.parameterNames[i] = parameterNames[i];
   for (std::size_t i = 1; i < commandMenu.size(); ++i) state.commandMenu[i] = commandMenu[i];
   for (std::size_t i = 0; i < keyMarks.size(); ++i)
     state.keyMarks[i] = KeyMark{std::string(1, keyMarks[i].letter), keyMarks[i].rowOffset, keyMarks[i].columnOffset};

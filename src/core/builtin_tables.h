@@ -16,8 +16,8 @@ inline constexpr std::string_view dirSpec = "*.*";
 // Both three characters, so that one overwrites the other on the screen.
 inline constexpr std::array<std::string_view, 2> yesNoText = {"Yes", "No "};
 
-// Index 1..9; index 0 is unused.
-inline constexpr std::array<std::string_view, 10> parameterNames = {
+// Index by parameter number; index 0 is unused.
+inline constexpr std::array<std::string_view, parameterCount + 1> parameterNames = {
     "",           "Disk Drive",    "Filespec",         "Sort Files by",  "Sort Direction",
     "Output Device", "Format",     "Border Line Type", "Lines Per List", "Title for List"};
 
@@ -88,23 +88,25 @@ inline constexpr std::array<std::string_view, 6> borderTypeNames = {
     "", "IBM    \xC7\xC4\xC4\xC4\xB6", "IBM    \xC3\xC4\xC4\xC4\xB4", "ASCII  |---|", "NONE        ",
     "IBM    \xCC\xCD\xCD\xCD\xB9"};
 
-// Date formats, index 0..8: the text shown, the order of the parts
-// (0 month-day-year, 1 day-month-year, 2 year-month-day) and the separator.
+// Date formats, index 0..8: the text shown, the order of the parts and the
+// separator.
 struct DateFormatRow {
   std::string_view shown;
-  int dateOrder;
+  DateOrder dateOrder;
   std::string_view dateSeparator;
 };
 inline constexpr int dateFormatCount = 9;
-inline constexpr std::array<DateFormatRow, dateFormatCount> dateFormats = {{{"MM/DD/YY", 0, "/"},
-                                                                           {"DD/MM/YY", 1, "/"},
-                                                                           {"YY/MM/DD", 2, "/"},
-                                                                           {"MM-DD-YY", 0, "-"},
-                                                                           {"DD-MM-YY", 1, "-"},
-                                                                           {"YY-MM-DD", 2, "-"},
-                                                                           {"MM.DD.YY", 0, "."},
-                                                                           {"DD.MM.YY", 1, "."},
-                                                                           {"YY.MM.DD", 2, "."}}};
+inline constexpr std::array<DateFormatRow, dateFormatCount> dateFormats = {{
+    {"MM/DD/YY", DateOrder::monthDayYear, "/"},
+    {"DD/MM/YY", DateOrder::dayMonthYear, "/"},
+    {"YY/MM/DD", DateOrder::yearMonthDay, "/"},
+    {"MM-DD-YY", DateOrder::monthDayYear, "-"},
+    {"DD-MM-YY", DateOrder::dayMonthYear, "-"},
+    {"YY-MM-DD", DateOrder::yearMonthDay, "-"},
+    {"MM.DD.YY", DateOrder::monthDayYear, "."},
+    {"DD.MM.YY", DateOrder::dayMonthYear, "."},
+    {"YY.MM.DD", DateOrder::yearMonthDay, "."},
+}};
 
 // The non-laser code lists: their screen names and default codes, index 0..3.
 inline constexpr std::array<std::string_view, 4> codeListNames = {"Compressed ON", "8 Lines per Inch",

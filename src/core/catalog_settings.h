@@ -1,11 +1,13 @@
 #pragma once
 // Everything the user chooses, kept between runs in CATLABEL.PRM and friends.
-// The Yes/No options are not uniform: for some 0 means Yes, for others 1.
+// A Yes/No option is true for Yes; which number stands for Yes in the file
+// differs from option to option, and only the settings field table knows it.
 #include <array>
 #include <string>
 #include <vector>
 
 #include "core/output_device.h"
+#include "core/sort_order.h"
 
 namespace catlabel {
 
@@ -19,6 +21,9 @@ struct NonLaserCodes {
   std::array<std::string, 4> codeListText;    // derived: " 27, 48"
 };
 
+// The order of a file date's parts.
+enum class DateOrder { monthDayYear, dayMonthYear, yearMonthDay };
+
 // Eight laser commands per format row; row 0 holds nothing.
 using LaserCommandSet = std::array<std::array<std::string, laserCommandCount>, maxFormatRows>;
 
@@ -29,8 +34,8 @@ struct CatalogSettings {
   CatalogSettings();
 
   std::string fileSpec;
-  int sortKey = 0;        // 1 Name, 2 .Ext, 3 Date, 4 Size, 5 No Sort
-  int sortDirection = 0;  // 0 Ascending, 1 Descending
+  SortKey sortKey = SortKey::name;
+  SortDirection sortDirection = SortDirection::ascending;
   OutputDevice outputDevice = OutputDevice::nonLaserPrinter;
   int formatNumber = 0;
   int borderStyle = 0;
@@ -38,30 +43,30 @@ struct CatalogSettings {
 
   NonLaserCodes codes;
   std::array<int, maxFormatRows> linesPerList{};  // index by format row
-  std::array<int, maxFormatRows> formatHidden{};
+  std::array<bool, maxFormatRows> formatHidden{};  // not offered when the Format parameter is stepped
 
-  int directorySpacing = 0;  // A: 0 = Yes
-  int listArchives = 0;      // Z: 0 = Yes
-  int dateFormat = 0;        // 0..8
-  int commandBeepOff = 0;
-  int hideFormatInfo = 0;
+  bool directorySpacing = false;  // command A
+  bool listArchives = false;      // command Z: the members of archives are listed
+  int dateFormat = 0;             // 0..8
+  bool commandBeepOff = false;
+  bool hideFormatInfo = false;
   int reserved6 = 0;
   int reserved7 = 0;
-  int arrowMarker = 0;
+  bool arrowMarker = false;  // the current parameter is marked with an arrow, not a blank
   int reserved9 = 0;
-  int totalSpaceAtTop = 0;   // 0 = Yes
-  int dateTimeAtBottom = 0;  // 0 = Yes
-  int dateTimeAtTop = 0;     // 1 = Yes
+  bool totalSpaceAtTop = false;
+  bool dateTimeAtBottom = false;
+  bool dateTimeAtTop = false;
   int labelGapSkipLines = 0;
   long reserved14 = 0;
-  int printerPort = 0;       // 0 LPT1, 1 LPT2, 2 LPT3
-  int titleUnderline = 0;    // 1 = Yes
-  int blankLineAtTop = 0;    // 1 = Yes
-  int printFileNames = 0;    // 0 = Yes
+  int printerPort = 0;  // 0 LPT1, 1 LPT2, 2 LPT3
+  bool titleUnderline = false;
+  bool blankLineAtTop = false;
+  bool printFileNames = false;
   std::string driveSpec;
 
   // Derived from dateFormat.
-  int dateOrder = 0;
+  DateOrder dateOrder = DateOrder::monthDayYear;
   std::string dateSeparator = "/";
 
   LaserCommandSet laserCommands{};
@@ -73,7 +78,7 @@ struct CatalogSettings {
   std::string titleOnCodes;
   std::string titleOffCodes;
   int titleCodeAdjust = 0;
-  int titleCodesLoaded = 0;
+  bool titleCodesLoaded = false;  // once CATLABEL.C1's first sequence was read whole
 };
 
 }  // namespace catlabel

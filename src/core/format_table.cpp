@@ -112,14 +112,15 @@ FormatSpec toFormatSpec(const FormatRow& row) {
   spec.defaultLines = n[0];
   spec.leftMargin = n[1];
   spec.listWidth = n[2];
-  spec.sizeCode = n[3];
+  spec.sizedFor = static_cast<SizedFor>(n[3] / 10);
+  spec.columnsAcross = n[3] % 10;
   spec.totalTab = n[4];
   spec.filesTab = n[5];
-  spec.infoKind = n[6];
-  spec.boxed = n[7];
-  spec.wide = n[8];
-  spec.compressed = n[9];
-  spec.kind = n[10];
+  spec.infoKind = static_cast<InfoKind>(n[6]);
+  spec.boxed = n[7] != 0;
+  spec.wide = n[8] != 0;
+  spec.compressed = n[9] != 0;
+  spec.kind = static_cast<FormatKind>(n[10]);
   spec.createdTab = n[11];
   spec.bytesFreeTab = n[12];
   spec.dirTotalTab = n[13];
@@ -158,7 +159,7 @@ void loadFormatTable(FormatTable& table, CatalogSettings& settings) {
   loadFormatTable(table);
   for (int row = 1; row <= table.formatCount; ++row) {
     settings.linesPerList[row] = table.rows[row].defaultLines;
-    settings.formatHidden[row] = 0;
+    settings.formatHidden[row] = false;
   }
 }
 

@@ -9,19 +9,30 @@
 
 namespace catlabel {
 
+// What a format is sized for: the tens digit of the table's size code.
+// The 3½-inch formats go on Avery 5196 sheets, the others on 5197.
+enum class SizedFor { disk3Half = 0, disk5Quarter = 1, page = 2 };
+
+// The data printed beside each entry's name.
+enum class InfoKind { sizeDateTime = 0, nameOnly = 1, date = 2, size = 3 };
+
+// The kind of paper a format is for, numbered as the table holds it.
+enum class FormatKind { list = 1, label = 2, averyLabel = 7, page = 8 };
+
 struct FormatSpec {
   std::string name;
   int defaultLines = 0;
   int leftMargin = 0;
   int listWidth = 0;
-  int sizeCode = 0;
+  SizedFor sizedFor = SizedFor::disk3Half;
+  int columnsAcross = 0;  // the units digit of the size code
   int totalTab = 0;
   int filesTab = 0;
-  int infoKind = 0;
-  int boxed = 0;
-  int wide = 0;
-  int compressed = 0;
-  int kind = 0;
+  InfoKind infoKind = InfoKind::sizeDateTime;
+  bool boxed = false;       // every line of the list stands between side borders
+  bool wide = false;        // the printer line is not wrapped at 80
+  bool compressed = false;  // compressed print, or the small pitch on labels and sleeves
+  FormatKind kind = FormatKind::list;
   int createdTab = 0;
   int bytesFreeTab = 0;
   int dirTotalTab = 0;

@@ -4,7 +4,7 @@ namespace catlabel {
 
 int lowestFreePosition(const LabelSheet& sheet) {
   for (int position = 1; position <= sheet.sheetSize && position <= maxSheetPositions; ++position)
-    if (sheet.usedPositions[static_cast<std::size_t>(position)] == 0) return position;
+    if (!sheet.usedPositions[static_cast<std::size_t>(position)]) return position;
   return 0;
 }
 

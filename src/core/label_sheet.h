@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "core/format_table.h"
 #include "platform/console/console.h"
 
 namespace catlabel {
@@ -14,25 +15,26 @@ inline constexpr int sheet5196Positions = 9;   // 3 across, 3 down
 inline constexpr int sheet5197Positions = 12;  // 2 across, 6 down
 inline constexpr int maxSheetPositions = sheet5197Positions;
 
-// The values of labelState.
-namespace labelStates {
-inline constexpr int normal = 0;
-inline constexpr int sleeveRequest = 66;
-inline constexpr int sheetTakenOut = 88;  // the user ejected the page or reset the printer
-inline constexpr int sheetFull = 99;      // the print run ejects the sheet at its end
-inline constexpr int cancelled = -777;
-}  // namespace labelStates
+// What the label placer is asked to do next, or what its last dialog came to.
+enum class LabelState {
+  normal,         // choose the position and copies of the next Avery label
+  sleeveRequest,  // set up a disk sleeve
+  sheetTakenOut,  // the user ejected the page or reset the printer
+  sheetFull,      // the print run ejects the sheet at its end
+  cancelled,      // the user cancelled a dialog
+};
 
 // The sheet as CATLABEL.AVY keeps it.
 struct LabelSheet {
   int sheetSize = 0;                                   // 9, 12, or 0 when no sheet is started
-  std::array<int, maxSheetPositions + 1> usedPositions{};  // index 1..12: 1 printed or marked used
+  std::array<bool, maxSheetPositions + 1> usedPositions{};  // index 1..12: printed or marked used
   bool operator==(const LabelSheet&) const = default;
 };
 
-// The sheet a format goes on: 5196 for the 3½-inch sizes (sizeCode below 10),
-// 5197 for the others.
-inline int sheetSizeFor(int sizeCode) { return sizeCode < 10 ? sheet5196Positions : sheet5197Positions; }
+// The sheet a format goes on: 5196 for the 3½-inch sizes, 5197 for the others.
+inline int sheetSizeFor(SizedFor sizedFor) {
+  return sizedFor == SizedFor::disk3Half ? sheet5196Positions : sheet5197Positions;
+}
 // The lowest free position of the sheet; 0 when none is free.
 int lowestFreePosition(const LabelSheet& sheet);
 // Every position free and no sheet started.
@@ -42,12 +44,12 @@ struct LabelPlacerState {
   bool started = false;  // the first call loads the placements and CATLABEL.AVY
   LabelSheet sheet;
   LabelSheet keptSheet;  // what CATLABEL.AVY holds, so that it is written only on a change
-  int labelState = labelStates::normal;
+  LabelState labelState = LabelState::normal;
   int labelCopies = 0;   // copies still to print
-  int sheetPending = 0;  // 1 while the printer holds a sheet with a printed position
+  bool sheetPending = false;  // while the printer holds a sheet with a printed position
   int position = 0;      // the position of this copy
   int copiesTotal = 0;
-  int compression = 0;   // of this copy's position command
+  bool compression = false;  // this copy's position command sets the small pitch
   // The whole screen as it was before the first copy, put back after the last.
   std::optional<SavedRect> savedScreen;
 };

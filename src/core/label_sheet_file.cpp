@@ -24,13 +24,15 @@ int sheetNumber(FileReader& reader) {
 
 bool knownSize(int size) { return size == 0 || size == sheet5196Positions || size == sheet5197Positions; }
 
+using SheetFlags = std::array<int, maxSheetPositions + 1>;
+
 // Flags are 0 or 1, and no position beyond the sheet is used.
-bool consistent(const LabelSheet& sheet) {
-  if (!knownSize(sheet.sheetSize)) return false;
+bool consistent(int sheetSize, const SheetFlags& flags) {
+  if (!knownSize(sheetSize)) return false;
   for (int position = 1; position <= maxSheetPositions; ++position) {
-    const int flag = sheet.usedPositions[static_cast<std::size_t>(position)];
+    const int flag = flags[static_cast<std::size_t>(position)];
     if (flag != 0 && flag != 1) return false;
-    if (flag == 1 && position > sheet.sheetSize) return false;
+    if (flag == 1 && position > sheetSize) return false;
   }
   return true;
 }
@@ -47,7 +49,7 @@ bool nothingMore(FileReader& reader) {
 std::vector<std::string> labelSheetFileLines(const LabelSheet& sheet) {
   std::string flags;
   for (int position = 1; position <= maxSheetPositions; ++position)
-    flags += numberStyle(sheet.usedPositions[static_cast<std::size_t>(position)]);
+    flags += numberStyle(sheet.usedPositions[static_cast<std::size_t>(position)] ? 1 : 0);
   return {numberStyle(sheet.sheetSize), flags};
 }
 
@@ -55,10 +57,15 @@ LabelSheet readLabelSheet(Program& program) {
   LabelSheet sheet;
   try {
     std::unique_ptr<FileReader> reader = program.disk.openRead(labelSheetPath(program));
-    sheet.sheetSize = sheetNumber(*reader);
+    const int sheetSize = sheetNumber(*reader);
+    SheetFlags flags{};
     for (int position = 1; position <= maxSheetPositions; ++position)
-      sheet.usedPositions[static_cast<std::size_t>(position)] = sheetNumber(*reader);
-    if (consistent(sheet) && nothingMore(*reader)) return sheet;
+      flags[static_cast<std::size_t>(position)] = sheetNumber(*reader);
+    if (!consistent(sheetSize, flags) || !nothingMore(*reader)) return sheet;
+    sheet.sheetSize = sheetSize;
+    for (int position = 1; position <= maxSheetPositions; ++position)
+      sheet.usedPositions[static_cast<std::size_t>(position)] = flags[static_cast<std::size_t>(position)] == 1;
+    return sheet;
   } catch (const IoError&) {
   }
   return LabelSheet{};

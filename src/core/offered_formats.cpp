@@ -3,7 +3,7 @@
 namespace catlabel {
 
 bool formatOffered(const CatalogSettings& settings, int row) {
-  return row >= 1 && row < maxFormatRows && settings.formatHidden[static_cast<std::size_t>(row)] == 0;
+  return row >= 1 && row < maxFormatRows && !settings.formatHidden[static_cast<std::size_t>(row)];
 }
 
 int hiddenFormatCount(const CatalogSettings& settings, int formatCount) {

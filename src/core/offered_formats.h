@@ -1,5 +1,5 @@
 #pragma once
-// Which formats are offered: a hidden format (formatHidden not 0) is passed
+// Which formats are offered: a hidden format is passed
 // over wherever the format is stepped.
 #include "core/catalog_settings.h"
 

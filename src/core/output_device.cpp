@@ -31,11 +31,14 @@ OutputDevice deviceFromNumber(int number) {
 
 int deviceNumber(OutputDevice device) { return static_cast<int>(device); }
 
-bool parameterApplies(OutputDevice device, int parameter) {
+bool parameterApplies(OutputDevice device, Parameter parameter) {
   const DeviceSpec& spec = deviceSpec(device);
-  if (parameter == 6 || parameter == 8) return spec.usesFormat;
-  if (parameter == 7) return spec.usesBorder;
-  return true;
+  switch (parameter) {
+    case Parameter::format:
+    case Parameter::linesPerList: return spec.usesFormat;
+    case Parameter::borderType: return spec.usesBorder;
+    default: return true;
+  }
 }
 
 }  // namespace catlabel

@@ -4,6 +4,7 @@
 // and after a listing. Every rule about devices reads this table.
 #include <string_view>
 
+#include "core/parameter.h"
 #include "platform/printer/printer_port.h"
 
 namespace catlabel {
@@ -45,8 +46,8 @@ inline bool isPrinterDevice(OutputDevice device) {
   return deviceSpec(device).destination == Destination::printerChannel;
 }
 
-// Whether main-screen parameter 1..9 can be selected on the device.
-bool parameterApplies(OutputDevice device, int parameter);
+// Whether the main-screen parameter can be selected on the device.
+bool parameterApplies(OutputDevice device, Parameter parameter);
 
 // The modeText of a run on the Screen and Disk devices; printers use the
 // format's code.

@@ -14,7 +14,7 @@ void openPrinterChannel(Program& program) {
 }
 
 void setLineWidth(Program& program, const FormatSpec& format) {
-  if (format.wide != 0) program.printerColumns.width = LineState::noLimit;
+  if (format.wide) program.printerColumns.width = LineState::noLimit;
 }
 
 }  // namespace catlabel

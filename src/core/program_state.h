@@ -1,9 +1,11 @@
 #pragma once
 // Values set at start-up and kept for the run, not saved.
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "core/catalog_settings.h"
+#include "core/parameter.h"
 
 namespace catlabel {
 
@@ -25,7 +27,6 @@ struct ProgramState {
   std::array<std::string, 2> yesNoText;
   std::string commandLine;
   int lastDriveCode = 'C';
-  int maxArchiveMembers = 200;
   // Room of the non-laser code editor's work list; grows by 30 as a typed
   // line needs it and keeps its size.
   int codeWorkListCapacity = 30;
@@ -33,8 +34,10 @@ struct ProgramState {
   // one opening to the next (never saved).
   std::array<std::string, laserCommandCount> passBuffer;
   std::string dirSpec = "*.*";
-  std::array<std::string, 10> parameterNames;  // index 1..9
-  int parameterCount = 0;
+  std::array<std::string, parameterCount + 1> parameterNames;  // index by parameter number
+  const std::string& parameterName(Parameter parameter) const {
+    return parameterNames[static_cast<std::size_t>(parameterNumber(parameter))];
+  }
   std::array<std::string, 10> commandMenu;  // index 1..9
   std::array<KeyMark, 11> keyMarks;
   int lastDeviceIndex = 5;

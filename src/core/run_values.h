@@ -8,6 +8,13 @@
 
 namespace catlabel {
 
+// How the next pageLine of a page listing counts.
+enum class PageFlag {
+  normal,
+  lookAhead,  // whether four more lines fit; the count stays as it was
+  finalFill,  // the page is filled to its end, and no head follows the break
+};
+
 struct RunValues {
   std::string modeText;  // "SCREEN", "FILE" or the format's code
   int totalFiles = 0;    // disk files catalogued in the run
@@ -17,15 +24,15 @@ struct RunValues {
   int driveLetter = 0;    // letter code of the catalogued drive
   int leftMargin = 0;
   int listWidth = 0;
-  int boxed = 0;
-  int compressed = 0;
+  bool boxed = false;
+  bool compressed = false;
   int pageLines = 0;
   int lineCount = 0;         // lines printed in the current list, label or page
   int screenLines = 0;       // lines of the screen box since the last pause
   int screenLinesTotal = 0;  // reset by the command loop at every turn
-  int pageFlag = 0;     // 0 normal, 99 look ahead at the next pageLine, 1 the final fill
-  int pageNumber = 0;   // the page being filled by a page listing
-  int reserveLine = 0;  // 1 when a line of the list is kept for the non-laser after-codes
+  PageFlag pageFlag = PageFlag::normal;
+  int pageNumber = 0;        // the page being filled by a page listing
+  bool reserveLine = false;  // a line of the list is kept for the non-laser after-codes
 
   // The head of the listing.
   std::string titleText;  // the list title cut to listWidth - 2 characters

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <type_traits>
 
 namespace catlabel {
 
@@ -29,7 +30,8 @@ SettingsField ranged(std::string_view name, L line, SettingsMember member, long 
   return field;
 }
 
-// A Yes/No option: 0 and 1, repaired to 0 when asked.
+// A Yes/No option: 0 and 1, repaired to 0 when asked; any number other than
+// the one for Yes reads as No.
 SettingsField yesNo(std::string_view name, SettingsMember member, long defaultNumber, int yesValue, bool repaired) {
   SettingsField field = repaired ? ranged(name, L::options, member, defaultNumber, 0, 1, 0)
                                  : number(name, L::options, member, defaultNumber);
@@ -55,11 +57,11 @@ const std::array fields = {
     yesNo("directorySpacing", &S::directorySpacing, 0, 0, false),
     yesNo("listArchives", &S::listArchives, 1, 0, false),
     ranged("dateFormat", L::options, &S::dateFormat, 0, 0, 8, 0),
-    number("commandBeepOff", L::options, &S::commandBeepOff),
-    number("hideFormatInfo", L::options, &S::hideFormatInfo),
+    yesNo("commandBeepOff", &S::commandBeepOff, 0, 1, false),
+    yesNo("hideFormatInfo", &S::hideFormatInfo, 0, 1, false),
     number("reserved6", L::options, &S::reserved6),
     number("reserved7", L::options, &S::reserved7),
-    number("arrowMarker", L::options, &S::arrowMarker),
+    yesNo("arrowMarker", &S::arrowMarker, 0, 1, false),
     number("reserved9", L::options, &S::reserved9),
     yesNo("totalSpaceAtTop", &S::totalSpaceAtTop, 0, 0, true),
     yesNo("dateTimeAtBottom", &S::dateTimeAtBottom, 0, 0, true),
@@ -97,19 +99,46 @@ bool isTextField(const SettingsField& field) {
 
 bool isLongField(const SettingsField& field) { return std::holds_alternative<long S::*>(field.member); }
 
+namespace {
+
+long yesNoNumber(const SettingsField& field, bool yes) { return yes ? field.yesValue : field.yesValue ^ 1; }
+
+bool outsideRange(const SettingsField& field, long value) { return value < field.low || value > field.high; }
+
+bool yesFromNumber(const SettingsField& field, long value) {
+  if (field.repair == Repair::intoRange && outsideRange(field, value)) value = field.fallback;
+  return value == field.yesValue;
+}
+
+}  // namespace
+
 long fieldNumber(const CatalogSettings& settings, const SettingsField& field) {
-  if (const auto* member = std::get_if<int S::*>(&field.member)) return settings.**member;
-  if (const auto* member = std::get_if<long S::*>(&field.member)) return settings.**member;
-  if (const auto* member = std::get_if<OutputDevice S::*>(&field.member)) return deviceNumber(settings.**member);
-  return 0;
+  return std::visit(
+      [&](auto member) -> long {
+        using Member = decltype(member);
+        if constexpr (std::is_same_v<Member, std::monostate> || std::is_same_v<Member, std::string S::*>)
+          return 0;
+        else if constexpr (std::is_same_v<Member, bool S::*>)
+          return yesNoNumber(field, settings.*member);
+        else
+          return static_cast<long>(settings.*member);
+      },
+      field.member);
 }
 
 void setFieldNumber(CatalogSettings& settings, const SettingsField& field, long value) {
-  if (const auto* member = std::get_if<int S::*>(&field.member)) settings.**member = static_cast<int>(value);
-  if (const auto* member = std::get_if<long S::*>(&field.member)) settings.**member = value;
-  // Any number is held until the repair brings it into the devices' range.
-  if (const auto* member = std::get_if<OutputDevice S::*>(&field.member))
-    settings.**member = static_cast<OutputDevice>(value);
+  std::visit(
+      [&](auto member) {
+        using Member = decltype(member);
+        if constexpr (std::is_same_v<Member, std::monostate> || std::is_same_v<Member, std::string S::*>)
+          return;
+        else if constexpr (std::is_same_v<Member, bool S::*>)
+          settings.*member = yesFromNumber(field, value);
+        else
+          // An enum holds any number until the repair brings it into range.
+          settings.*member = static_cast<std::remove_reference_t<decltype(settings.*member)>>(value);
+      },
+      field.member);
 }
 
 const std::string& fieldText(const CatalogSettings& settings, const SettingsField& field) {
@@ -140,8 +169,14 @@ void repairFields(CatalogSettings& settings, int formatCount) {
 }
 
 bool optionIsYes(const CatalogSettings& settings, std::string_view name) {
-  const SettingsField& field = settingsField(name);
-  return fieldNumber(settings, field) == field.yesValue;
+  const auto* member = std::get_if<bool S::*>(&settingsField(name).member);
+  return member && settings.**member;
+}
+
+void flipOption(CatalogSettings& settings, std::string_view name) {
+  const auto* member = std::get_if<bool S::*>(&settingsField(name).member);
+  if (!member) throw std::logic_error("no Yes/No option " + std::string(name));
+  settings.**member = !(settings.**member);
 }
 
 }  // namespace catlabel

@@ -106,7 +106,7 @@ class SettingsLoader {
     FileReader& in = *file_;
     for (int row = 1; row <= program_.formats.formatCount; ++row) {
       settings_.linesPerList[row] = readSettingsInt(in);
-      settings_.formatHidden[row] = readSettingsInt(in);
+      settings_.formatHidden[row] = formatHiddenFromNumber(readSettingsInt(in));
     }
     readLine(SettingsLine::options);
     readLine(SettingsLine::driveSpec);
@@ -144,7 +144,7 @@ class SettingsLoader {
   void readTitleEmphasis() {
     file_ = program_.disk.openRead(program_.state.c1FileName);
     readCodeSequence(settings_.titleOnCodes);
-    settings_.titleCodesLoaded = 1;
+    settings_.titleCodesLoaded = true;
     readCodeSequence(settings_.titleOffCodes);
   }
 

@@ -127,7 +127,7 @@ std::vector<std::string> settingsFileLines(const Program& program) {
   lines.push_back(fieldsLine(s, SettingsLine::parameters));
   for (const std::vector<int>& codes : s.codes.codeLists) lines.push_back(codeListLine(codes));
   for (int row = 1; row <= program.formats.formatCount; ++row)
-    lines.push_back(numberStyle(s.linesPerList[row]) + numberStyle(s.formatHidden[row]));
+    lines.push_back(numberStyle(s.linesPerList[row]) + numberStyle(formatHiddenNumber(s.formatHidden[row])));
   lines.push_back(fieldsLine(s, SettingsLine::options));
   lines.push_back(fieldsLine(s, SettingsLine::driveSpec));
   return lines;

@@ -41,7 +41,6 @@ void findHomeDir(Program& program) {
 void setDefaultSettings(Program& program) {
   CatalogSettings& settings = program.settings;
   settings = CatalogSettings{};
-  program.screen.parameterValues[2] = settings.fileSpec;
   setDefaultCodeLists(settings.codes);
   loadFormatTable(program.formats, settings);
   setDateFormat(settings, 0);
@@ -92,7 +91,6 @@ void startProgram(Program& program, std::string_view commandLine) {
     recordStartPosition(program);
     findHomeDir(program);
     state.commandLine = normalizedCommandLine(commandLine);
-    state.maxArchiveMembers = 200;
     setDefaultSettings(program);
   });
   loadSettings(program);

@@ -25,7 +25,6 @@ enum class Step : int {
   readTitleEmphasisFile = 1400,
   finishLoading = 1420,
   commandLoop = 1500,
-  formatRefresh = 1590,
   quitSaving = 1600,
   quitChangingBack = 1700,
   quitEnding = 1800,

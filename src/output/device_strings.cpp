@@ -19,7 +19,7 @@ bool startDevice(Program& program, TextColumns& out, RunQuestions& questions) {
   RunValues& run = program.run;
   switch (deviceSpec(program.settings.outputDevice).strings) {
     case DeviceStrings::nonLaserCodes:
-      if (run.compressed == 0) return true;
+      if (!run.compressed) return true;
       sendLine(out, program.settings.codes.nonLaserBefore);
       run.lineCount = 1;  // the codes take a line of the list
       return true;
@@ -41,7 +41,7 @@ void endDevice(Program& program, TextColumns& out) {
   const CatalogSettings& settings = program.settings;
   switch (deviceSpec(settings.outputDevice).strings) {
     case DeviceStrings::nonLaserCodes:
-      if (program.run.compressed != 0) sendLine(out, settings.codes.nonLaserAfter);
+      if (program.run.compressed) sendLine(out, settings.codes.nonLaserAfter);
       return;
     case DeviceStrings::laserCommands: {
       const std::string& reset = settings.laserCommands[static_cast<std::size_t>(settings.formatNumber)][laserCommandCount - 1];

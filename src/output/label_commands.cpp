@@ -15,7 +15,7 @@ int marginOf(const LabelPlacement& placement, int column) {
 
 }  // namespace
 
-std::string labelPositionCommand(const LabelPlacement& placement, int sheetSize, int position, int compression) {
+std::string labelPositionCommand(const LabelPlacement& placement, int sheetSize, int position, bool compression) {
   if (sheetSize == sheet5196Positions) {
     const int column = (position - 1) % 3 + 1;
     const int row = (position + 2) / 3;
@@ -23,17 +23,17 @@ std::string labelPositionCommand(const LabelPlacement& placement, int sheetSize,
   }
   const int column = (position - 1) % 2 + 1;
   const std::size_t row = static_cast<std::size_t>((position + 1) / 2 - 1);
-  if (compression == 0) return std::string(laserLargeSetup) + cursorAt(marginOf(placement, column), sheetRows5197At6Lpi[row]);
+  if (!compression) return std::string(laserLargeSetup) + cursorAt(marginOf(placement, column), sheetRows5197At6Lpi[row]);
   return std::string(laserSmallSetup) + cursorAt(marginOf(placement, column), sheetRows5197At8Lpi[row]);
 }
 
 // The set-up up to ESC "&l" (or ESC "&l0" for a compressed 5¼-inch format),
 // then the orientation, top margin and lines per inch.
-std::string sleeveSetupCommand(int sizeCode, int compressed, int sleeveMargin) {
+std::string sleeveSetupCommand(SizedFor sizedFor, bool compressed, int sleeveMargin) {
   std::string command(printerResetText);
-  if (sizeCode < 10)
+  if (sizedFor == SizedFor::disk3Half)
     command += std::string(laserSmallSetup.substr(0, 26)) + "2o44e8D";
-  else if (compressed == 0)
+  else if (!compressed)
     command += std::string(laserLargeSetup.substr(0, 27)) + "2o44e6D";
   else
     command += std::string(laserSmallSetup.substr(0, 27)) + "2o44e8D";

@@ -26,12 +26,12 @@ inline constexpr std::array<int, 6> sheetRows5197At6Lpi = {6, 15, 24, 33, 42, 51
 inline constexpr std::array<int, 6> sheetRows5197At8Lpi = {8, 20, 32, 44, 56, 68};
 
 // Puts the next label at `position` (1..sheetSize) of a 5196 (9) or 5197 (12)
-// sheet: the set-up, then ESC "&a" margin "l" row "R". Compression 1 sets a
-// 5197 label in the small pitch. No line end.
-std::string labelPositionCommand(const LabelPlacement& placement, int sheetSize, int position, int compression);
+// sheet: the set-up, then ESC "&a" margin "l" row "R". With compression a
+// 5197 label is set in the small pitch. No line end.
+std::string labelPositionCommand(const LabelPlacement& placement, int sheetSize, int position, bool compression);
 
 // Resets the printer and sets the pitch, reverse portrait, a top margin of 44
 // lines, the lines per inch and the sleeve margin, cursor at row 0. No line end.
-std::string sleeveSetupCommand(int sizeCode, int compressed, int sleeveMargin);
+std::string sleeveSetupCommand(SizedFor sizedFor, bool compressed, int sleeveMargin);
 
 }  // namespace catlabel

@@ -91,12 +91,12 @@ std::optional<int> askLabelPosition(Program& program) {
         continue;
       }
       const int position = static_cast<int>(std::fabs(answer.value));
-      int& used = sheet.usedPositions[static_cast<std::size_t>(position)];
+      bool& used = sheet.usedPositions[static_cast<std::size_t>(position)];
       if (answer.value < 0) {
-        used = 1;
+        used = true;
         keepLabelSheet(program);
         redraw = true;
-      } else if (used != 0) {
+      } else if (used) {
         refuse(console, std::string(positionWordText) + numberStyle(position) + std::string(usedAlreadyText));
       } else {
         return position;

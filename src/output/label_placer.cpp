@@ -18,7 +18,7 @@ namespace catlabel {
 
 namespace {
 
-using namespace labelStates;
+using enum LabelState;
 
 constexpr PrinterLanguage labelPrinterLanguage = PrinterLanguage::pcl;
 
@@ -51,11 +51,11 @@ void sendSheetReset(TextColumns& out) {
 
 void forgetSheet(Program& program) {
   clearSheet(program.labels.sheet);
-  program.labels.sheetPending = 0;
+  program.labels.sheetPending = false;
   keepLabelSheet(program);
 }
 
-// States 88 and 99.
+// A sheet taken out or full.
 void releaseSheet(Program& program, TextColumns* printer) {
   if (program.labels.labelState == sheetFull && printer) sendSheetReset(*printer);
   forgetSheet(program);
@@ -70,7 +70,7 @@ void cancel(LabelPlacerState& placer) {
 // A list format cannot go on a label; a label too wide for the sheet's
 // columns may, if the user says so.
 bool formatFitsLabels(Program& program, const LabelRequest& request, RunQuestions& questions) {
-  if (program.run.boxed == 1) {
+  if (program.run.boxed) {
     questions.listFormatOnLabels(program);
     return false;
   }
@@ -81,9 +81,9 @@ bool formatFitsLabels(Program& program, const LabelRequest& request, RunQuestion
 // A sheet of another type comes out first, and so does one without a free
 // position left (every position marked as used, or a full sheet whose eject
 // never reached the printer): the reset goes out before the map is shown.
-void startWantedSheet(Program& program, int sizeCode) {
+void startWantedSheet(Program& program, SizedFor sizedFor) {
   LabelSheet& sheet = program.labels.sheet;
-  const int wanted = sheetSizeFor(sizeCode);
+  const int wanted = sheetSizeFor(sizedFor);
   if (sheet.sheetSize != 0 && (sheet.sheetSize != wanted || lowestFreePosition(sheet) == 0)) {
     PrinterJob job(program, Step::labelPlacerOutput, labelPrinterLanguage);
     sendSheetReset(job.out());
@@ -106,15 +106,15 @@ bool askPositionAndCopies(Program& program, RunQuestions& questions) {
 
 // A further copy goes to the lowest free position, of a new sheet when the
 // last copy filled the one before.
-bool takeNextFreePosition(Program& program, int sizeCode) {
+bool takeNextFreePosition(Program& program, SizedFor sizedFor) {
   LabelPlacerState& placer = program.labels;
-  if (placer.sheet.sheetSize == 0) placer.sheet.sheetSize = sheetSizeFor(sizeCode);
+  if (placer.sheet.sheetSize == 0) placer.sheet.sheetSize = sheetSizeFor(sizedFor);
   placer.position = lowestFreePosition(placer.sheet);
   drawSheetMap(program.console, placer.sheet);
   return placer.position != 0;
 }
 
-// Any state but 88, 99 and 66.
+// Every other state: a position and the copies on an Avery sheet.
 void placeAveryLabel(Program& program, const LabelRequest& request, RunQuestions& questions) {
   LabelPlacerState& placer = program.labels;
   Console& console = program.console;
@@ -122,9 +122,9 @@ void placeAveryLabel(Program& program, const LabelRequest& request, RunQuestions
   if (placer.labelCopies <= 0) {  // the first copy
     if (!formatFitsLabels(program, request, questions)) return cancel(placer);
     console.clearScreen();
-    startWantedSheet(program, request.sizeCode);
+    startWantedSheet(program, request.sizedFor);
     if (!askPositionAndCopies(program, questions)) return cancel(placer);
-  } else if (!takeNextFreePosition(program, request.sizeCode)) {
+  } else if (!takeNextFreePosition(program, request.sizedFor)) {
     return cancel(placer);
   }
   --placer.labelCopies;
@@ -143,12 +143,12 @@ void restoreSavedScreen(Program& program) {
 LabelRequest requestFor(const Program& program) {
   const int formatNumber = program.settings.formatNumber;
   const FormatSpec& format = currentFormat(program);
-  return {formatNumber, format.sizeCode, format.compressed};
+  return {formatNumber, format.sizedFor, format.compressed};
 }
 
 // Formats 13 and 15 are set in the small pitch on Avery sheets.
-int averyCompression(int formatNumber, const FormatSpec& format) {
-  return formatNumber == 13 || formatNumber == 15 ? 1 : format.compressed;
+bool averyCompression(int formatNumber, const FormatSpec& format) {
+  return formatNumber == 13 || formatNumber == 15 || format.compressed;
 }
 
 bool averyRunPreamble(Program& program, RunQuestions& questions) {
@@ -195,7 +195,7 @@ void placeLabel(Program& program, const LabelRequest& request, RunQuestions& que
 bool placeLabelBeforeRun(Program& program, RunQuestions& questions) {
   const OutputDevice device = program.settings.outputDevice;
   if (device == OutputDevice::averyLaser) return averyRunPreamble(program, questions);
-  if (isPrinterDevice(device) && program.labels.sheetPending == 1) {
+  if (isPrinterDevice(device) && program.labels.sheetPending) {
     // The sheet is the laser printer's, whatever the device of this run.
     PrinterJob job(program, Step::labelPlacerOutput, labelPrinterLanguage);
     program.labels.labelState = sheetFull;
@@ -220,9 +220,9 @@ void sendLabelPosition(Program& program, TextColumns& out) {
                                 placer.position, placer.compression));
   out.lineEnd();
   // Used once the command is out: a printer given up before keeps the position free.
-  placer.sheet.usedPositions[static_cast<std::size_t>(placer.position)] = 1;
+  placer.sheet.usedPositions[static_cast<std::size_t>(placer.position)] = true;
   keepLabelSheet(program);
-  placer.sheetPending = 1;
+  placer.sheetPending = true;
   placer.position = 0;
   if (lowestFreePosition(placer.sheet) == 0) placer.labelState = sheetFull;
 }

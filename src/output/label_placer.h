@@ -3,6 +3,7 @@
 // how many copies, the position command before each label, the eject of a
 // full sheet, and the set-up and reset of a disk sleeve. Its state is
 // program.labels; the sheet is also kept in CATLABEL.AVY.
+#include "core/format_table.h"
 #include "core/text_columns.h"
 
 namespace catlabel {
@@ -13,12 +14,13 @@ class RunQuestions;
 // What placeLabel is asked for, besides labelState.
 struct LabelRequest {
   int formatNumber = 0;
-  int sizeCode = 0;     // below 10 a 5196 sheet, else 5197
-  int compression = 0;  // 1: a 5197 label in the small pitch
+  SizedFor sizedFor = SizedFor::disk3Half;  // 3½-inch labels go on a 5196 sheet, others on 5197
+  bool compression = false;                 // a 5197 label in the small pitch
 };
 
-// By labelState: 88 and 99 release the sheet (99 ejects it: ESC "E" on
-// printer); 66 sets up a sleeve on printer; any other state chooses the
+// By labelState: sheetTakenOut and sheetFull release the sheet (sheetFull
+// ejects it: ESC "E" on printer); sleeveRequest sets up a sleeve on printer;
+// any other state chooses the
 // position and the copies of the next Avery label. The Avery path sends its
 // one reset (for a sheet of another type) as a job of its own, so that the
 // old sheet is out before the map is shown; it needs no printer.

@@ -58,7 +58,7 @@ void drawPosition(Console& console, const SheetLayout& layout, const LabelSheet&
   const int labelColumn = (position - 1) % layout.across + 1;
   const int top = mapTop + (labelRow - 1) * (layout.cellHeight + 1) + 1;
   const int left = mapLeft + (labelColumn - 1) * (layout.cellWidth + 1) + 1;
-  if (sheet.usedPositions[static_cast<std::size_t>(position)] != 0)
+  if (sheet.usedPositions[static_cast<std::size_t>(position)])
     console.fillRect(top, left, top + layout.cellHeight - 1, left + layout.cellWidth - 1, mapAttribute(), usedShade);
   put(console, top + layout.numberRow, left + layout.numberColumn, numberStyle(position));
 }

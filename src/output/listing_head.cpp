@@ -29,7 +29,7 @@ std::string volumeTextFor(std::string_view label) {
 }
 
 bool titleUnderlined(const CatalogSettings& settings, const RunValues& run) {
-  return settings.titleUnderline == 1 && (settings.totalSpaceAtTop == 0 || settings.dateTimeAtTop == 1) &&
+  return settings.titleUnderline && (settings.totalSpaceAtTop || settings.dateTimeAtTop) &&
          (!run.titleText.empty() || !run.volumeText.empty());
 }
 

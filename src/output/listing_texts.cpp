@@ -45,13 +45,13 @@ void appendJoinedFields(std::string& text, int first, int second, int third, std
   appendTwoDigits(text, third);
 }
 
-void appendDateText(std::string& text, const FileInfo& info, int dateOrder, std::string_view separator) {
+void appendDateText(std::string& text, const FileInfo& info, DateOrder dateOrder, std::string_view separator) {
   switch (dateOrder) {
-    case 1:
+    case DateOrder::dayMonthYear:
       return appendJoinedFields(text, info.day, info.month, info.year, separator);
-    case 2:
+    case DateOrder::yearMonthDay:
       return appendJoinedFields(text, info.year, info.month, info.day, separator);
-    default:
+    case DateOrder::monthDayYear:
       return appendJoinedFields(text, info.month, info.day, info.year, separator);
   }
 }
@@ -62,7 +62,7 @@ void appendTimeText(std::string& text, const FileInfo& info) {
 
 }  // namespace
 
-std::string dateText(const FileInfo& info, int dateOrder, std::string_view separator) {
+std::string dateText(const FileInfo& info, DateOrder dateOrder, std::string_view separator) {
   std::string text;
   appendDateText(text, info, dateOrder, separator);
   return text;
@@ -74,7 +74,7 @@ std::string timeText(const FileInfo& info) {
   return text;
 }
 
-std::string sizeDateTimeText(const FileInfo& info, int dateOrder, std::string_view separator,
+std::string sizeDateTimeText(const FileInfo& info, DateOrder dateOrder, std::string_view separator,
                              PictureFormat format) {
   std::string text = format(info.size, pictures::entrySize);
   text.reserve(text.size() + 20 + 2 * separator.size());

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "catalog/file_entry.h"
+#include "core/catalog_settings.h"
 #include "core/number_format.h"
 
 namespace catlabel {
@@ -18,11 +19,11 @@ inline constexpr std::string_view unreadableDirectoryText = "** This directory c
 std::string nameText(const FileEntry& entry);
 // Month, day, year (order 0), day, month, year (1) or year, month, day (2),
 // two digits each, joined by the separator.
-std::string dateText(const FileInfo& info, int dateOrder, std::string_view separator);
+std::string dateText(const FileInfo& info, DateOrder dateOrder, std::string_view separator);
 // hh:mm:ss
 std::string timeText(const FileInfo& info);
 // The size in the entry picture, then the date and the time, two blanks apart.
-std::string sizeDateTimeText(const FileInfo& info, int dateOrder, std::string_view separator,
+std::string sizeDateTimeText(const FileInfo& info, DateOrder dateOrder, std::string_view separator,
                              PictureFormat format = formatUsing);
 // A directory's byte total in its picture, then " BYTES".
 std::string directoryBytesText(std::uint64_t bytes, PictureFormat format = formatUsing);

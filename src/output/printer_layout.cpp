@@ -78,14 +78,14 @@ void borderedHead(PrinterLines& lines) {
   const RunValues& run = lines.run;
   lines.borderLine(topLeft, horizontal, topRight);
   lines.count();
-  if (settings.blankLineAtTop == 1) {
+  if (settings.blankLineAtTop) {
     lines.emptyBorderedLine();
     lines.count();
   }
   centerTitleAndVolume(lines, true);
   if (titleUnderlined(settings, run)) separator(lines);
-  if (settings.totalSpaceAtTop == 0) borderedSpaceLine(lines);
-  if (settings.dateTimeAtTop == 1) sidedTextLine(lines, (run.listWidth - 18) / 2, lines.dateTimeText());
+  if (settings.totalSpaceAtTop) borderedSpaceLine(lines);
+  if (settings.dateTimeAtTop) sidedTextLine(lines, (run.listWidth - 18) / 2, lines.dateTimeText());
   separator(lines);
 }
 
@@ -93,7 +93,7 @@ void borderedHead(PrinterLines& lines) {
 // the other are exactly pageLines lines apart.
 void borderedFoot(PrinterLines& lines) {
   const RunValues& run = lines.run;
-  while (run.lineCount < run.pageLines - run.reserveLine - 2) {
+  while (run.lineCount < run.pageLines - (run.reserveLine ? 1 : 0) - 2) {
     lines.count();
     lines.emptyBorderedLine();
   }
@@ -117,20 +117,20 @@ void pageHead(PrinterLines& lines) {
   const CatalogSettings& settings = lines.program.settings;
   const FormatSpec& format = lines.format;
   run.pageNumber = 0;
-  run.pageFlag = 0;
+  run.pageFlag = PageFlag::normal;
   // The first page's count starts one higher than the top margin's lines.
   const int topMargin = lines.device == OutputDevice::nonLaserPrinter ? 4 : 2;
   for (int line = 0; line < topMargin; ++line) lines.out.lineEnd();
   run.lineCount = topMargin + 1;
   if (!run.titleText.empty()) pageTextLine(lines, run.leftMargin + run.titleTab, run.titleText);
   if (!run.volumeText.empty()) pageTextLine(lines, run.leftMargin + volumeTab(run), run.volumeText);
-  if (settings.totalSpaceAtTop == 0) {
+  if (settings.totalSpaceAtTop) {
     lines.out.tab(run.leftMargin + format.totalTab);
     lines.out.text(PrinterLines::figure(run.totalBytes, pictures::largeListTotal));
     pageTextLine(lines, run.leftMargin + format.bytesFreeTab,
                  PrinterLines::figure(run.freeBytes, pictures::largeListFree));
   }
-  if (settings.dateTimeAtTop == 1) pageTextLine(lines, (run.listWidth - 21) / 2 + run.leftMargin, lines.dateTimeText());
+  if (settings.dateTimeAtTop) pageTextLine(lines, (run.listWidth - 21) / 2 + run.leftMargin, lines.dateTimeText());
 }
 
 void emptyPageLine(PrinterLines& lines) {
@@ -143,7 +143,7 @@ void pageFoot(PrinterLines& lines) {
   RunValues& run = lines.run;
   pageTextLine(lines, run.leftMargin + lines.format.createdTab, lines.program.state.createdByText);
   const int lastPage = run.pageNumber;
-  run.pageFlag = 1;
+  run.pageFlag = PageFlag::finalFill;
   while (run.pageNumber == lastPage) emptyPageLine(lines);
 }
 
@@ -151,19 +151,19 @@ void labelHead(PrinterLines& lines) {
   const CatalogSettings& settings = lines.program.settings;
   const RunValues& run = lines.run;
   TextColumns& out = lines.out;
-  if (settings.blankLineAtTop == 1) {
+  if (settings.blankLineAtTop) {
     out.lineEnd();
     lines.count();
   }
   centerTitleAndVolume(lines, false);
-  if (settings.totalSpaceAtTop == 0) {
+  if (settings.totalSpaceAtTop) {
     out.text(PrinterLines::figure(run.totalBytes, pictures::smallListTotal));
     if (lines.format.bytesFreeTab > 0) out.tab(lines.format.bytesFreeTab);
     out.text(PrinterLines::figure(run.freeBytes, pictures::smallListFree));
     out.lineEnd();
     lines.count();
   }
-  if (settings.dateTimeAtTop == 1) {
+  if (settings.dateTimeAtTop) {
     out.tab((run.listWidth - 18) / 2);
     out.text(lines.dateTimeText());
     out.lineEnd();
@@ -179,7 +179,7 @@ bool labelPadded(const PrinterLines& lines) {
 
 void labelFoot(PrinterLines& lines) {
   const RunValues& run = lines.run;
-  if (run.reserveLine == 1) lines.count();  // the after-codes' line
+  if (run.reserveLine) lines.count();  // the after-codes' line
   if (!labelPadded(lines) || run.pageLines <= 0) return;
   while (!endsList(run.lineCount, run.pageLines)) {
     lines.out.lineEnd();
@@ -190,18 +190,18 @@ void labelFoot(PrinterLines& lines) {
 // What follows the walk: the files line, between rules or blank lines.
 void borderedAfterWalk(PrinterLines& lines) {
   separator(lines);
-  if (lines.program.settings.dateTimeAtBottom == 0) sidedTextLine(lines, lines.format.filesTab, lines.filesText());
+  if (lines.program.settings.dateTimeAtBottom) sidedTextLine(lines, lines.format.filesTab, lines.filesText());
 }
 
 void pageAfterWalk(PrinterLines& lines) {
   emptyPageLine(lines);
-  if (lines.program.settings.dateTimeAtBottom == 0)
+  if (lines.program.settings.dateTimeAtBottom)
     pageTextLine(lines, lines.run.leftMargin + lines.format.filesTab, lines.filesText());
   emptyPageLine(lines);
 }
 
 void labelAfterWalk(PrinterLines& lines) {
-  if (lines.program.settings.dateTimeAtBottom != 0) return;
+  if (!lines.program.settings.dateTimeAtBottom) return;
   lines.out.tab(lines.format.filesTab);
   lines.out.text(lines.filesText());
   lines.out.lineEnd();
@@ -231,7 +231,7 @@ bool printFrame(Program& program, TextColumns& out, RunQuestions& questions) {
   setLineWidth(program, lines.format);
   const FrameParts frame = framePartsOf(lines.family);
   frame.head(lines);
-  if (program.settings.printFileNames == 0) {
+  if (program.settings.printFileNames) {
     if (!walk(lines, questions)) return false;
     frame.afterWalk(lines);
   }
@@ -243,7 +243,7 @@ bool printFrame(Program& program, TextColumns& out, RunQuestions& questions) {
 
 void printPrinterListing(Program& program, RunQuestions& questions) {
   RunValues& run = program.run;
-  run.reserveLine = program.settings.outputDevice == OutputDevice::nonLaserPrinter && run.compressed != 0 ? 1 : 0;
+  run.reserveLine = program.settings.outputDevice == OutputDevice::nonLaserPrinter && run.compressed;
   PrinterJob job(program, Step::runListing);
   TextColumns& out = job.out();
   if (startDevice(program, out, questions)) {

@@ -29,7 +29,7 @@ Emphasis titleEmphasis(const Program& program) {
     case OutputDevice::laserPrinter:
       return {settings.laserTitleOn, settings.laserTitleOff, settings.laserTitleAdjust};
     case OutputDevice::nonLaserPrinter:
-      if (settings.titleCodesLoaded == 1) return {settings.titleOnCodes, settings.titleOffCodes, settings.titleCodeAdjust};
+      if (settings.titleCodesLoaded) return {settings.titleOnCodes, settings.titleOffCodes, settings.titleCodeAdjust};
       return {};
     default:
       return {};
@@ -115,7 +115,7 @@ void PrinterLines::pageBreak(int& lines) {
   out.tab(run.listWidth + run.leftMargin - 8);
   out.text(std::string(pageWord) + numberStyle(run.pageNumber) + formFeed);
   lines = 0;
-  if (run.pageFlag == 1) return;
+  if (run.pageFlag == PageFlag::finalFill) return;
   if (device == OutputDevice::nonLaserPrinter) lines = 4;
   if (device == OutputDevice::laserPrinter) lines = 2;
   emptyLines(lines);
@@ -128,17 +128,17 @@ void PrinterLines::pageBreak(int& lines) {
   }
 }
 
-// A look-ahead (pageFlag 99) asks whether four more lines fit, and leaves
+// A look-ahead asks whether four more lines fit, and leaves
 // the count as it was.
 void PrinterLines::pageLine() {
   ++run.lineCount;
   int lines = run.lineCount;
-  if (run.pageFlag == 99) {
+  if (run.pageFlag == PageFlag::lookAhead) {
     run.lineCount += 3;
     --lines;
   }
   if (run.lineCount < 1 || run.lineCount > run.pageLines - 5) pageBreak(lines);
-  if (run.pageFlag == 99) run.pageFlag = 0;
+  if (run.pageFlag == PageFlag::lookAhead) run.pageFlag = PageFlag::normal;
   run.lineCount = lines;
 }
 

@@ -27,7 +27,7 @@ std::string PrinterListing::pathText(const DirectoryListing& listing) const {
 }
 
 bool PrinterListing::spacedFromTheLast(const DirectoryListing& listing) const {
-  return listing.dirPath != "\\" && lines_.program.settings.directorySpacing == 0;
+  return listing.dirPath != "\\" && lines_.program.settings.directorySpacing;
 }
 
 void PrinterListing::listHeader(const DirectoryListing& listing) {
@@ -76,7 +76,7 @@ void PrinterListing::pageHeader(const DirectoryListing& listing) {
     out.lineEnd();
     lines_.pageLine();
   }
-  run.pageFlag = 99;
+  run.pageFlag = PageFlag::lookAhead;
   lines_.pageLine();
   out.tab(run.leftMargin);
   out.text(pathText(listing));
@@ -103,7 +103,7 @@ void PrinterListing::directoryHead(const DirectoryListing& listing) {
 // On continuous label stock the gap between two labels is skipped.
 void PrinterListing::beginRow() {
   RunValues& run = lines_.run;
-  if (run.boxed > 0) {
+  if (run.boxed) {
     lines_.beginSidedLine();
     return;
   }
@@ -125,16 +125,18 @@ void PrinterListing::printCell(int column, const FileEntry& entry, const FileInf
   out.text(nameText(entry));
   progressBox(lines_.program, ProgressMode::showName, 0, {}, listing.dirPath, shownName(entry));
   switch (lines_.format.infoKind) {
-    case 3: out.text(formatFitted(info.size, pictures::narrowSize)); break;
-    case 2: out.text(" " + dateText(info, settings.dateOrder, settings.dateSeparator) + " "); break;
-    case 0: out.text(sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted)); break;
-    default: break;
+    case InfoKind::size: out.text(formatFitted(info.size, pictures::narrowSize)); break;
+    case InfoKind::date: out.text(" " + dateText(info, settings.dateOrder, settings.dateSeparator) + " "); break;
+    case InfoKind::sizeDateTime:
+      out.text(sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted));
+      break;
+    case InfoKind::nameOnly: break;
   }
 }
 
 // A page listing counts the row through pageLine, which breaks the page.
 void PrinterListing::endRow() {
-  if (lines_.run.boxed > 0)
+  if (lines_.run.boxed)
     lines_.endSidedLine();
   else
     lines_.out.lineEnd();
@@ -171,7 +173,7 @@ bool PrinterListing::stoppedByKey() {
 void PrinterListing::directoryUnreadable(const DirectoryListing&) {
   const int shift = lines_.family == LayoutFamily::page ? lines_.run.leftMargin : 0;
   const int column = std::max(lines_.format.columnTabs[1], 1) + shift;
-  const int room = lines_.run.listWidth + shift - column - (lines_.run.boxed > 0 ? 1 : 0);
+  const int room = lines_.run.listWidth + shift - column - (lines_.run.boxed ? 1 : 0);
   beginRow();
   lines_.out.tab(column);
   lines_.out.text(unreadableDirectoryText.substr(0, static_cast<std::size_t>(std::max(room, 0))));

@@ -36,11 +36,11 @@ void printHead(Program& program, TextColumns& out, bool longNames) {
   out.tab((volumeWidth - static_cast<int>(run.volumeText.size())) / 2);
   out.text(headText(longNames, run.volumeText));
   out.lineEnd();
-  if (program.settings.totalSpaceAtTop == 0) {
+  if (program.settings.totalSpaceAtTop) {
     out.text(freeSpaceLine(run, pictures::fileTotal, pictures::fileFree));
     out.lineEnd();
   }
-  if (program.settings.dateTimeAtTop == 1) {
+  if (program.settings.dateTimeAtTop) {
     out.lineEnd();
     out.tab(topDateTimeColumn);
     out.text(listingDateTime(program.console).text());
@@ -67,12 +67,12 @@ void startWalk(Program& program) {
 
 // The walk and the foot; false when the user stopped the listing.
 bool printBody(Program& program, TextColumns& out, RunQuestions& questions) {
-  if (program.settings.printFileNames == 0) {
+  if (program.settings.printFileNames) {
     startWalk(program);
     ReportFileListing listing(program, out, questions);
     scanDirectory(program, listing, Step::runReportFile);
     if (program.run.stop == RunStop::stopped) return false;
-    if (program.settings.dateTimeAtBottom == 0) printFileCount(program, out);
+    if (program.settings.dateTimeAtBottom) printFileCount(program, out);
   }
   out.text(program.state.createdByText);
   out.lineEnd();

@@ -111,7 +111,7 @@ void ReportFileListing::printEntry(const FileInfo& info, const FileEntry& entry,
 
 void ReportFileListing::directoryHead(const DirectoryListing& listing) {
   RunValues& run = program_.run;
-  if (listing.dirPath != "\\" && program_.settings.directorySpacing == 0) {
+  if (listing.dirPath != "\\" && program_.settings.directorySpacing) {
     out_.lineEnd();
     ++run.lineCount;
   }

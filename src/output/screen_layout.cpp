@@ -35,7 +35,7 @@ void printHead(Program& program, ScreenBox& box) {
   const CatalogSettings& settings = program.settings;
   box.rule(topLeft, horizontal, topRight);
   run.screenLines = 1;
-  if (settings.blankLineAtTop == 1) {
+  if (settings.blankLineAtTop) {
     box.open();
     box.close();
     run.screenLines = 2;
@@ -50,7 +50,7 @@ void printHead(Program& program, ScreenBox& box) {
     box.sideLine(boxLeft + (boxWidth - static_cast<int>(run.volumeText.size())) / 2, run.volumeText);
     ++run.screenLines;
   }
-  const bool spaceAtTop = settings.totalSpaceAtTop == 0, dateAtTop = settings.dateTimeAtTop == 1;
+  const bool spaceAtTop = settings.totalSpaceAtTop, dateAtTop = settings.dateTimeAtTop;
   if (titleUnderlined(settings, run)) {
     separator(box);
     ++run.screenLines;
@@ -74,7 +74,7 @@ void printWalk(Program& program, ScreenBox& box, RunQuestions& questions) {
   scanDirectory(program, listing, Step::runListing);
   if (run.stop == RunStop::stopped) return;
   separator(box);
-  if (program.settings.dateTimeAtBottom == 0)
+  if (program.settings.dateTimeAtBottom)
     box.sideLine(filesColumn, framedFilesLine(run.totalFiles, listingDateTime(program.console).text()));
 }
 
@@ -93,7 +93,7 @@ void printScreenListing(Program& program, RunQuestions& questions) {
   console.clearScreen();
   ScreenBox box(program);
   printHead(program, box);
-  if (program.settings.printFileNames == 0) printWalk(program, box, questions);
+  if (program.settings.printFileNames) printWalk(program, box, questions);
   printFoot(program, box);
   questions.screenListingRead(program);
   console.clearScreen();

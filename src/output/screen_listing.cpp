@@ -70,7 +70,7 @@ void pauseCheck(Program& program, RunQuestions& questions) {
 
 void ScreenListing::directoryHead(const DirectoryListing& listing) {
   RunValues& run = program_.run;
-  if (listing.dirPath != "\\" && program_.settings.directorySpacing == 0) {
+  if (listing.dirPath != "\\" && program_.settings.directorySpacing) {
     box_.open();
     box_.close();
     ++run.lineCount;

@@ -15,7 +15,7 @@ bool askAndSetUpSleeve(Program& program, TextColumns& out, const FormatSpec& for
     questions.sleeveNotSuitable(program);
   } else if (questions.sleeveInserted(program)) {
     inserted = true;
-    out.text(sleeveSetupCommand(format.sizeCode, format.compressed, sleeveMargin));
+    out.text(sleeveSetupCommand(format.sizedFor, format.compressed, sleeveMargin));
     out.lineEnd();
   }
   console.clearRect(17, 8, 19, 70, Console::keepAttribute);

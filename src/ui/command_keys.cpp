@@ -24,32 +24,32 @@ const Key f3 = keys::extended(scanCode::f3), f5 = keys::extended(scanCode::f5), 
           f7 = keys::extended(scanCode::f7);
 
 void flipSpacing(Program& program) {
-  program.settings.directorySpacing ^= 1;
+  program.settings.directorySpacing = !program.settings.directorySpacing;
   showSpacingOption(program);
 }
 
 void flipArchives(Program& program) {
-  program.settings.listArchives ^= 1;
+  program.settings.listArchives = !program.settings.listArchives;
   showArchiveOption(program);
 }
 
 void saveSettingsCommand(Program& program) { saveSettings(program); }
 
 void flipFormatLine(Program& program) {
-  int& hide = program.settings.hideFormatInfo;
-  hide ^= 1;
-  if (hide == 1)
+  bool& hide = program.settings.hideFormatInfo;
+  hide = !hide;
+  if (hide)
     program.console.clearRect(23, 1, 24, 78, Console::makeAttribute(colour::grey, colour::blue));
   else
     showFormatHeading(program);
 }
 
-void flipCommandBeep(Program& program) { program.settings.commandBeepOff ^= 1; }
+void flipCommandBeep(Program& program) { program.settings.commandBeepOff = !program.settings.commandBeepOff; }
 
 void help(Program& program) { showHelp(program.console); }
 
 void flipMarker(Program& program) {
-  program.settings.arrowMarker ^= 1;
+  program.settings.arrowMarker = !program.settings.arrowMarker;
   highlightParameter(program);
 }
 
@@ -68,7 +68,7 @@ const std::vector<CommandEntry>& commandTable() {
   static const std::vector<CommandEntry> table = {
       {{Key("A")}, flipSpacing, Afterwards::nextTurn},
       {{Key("Z")}, flipArchives, Afterwards::nextTurn},
-      {{Key("C")}, runConfigurationMenu, Afterwards::formatRefresh},
+      {{Key("C")}, runConfigurationMenu, Afterwards::redraw},
       {{Key("D")}, saveSettingsCommand, Afterwards::commandDone},
       {{Key("E")}, ejectPage, Afterwards::commandDone},
       {{keys::ctrl('R'), alt(scanCode::altR), keys::ctrl('E'), alt(scanCode::altE)}, resetPrinter,
@@ -83,8 +83,8 @@ const std::vector<CommandEntry>& commandTable() {
       {{Key("S")}, saveTitle, Afterwards::nextTurn},
       {{f5}, runNonLaserCodeEditor, Afterwards::redraw},
       {{f3}, downloadFontFromHomeDir, Afterwards::redraw},
-      {{f6}, runLaserCommandEditor, Afterwards::formatRefresh},
-      {{f7}, runFormatMenu, Afterwards::formatRefresh},  // the refresh brings the border text up to date
+      {{f6}, runLaserCommandEditor, Afterwards::redraw},
+      {{f7}, runFormatMenu, Afterwards::redraw},
       {{Key("Q"), keys::escape, keys::f10}, quit, Afterwards::nextTurn},
   };
   return table;

@@ -14,7 +14,6 @@ enum class Afterwards {
   nextTurn,       // back to the top of the loop
   commandDone,    // the command beep, unless it is switched off
   redraw,         // the main screen drawn afresh
-  formatRefresh,  // the format values brought up to date, then redraw
 };
 
 struct CommandEntry {

@@ -30,17 +30,17 @@ bool isExtended(const Key& key) { return key.size() >= 2 && key[0] == '\0'; }
 
 void eraseVersionLine(Program& program) {
   MainScreenState& screen = program.screen;
-  if (screen.firstDisplayState == 2) {
+  if (screen.firstDisplayState == FirstDisplay::firstWait) {
     program.console.setColour(white, blue);
     program.console.locate(25, 1);
     program.console.printText(std::string(68, ' '));
-    screen.firstDisplayState = 3;
-    if (program.settings.hideFormatInfo == 0 && screen.formatInfoRedrawn == 0) {
+    screen.firstDisplayState = FirstDisplay::versionErased;
+    if (!program.settings.hideFormatInfo && !screen.formatInfoRedrawn) {
       showFormatHeading(program);
-      screen.formatInfoRedrawn = 1;
+      screen.formatInfoRedrawn = true;
     }
-  } else if (screen.firstDisplayState == 1) {
-    screen.firstDisplayState = 2;
+  } else if (screen.firstDisplayState == FirstDisplay::versionShown) {
+    screen.firstDisplayState = FirstDisplay::firstWait;
   }
 }
 
@@ -53,24 +53,24 @@ void showNotice(Program& program, bool shown) {
 void startTurn(Program& program) {
   MainScreenState& screen = program.screen;
   eraseVersionLine(program);
-  if (screen.noticeShown == 1) showNotice(program, true);
+  if (screen.noticeShown) showNotice(program, true);
   program.console.locate(19, 26);
   program.console.setColour(white, blue);
-  if (screen.previousParameter == 99) {
-    screen.currentParameter = 1;
-    screen.previousParameter = 1;
+  if (!screen.previousParameter) {
+    screen.currentParameter = Parameter::diskDrive;
+    screen.previousParameter = Parameter::diskDrive;
   }
   program.console.locate(std::nullopt, std::nullopt, false);
   program.run.screenLinesTotal = 0;
-  screen.titleRedisplay = 0;
-  screen.fileSpecRedisplay = 0;
-  screen.linesRedisplay = 0;
+  screen.titleRedisplay = false;
+  screen.fileSpecRedisplay = false;
+  screen.linesRedisplay = false;
 }
 
 void clearMessage(Program& program) {
   MainScreenState& screen = program.screen;
   clearArea(program.console, messageRegion::area);
-  if (screen.bottomSaved == 1) program.console.restoreRect(screen.bottomRowsBuffer);
+  if (screen.bottomSaved) program.console.restoreRect(screen.bottomRowsBuffer);
   screen.messageTimer = -1;
 }
 
@@ -92,43 +92,34 @@ Key waitForKey(Program& program) {
 
 void saveBottomRows(Program& program) {
   program.errors.printerWaitStart = 0;
-  program.screen.bottomSaved = 1;
+  program.screen.bottomSaved = true;
   program.screen.bottomRowsBuffer = program.console.saveRect(23, 2, 24, 77);
-}
-
-void formatRefresh(Program& program) {
-  const CatalogSettings& settings = program.settings;
-  if (deviceSpec(settings.outputDevice).usesFormat) {
-    program.screen.parameterValues[6] = currentFormat(program).name;
-    program.screen.parameterValues[8] = linesPerListText(program);
-  }
-  borderTypeText(program);
 }
 
 void finishCommand(Program& program, Afterwards afterwards) {
   switch (afterwards) {
     case Afterwards::nextTurn: return;
     case Afterwards::commandDone:
-      if (program.settings.commandBeepOff == 0) program.console.playSound(soundEffect::commandDone);
+      if (!program.settings.commandBeepOff) program.console.playSound(soundEffect::commandDone);
       return;
-    case Afterwards::formatRefresh:
-      formatRefresh(program);
-      [[fallthrough]];
     case Afterwards::redraw: drawMainScreen(program); return;
   }
 }
 
-// Up and Down pass over the parameters that do not apply to the device.
-int selectionUp(OutputDevice device, int current) {
-  do --current;
-  while (current > 0 && !parameterApplies(device, current));
-  return current;
+// Up and Down pass over the parameters that do not apply to the device;
+// past either end they go round to the other.
+Parameter selectionUp(OutputDevice device, Parameter current) {
+  int number = parameterNumber(current);
+  do --number;
+  while (number > 0 && !parameterApplies(device, parameterFromNumber(number)));
+  return number < 1 ? Parameter::listTitle : parameterFromNumber(number);
 }
 
-int selectionDown(OutputDevice device, int current, int parameterCount) {
-  do ++current;
-  while (current <= parameterCount && !parameterApplies(device, current));
-  return current;
+Parameter selectionDown(OutputDevice device, Parameter current) {
+  int number = parameterNumber(current);
+  do ++number;
+  while (number <= parameterCount && !parameterApplies(device, parameterFromNumber(number)));
+  return number > parameterCount ? Parameter::diskDrive : parameterFromNumber(number);
 }
 
 void nextPrinterPort(Program& program) {
@@ -144,11 +135,10 @@ void nextPrinterPort(Program& program) {
 bool handleSelection(Program& program, Turn& turn) {
   MainScreenState& screen = program.screen;
   const OutputDevice device = program.settings.outputDevice;
-  int& current = screen.currentParameter;
-  const int parameterCount = program.state.parameterCount;
+  Parameter& current = screen.currentParameter;
   if (turn.key == "W") {
-    screen.noticeShown ^= 1;
-    showNotice(program, screen.noticeShown == 1);
+    screen.noticeShown = !screen.noticeShown;
+    showNotice(program, screen.noticeShown);
   }
   if (turn.key == keys::insert) {
     showInsertState(program);
@@ -156,21 +146,19 @@ bool handleSelection(Program& program, Turn& turn) {
   }
   turn.selectionAction = Selection::selected;
   const Key key = turn.key == " " ? keys::right : turn.key;
-  if (turn.keyDigit >= 1 && turn.keyDigit <= parameterCount) {
-    if (!parameterApplies(device, turn.keyDigit))
+  if (isParameterNumber(turn.keyDigit)) {
+    if (!parameterApplies(device, parameterFromNumber(turn.keyDigit)))
       program.console.playSound(soundEffect::refusedKey);
     else
-      current = turn.keyDigit;
+      current = parameterFromNumber(turn.keyDigit);
   } else if (key == keys::up) {
     current = selectionUp(device, current);
-    if (current < 1) current = parameterCount;
   } else if (key == keys::down) {
-    current = selectionDown(device, current, parameterCount);
-    if (current > parameterCount) current = 1;
+    current = selectionDown(device, current);
   } else if (key == keys::home) {
-    current = 1;
+    current = Parameter::diskDrive;
   } else if (key == keys::end) {
-    current = parameterCount;
+    current = Parameter::listTitle;
   } else if (key == keys::left) {
     previousValue(program);
     turn.selectionAction = Selection::stepped;
@@ -190,20 +178,20 @@ void tailOfTurn(Program& program, const Turn& turn) {
   const bool stepped = turn.selectionAction == Selection::stepped;
   if (turn.selectionAction == Selection::selected) highlightParameter(program);
   for (;;) {
-    if (screen.currentParameter == 9 || screen.titleRedisplay == 1) {
-      if (screen.previousParameter < 99 && !stepped) enterParameterText(program);
+    if (screen.currentParameter == Parameter::listTitle || screen.titleRedisplay) {
+      if (screen.previousParameter && !stepped) enterParameterText(program);
       showTitleValue(program);
     }
-    if (screen.currentParameter == 2 || screen.fileSpecRedisplay == 1) {
+    if (screen.currentParameter == Parameter::fileSpec || screen.fileSpecRedisplay) {
       if (!stepped) enterParameterText(program);
-      showValue(program, 2);
+      showValue(program, Parameter::fileSpec);
     }
-    const bool linesSelected = screen.currentParameter == 8;
+    const bool linesSelected = screen.currentParameter == Parameter::linesPerList;
     if (linesSelected && !stepped) enterParameterText(program);
-    if (linesSelected || screen.linesRedisplay == 1) showValue(program, 8);
-    if (!linesSelected || screen.currentParameter != 9) break;
+    if (linesSelected || screen.linesRedisplay) showValue(program, Parameter::linesPerList);
+    if (!linesSelected || screen.currentParameter != Parameter::listTitle) break;
   }
-  if (stepped && screen.currentParameter != 9) showValue(program, screen.currentParameter);
+  if (stepped && screen.currentParameter != Parameter::listTitle) showValue(program, screen.currentParameter);
 }
 
 void handleKey(Program& program, Turn& turn) {

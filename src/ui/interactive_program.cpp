@@ -13,7 +13,7 @@ void runInteractiveProgram(Program& program, std::string_view commandLine) {
   runAtStep(program, Step::commandLoop, [&] {
     program.console.setColour(colour::grey, colour::blue, colour::black);
     program.console.clearScreen();
-    prepareParameterValues(program);
+    program.screen.currentParameter = Parameter::diskDrive;
     program.screen.messageTimer = 0;
     enterMainScreen(program);
   });

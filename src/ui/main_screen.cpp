@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/builtin_tables.h"
+#include "core/parameter_texts.h"
 #include "core/program.h"
 #include "screen/placed_text.h"
 #include "screen/raised_box.h"
@@ -14,7 +15,6 @@ namespace {
 using namespace colour;
 constexpr ScreenRect mainPanel{3, 5, 14, 75};
 constexpr char rightArrow = 26;
-constexpr char upArrow = 24;
 constexpr int valueColumn = 28;
 // Values stop short of the command menu in column 45.
 constexpr std::size_t valueWidth = 17;
@@ -27,25 +27,28 @@ const std::array<std::string_view, 4> infoKindTexts = {"Name Size Date Time", " 
 
 std::string shownValue(const std::string& value) { return value.substr(0, valueWidth); }
 
-std::string parameterLine(const Program& program, int parameter) {
-  std::string name = program.state.parameterNames[parameter].substr(0, nameWidth);
+// The panel line of a parameter.
+int rowOf(Parameter parameter) { return 4 + parameterNumber(parameter); }
+
+std::string parameterLine(const Program& program, Parameter parameter) {
+  std::string name = program.state.parameterName(parameter).substr(0, nameWidth);
   name.resize(nameWidth, ' ');
-  return " " + std::to_string(parameter) + " - " + name;
+  return " " + std::to_string(parameterNumber(parameter)) + " - " + name;
 }
 
 // Blanks over the old value, then the value; its shown length is kept.
-void rewriteValue(Program& program, int parameter) {
+void rewriteValue(Program& program, Parameter parameter) {
   Console& console = program.console;
-  MainScreenState& screen = program.screen;
-  console.locate(4 + parameter, valueColumn);
-  console.printText(std::string(screen.valueLengths[parameter], ' '));
-  const std::string value = shownValue(screen.parameterValues[parameter]);
-  console.locate(4 + parameter, valueColumn);
+  int& shownLength = program.screen.valueLength(parameter);
+  console.locate(rowOf(parameter), valueColumn);
+  console.printText(std::string(static_cast<std::size_t>(shownLength), ' '));
+  const std::string value = shownValue(parameterValueText(program, parameter));
+  console.locate(rowOf(parameter), valueColumn);
   console.printText(value);
-  screen.valueLengths[parameter] = static_cast<int>(value.size());
+  shownLength = static_cast<int>(value.size());
 }
 
-std::string yesNo(const Program& program, int option) { return program.state.yesNoText[option == 0 ? 0 : 1]; }
+std::string yesNo(const Program& program, bool yes) { return program.state.yesNoText[yes ? 0 : 1]; }
 
 void drawPanel(Program& program) {
   Console& console = program.console;
@@ -61,10 +64,10 @@ void drawMenus(Program& program) {
   Console& console = program.console;
   const ProgramState& state = program.state;
   console.setColour(white, red);
-  for (int i = 1; i <= state.parameterCount; ++i) {
-    console.locate(4 + i, 6);
-    console.printNumber(i);
-    console.printText("- " + state.parameterNames[i]);
+  for (int number = 1; number <= parameterCount; ++number) {
+    console.locate(4 + number, 6);
+    console.printNumber(number);
+    console.printText("- " + state.parameterName(parameterFromNumber(number)));
   }
   for (int i = 1; i <= 9; ++i) {
     console.locate(4 + i, 45);
@@ -80,15 +83,16 @@ void drawMenus(Program& program) {
   showPrinterPort(program);
 }
 
+// Every value but the title, which has a line of its own.
 void drawValues(Program& program) {
   Console& console = program.console;
-  MainScreenState& screen = program.screen;
   console.setColour(yellow, red);
-  for (int i = 1; i <= 8; ++i) {
-    const std::string value = shownValue(screen.parameterValues[i]);
-    console.locate(4 + i, valueColumn);
+  for (int number = 1; number < parameterNumber(Parameter::listTitle); ++number) {
+    const Parameter parameter = parameterFromNumber(number);
+    const std::string value = shownValue(parameterValueText(program, parameter));
+    console.locate(rowOf(parameter), valueColumn);
     console.printText(value);
-    screen.valueLengths[i] = static_cast<int>(value.size());
+    program.screen.valueLength(parameter) = static_cast<int>(value.size());
   }
 }
 
@@ -99,33 +103,29 @@ void showVersionLine(Program& program) {
   console.printText(std::string(programNotice) + " Version " + program.state.versionText);
 }
 
-std::string sizeText(int sizeCode) {
-  if (sizeCode < 10) return "3\xAB\" Disk";
-  if (sizeCode < 20) return "5\xAC\" Disk";
-  if (sizeCode > 20) return " 8\xAB x 11";
+std::string sizeText(SizedFor sizedFor) {
+  switch (sizedFor) {
+    case SizedFor::disk3Half: return "3\xAB\" Disk";
+    case SizedFor::disk5Quarter: return "5\xAC\" Disk";
+    case SizedFor::page: return " 8\xAB x 11";
+  }
   return std::string(8, ' ');
 }
 
-std::string_view kindText(int kind) {
+std::string_view kindText(FormatKind kind) {
   switch (kind) {
-    case 1: return "List";
-    case 2: return "Label";
-    case 7: return "Label - AVERY";
-    case 8: return "Page";
-    default: return "";
+    case FormatKind::list: return "List";
+    case FormatKind::label: return "Label";
+    case FormatKind::averyLabel: return "Label - AVERY";
+    case FormatKind::page: return "Page";
   }
+  return "";
 }
 
 }  // namespace
 
 const FormatSpec& currentFormat(const Program& program) {
   return formatRow(program.formats, program.settings.formatNumber);
-}
-
-std::string linesPerListText(const Program& program) {
-  const int number = program.settings.formatNumber;
-  if (number < 1 || number >= maxFormatRows) return "";
-  return std::to_string(program.settings.linesPerList[number]);
 }
 
 void drawMainScreen(Program& program) {
@@ -138,17 +138,17 @@ void drawMainScreen(Program& program) {
   drawMenus(program);
   drawValues(program);
   console.setColour(white, red);
-  screen.currentParameter = 1;
-  screen.previousParameter = 1;
+  screen.currentParameter = Parameter::diskDrive;
+  screen.previousParameter = Parameter::diskDrive;
   highlightParameter(program);
-  screen.currentParameter = 9;
-  screen.previousParameter = 99;
-  if (screen.firstDisplayState == 0) {
-    screen.firstDisplayState = 1;
+  screen.currentParameter = Parameter::listTitle;
+  screen.previousParameter.reset();
+  if (screen.firstDisplayState == FirstDisplay::notDrawn) {
+    screen.firstDisplayState = FirstDisplay::versionShown;
     showVersionLine(program);
   }
-  if (program.settings.hideFormatInfo == 0) showFormatHeading(program);
-  screen.bottomSaved = 0;
+  if (!program.settings.hideFormatInfo) showFormatHeading(program);
+  screen.bottomSaved = false;
   // What the tail of a turn does right after a drawing: show the title
   // without opening its entry.
   showTitleValue(program);
@@ -158,23 +158,23 @@ void highlightParameter(Program& program) {
   Console& console = program.console;
   MainScreenState& screen = program.screen;
   console.setColour(white, red);
-  if (screen.previousParameter >= 1 && screen.previousParameter <= program.state.parameterCount) {
-    console.locate(4 + screen.previousParameter, 5);
-    console.printText(" " + parameterLine(program, screen.previousParameter), true);
+  if (screen.previousParameter) {
+    console.locate(rowOf(*screen.previousParameter), 5);
+    console.printText(" " + parameterLine(program, *screen.previousParameter), true);
   }
-  console.locate(4 + screen.currentParameter, 5);
-  console.printText(std::string(1, program.settings.arrowMarker == 1 ? rightArrow : ' '));
+  console.locate(rowOf(screen.currentParameter), 5);
+  console.printText(std::string(1, program.settings.arrowMarker ? rightArrow : ' '));
   console.setColour(red, grey);
   console.printText(parameterLine(program, screen.currentParameter), true);
   screen.previousParameter = screen.currentParameter;
 }
 
-void showValue(Program& program, int parameter) {
+void showValue(Program& program, Parameter parameter) {
   program.console.setColour(yellow, red);
   rewriteValue(program, parameter);
-  if (parameter != 6) return;
-  rewriteValue(program, 7);
-  rewriteValue(program, 8);
+  if (parameter != Parameter::format) return;
+  rewriteValue(program, Parameter::borderType);
+  rewriteValue(program, Parameter::linesPerList);
   showFormatInfo(program);
 }
 
@@ -186,7 +186,7 @@ void showTitleValue(Program& program) {
   console.setColour(yellow, red);
   console.locate(14, 11);
   console.printText(shown);
-  program.screen.valueLengths[9] = static_cast<int>(title.size());
+  program.screen.valueLength(Parameter::listTitle) = static_cast<int>(title.size());
 }
 
 void showFormatHeading(Program& program) {
@@ -200,19 +200,19 @@ void showFormatHeading(Program& program) {
 }
 
 void showFormatInfo(Program& program) {
-  if (program.settings.hideFormatInfo == 1) return;
+  if (program.settings.hideFormatInfo) return;
   Console& console = program.console;
   const FormatSpec& format = currentFormat(program);
   console.setColour(white, blue);
   console.locate(24, 6);
-  console.printText(sizeText(format.sizeCode));
+  console.printText(sizeText(format.sizedFor));
   console.locate(24, 20);
-  console.printNumber(format.sizeCode % 10);
+  console.printNumber(format.columnsAcross);
   console.locate(24, 28);
-  if (format.infoKind >= 0 && format.infoKind < static_cast<int>(infoKindTexts.size()))
-    console.printText(infoKindTexts[format.infoKind]);
+  const auto info = static_cast<std::size_t>(format.infoKind);
+  if (info < infoKindTexts.size()) console.printText(infoKindTexts[info]);
   console.locate(24, 49);
-  console.printText(format.compressed == 1 ? "Compressed" : std::string(10, ' '));
+  console.printText(format.compressed ? "Compressed" : std::string(10, ' '));
   writeAt(console, 24, 62, std::string(14, ' '), Console::keepAttribute);
   console.locate(24, 62);
   console.printText(kindText(format.kind));
@@ -227,31 +227,12 @@ void showInsertState(Program& program) {
   console.locate(row);
 }
 
-void borderTypeText(Program& program) {
-  const CatalogSettings& settings = program.settings;
-  const DeviceSpec& device = deviceSpec(settings.outputDevice);
-  std::string& text = program.screen.parameterValues[7];
-  if (!device.usesBorder) return;
-  if (device.usesFormat && currentFormat(program).boxed == 0) {
-    text = std::string("Not with ") + upArrow + " Fmt";
-    return;
-  }
-  if (settings.borderStyle >= 1 && settings.borderStyle <= builtin::borderStyleCount)
-    text = builtin::borderTypeNames[settings.borderStyle];
-}
-
 void refreshDeviceValues(Program& program) {
-  const DeviceSpec& device = deviceSpec(program.settings.outputDevice);
-  MainScreenState& screen = program.screen;
-  screen.parameterValues[6] = device.usesFormat ? currentFormat(program).name : std::string();
-  screen.parameterValues[8] = device.usesFormat ? linesPerListText(program) : std::string();
-  if (device.usesBorder)
-    borderTypeText(program);
-  else
-    screen.parameterValues[7].clear();
-  if (screen.firstDisplayState == 0) return;
+  if (program.screen.firstDisplayState == FirstDisplay::notDrawn) return;
   program.console.setColour(yellow, red);
-  for (int p = 5; p <= 8; ++p) rewriteValue(program, p);
+  for (Parameter parameter :
+       {Parameter::outputDevice, Parameter::format, Parameter::borderType, Parameter::linesPerList})
+    rewriteValue(program, parameter);
 }
 
 void showSpacingOption(Program& program) {
@@ -270,20 +251,6 @@ void showPrinterPort(Program& program) {
   program.console.setColour(white, red);
   program.console.locate(8, 52);
   program.console.printText(std::to_string(program.settings.printerPort + 1));
-}
-
-void prepareParameterValues(Program& program) {
-  const CatalogSettings& settings = program.settings;
-  auto& values = program.screen.parameterValues;
-  values[1] = settings.driveSpec;
-  values[2] = settings.fileSpec;
-  values[3] = builtin::sortKeyNames[settings.sortKey];
-  values[4] = builtin::directionNames[settings.sortDirection];
-  values[5] = deviceSpec(settings.outputDevice).name;
-  program.screen.currentParameter = 1;
-  // Values 6 to 8 depend on the output device; nothing is drawn yet.
-  refreshDeviceValues(program);
-  values[9].clear();
 }
 
 }  // namespace catlabel

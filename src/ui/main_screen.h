@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/parameter.h"
+
 namespace catlabel {
 
 struct Program;
@@ -20,24 +22,18 @@ void drawMainScreen(Program& program);
 
 // Moves the highlight from previousParameter to currentParameter.
 void highlightParameter(Program& program);
-// Rewrites the value of parameter 1..8; for 6 also 7, 8 and the format line.
-void showValue(Program& program, int parameter);
+// Rewrites the value of a parameter but the title; for the format also the
+// border type, the lines per list and the format line.
+void showValue(Program& program, Parameter parameter);
 void showTitleValue(Program& program);
 void showFormatHeading(Program& program);
 void showFormatInfo(Program& program);
 void showInsertState(Program& program);
 
-// The Border Line Type text for the style, the device and the format.
-void borderTypeText(Program& program);
-// Sets parameters 6 to 8 for the output device; once the screen has been
-// drawn, also rewrites parameters 5 to 8.
+// Once the screen has been drawn, rewrites the output device and the
+// parameters that depend on it: format, border type and lines per list.
 void refreshDeviceValues(Program& program);
-// The parameter values shown on the main screen, from the settings; the
-// first parameter selected and no title yet.
-void prepareParameterValues(Program& program);
 
-// The Lines Per List value of the current format, without blanks.
-std::string linesPerListText(const Program& program);
 // The current format row (an empty row when the number is out of range).
 const FormatSpec& currentFormat(const Program& program);
 

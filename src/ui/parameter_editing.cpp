@@ -6,6 +6,7 @@
 #include "core/builtin_tables.h"
 #include "core/number_text.h"
 #include "core/offered_formats.h"
+#include "core/parameter_texts.h"
 #include "core/program.h"
 #include "screen/edit_field.h"
 #include "screen/message_box.h"
@@ -36,25 +37,22 @@ void stepDrive(Program& program, int step) {
   if (code < 'A') code = lastDrive;
   if (code > lastDrive) code = 'A';
   drive = std::string(1, static_cast<char>(code)) + ":";
-  program.screen.parameterValues[1] = drive;
 }
 
 void stepSortKey(Program& program, int step) {
-  int& key = program.settings.sortKey;
-  key = wrap(key + step, 1, 5);
-  program.screen.parameterValues[3] = builtin::sortKeyNames[key];
+  SortKey& key = program.settings.sortKey;
+  key = static_cast<SortKey>(
+      wrap(static_cast<int>(key) + step, static_cast<int>(SortKey::name), static_cast<int>(SortKey::noSort)));
 }
 
 void flipDirection(Program& program) {
-  int& direction = program.settings.sortDirection;
-  direction = direction == 0 ? 1 : 0;
-  program.screen.parameterValues[4] = builtin::directionNames[direction];
+  SortDirection& direction = program.settings.sortDirection;
+  direction = direction == SortDirection::ascending ? SortDirection::descending : SortDirection::ascending;
 }
 
 void stepDevice(Program& program, int step) {
   OutputDevice& device = program.settings.outputDevice;
   device = deviceFromNumber(wrap(deviceNumber(device) + step, 0, program.state.lastDeviceIndex));
-  program.screen.parameterValues[5] = deviceSpec(device).name;
   refreshDeviceValues(program);
 }
 
@@ -62,29 +60,24 @@ void stepDevice(Program& program, int step) {
 void stepFormat(Program& program, int step) {
   CatalogSettings& settings = program.settings;
   settings.formatNumber = stepOfferedFormat(settings, program.formats.formatCount, settings.formatNumber, step);
-  borderTypeText(program);
-  program.screen.parameterValues[6] = currentFormat(program).name;
-  program.screen.parameterValues[8] = linesPerListText(program);
 }
 
 void stepBorder(Program& program, int step) {
   int& style = program.settings.borderStyle;
   style = wrap(style + step, 1, builtin::borderStyleCount);
-  borderTypeText(program);
 }
 
 void stepValue(Program& program, int step) {
   switch (program.screen.currentParameter) {
-    case 1: return stepDrive(program, step);
-    case 2:
-    case 8:
-    case 9: return enterParameterText(program);
-    case 3: return stepSortKey(program, step);
-    case 4: return flipDirection(program);
-    case 5: return stepDevice(program, step);
-    case 6: return stepFormat(program, step);
-    case 7: return stepBorder(program, step);
-    default: return;
+    case Parameter::diskDrive: return stepDrive(program, step);
+    case Parameter::fileSpec:
+    case Parameter::linesPerList:
+    case Parameter::listTitle: return enterParameterText(program);
+    case Parameter::sortKey: return stepSortKey(program, step);
+    case Parameter::sortDirection: return flipDirection(program);
+    case Parameter::outputDevice: return stepDevice(program, step);
+    case Parameter::format: return stepFormat(program, step);
+    case Parameter::borderType: return stepBorder(program, step);
   }
 }
 
@@ -131,15 +124,14 @@ bool enterFileSpec(Program& program) {
     showSpecRefusal(program, check.refusal);
     return false;
   }
-  program.screen.currentParameter = selectionAfterField(2, end);
-  program.screen.parameterValues[2] = fileSpec;
-  program.screen.fileSpecRedisplay = 1;
+  program.screen.currentParameter = selectionAfterField(Parameter::fileSpec, end);
+  program.screen.fileSpecRedisplay = true;
   return true;
 }
 
 bool enterLinesPerList(Program& program, std::string& typed) {
   const FormatSpec& format = currentFormat(program);
-  program.console.printText("Enter " + program.state.parameterNames[8] + " (" +
+  program.console.printText("Enter " + program.state.parameterName(Parameter::linesPerList) + " (" +
                             std::to_string(format.defaultLines) + ") ");
   const FieldEnd end = editField(program.console, typed, parameterFieldOptions(false));
   std::optional<long> lines = roundedNumber(typed);
@@ -150,9 +142,8 @@ bool enterLinesPerList(Program& program, std::string& typed) {
   }
   const int number = program.settings.formatNumber;
   if (number >= 1 && number < maxFormatRows) program.settings.linesPerList[number] = static_cast<int>(*lines);
-  program.screen.currentParameter = selectionAfterField(8, end);
-  program.screen.parameterValues[8] = std::to_string(*lines);
-  program.screen.linesRedisplay = 1;
+  program.screen.currentParameter = selectionAfterField(Parameter::linesPerList, end);
+  program.screen.linesRedisplay = true;
   return true;
 }
 
@@ -160,27 +151,34 @@ void enterTitle(Program& program) {
   MainScreenState& screen = program.screen;
   program.console.printText("Enter A Title");
   const FieldEnd end = editField(program.console, screen.listTitle, parameterFieldOptions(true));
-  screen.currentParameter = selectionAfterField(9, end);
-  screen.parameterValues[9] = screen.listTitle;
-  screen.titleRedisplay = 1;
+  screen.currentParameter = selectionAfterField(Parameter::listTitle, end);
+  screen.titleRedisplay = true;
 }
 
 // One opening of the prompt; false when it has to open again.
-bool promptOnce(Program& program, int parameter, std::string& typedLines) {
+bool promptOnce(Program& program, Parameter parameter, std::string& typedLines) {
   openEntryPrompt(program);
   switch (parameter) {
-    case 2: return enterFileSpec(program);
-    case 8: return enterLinesPerList(program, typedLines);
-    case 9: enterTitle(program); return true;
+    case Parameter::fileSpec: return enterFileSpec(program);
+    case Parameter::linesPerList: return enterLinesPerList(program, typedLines);
+    case Parameter::listTitle: enterTitle(program); return true;
     default: return true;
   }
 }
 
+// Up from the title lands below the parameters that do not apply.
+Parameter applyingAtOrAbove(OutputDevice device, Parameter parameter) {
+  int number = parameterNumber(parameter);
+  while (number > 1 && !parameterApplies(device, parameterFromNumber(number))) --number;
+  return parameterFromNumber(number);
+}
+
 }  // namespace
 
-int selectionAfterField(int parameter, FieldEnd end) {
-  if (end == FieldEnd::up) return parameter == 9 ? 8 : parameter - 1;
-  if (end == FieldEnd::down) return parameter == 9 ? 1 : parameter + 1;
+Parameter selectionAfterField(Parameter parameter, FieldEnd end) {
+  const int number = parameterNumber(parameter);
+  if (end == FieldEnd::up) return parameter == Parameter::listTitle ? Parameter::linesPerList : parameterFromNumber(number - 1);
+  if (end == FieldEnd::down) return parameter == Parameter::listTitle ? Parameter::diskDrive : parameterFromNumber(number + 1);
   return parameter;
 }
 
@@ -190,15 +188,13 @@ void nextValue(Program& program) { stepValue(program, +1); }
 
 void enterParameterText(Program& program) {
   MainScreenState& screen = program.screen;
-  const int paramAtEntry = screen.currentParameter;
-  std::string typedLines = screen.parameterValues[8];
+  const Parameter paramAtEntry = screen.currentParameter;
+  std::string typedLines = parameterValueText(program, Parameter::linesPerList);
   while (!promptOnce(program, paramAtEntry, typedLines)) {
   }
   closePrompt(program.console, promptRegion::parameterEntry);
   if (screen.currentParameter == paramAtEntry) return;
-  // Up from the title lands below the parameters that do not apply.
-  const OutputDevice device = program.settings.outputDevice;
-  while (!parameterApplies(device, screen.currentParameter)) --screen.currentParameter;
+  screen.currentParameter = applyingAtOrAbove(program.settings.outputDevice, screen.currentParameter);
   highlightParameter(program);
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/file_spec.h"
+#include "core/parameter.h"
 #include "screen/field_options.h"
 
 namespace catlabel {
@@ -15,14 +16,15 @@ struct Program;
 void previousValue(Program& program);
 void nextValue(Program& program);
 
-// The prompt and entry for the selected parameter when it is 2, 8 or 9. The
+// The prompt and entry for the selected parameter when it is a text one:
+// Filespec, Lines Per List or Title for List. The
 // field's Up and Down keys may move the selection.
 void enterParameterText(Program& program);
 
 // Where the text field's Up or Down leaves the selection after the entry of
-// parameter 2, 8 or 9: the title goes up to Lines Per List and down to the
+// a text parameter: the title goes up to Lines Per List and down to the
 // first parameter.
-int selectionAfterField(int parameter, FieldEnd end);
+Parameter selectionAfterField(Parameter parameter, FieldEnd end);
 
 // The text read as a decimal number, without an exponent, and rounded to the
 // nearest integer (a half to the even neighbour); 0 when it does not begin with a number, and

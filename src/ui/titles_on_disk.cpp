@@ -125,7 +125,6 @@ void readTitle(Program& program) {
 
   MainScreenState& screen = program.screen;
   screen.listTitle = controlBytesReplaced(std::move(title));
-  screen.parameterValues[9] = screen.listTitle;
   console.setColour(white, red);
   printAt(console, 20, messageColumn, "Title Retrieved From Drive " + drive);
   showTitleValue(program);

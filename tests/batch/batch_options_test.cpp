@@ -41,18 +41,18 @@ TEST(BatchOptions, EachGoodValueSetsItsSettingForTheRun) {
       {optionsOf({{"--device", "screen"}}), [](const Program& p, auto&) { return p.settings.outputDevice == OutputDevice::screen; }},
       {optionsOf({{"--format", "1"}}), [](const Program& p, auto&) { return p.settings.formatNumber == 1; }},
       {optionsOf({{"--format", "39"}}), [](const Program& p, auto&) { return p.settings.formatNumber == 39; }},
-      {optionsOf({{"--sort", "name"}}), [](const Program& p, auto&) { return p.settings.sortKey == 1; }},
-      {optionsOf({{"--sort", "ext"}}), [](const Program& p, auto&) { return p.settings.sortKey == 2; }},
-      {optionsOf({{"--sort", "date"}}), [](const Program& p, auto&) { return p.settings.sortKey == 3; }},
-      {optionsOf({{"--sort", "SIZE"}}), [](const Program& p, auto&) { return p.settings.sortKey == 4; }},
-      {optionsOf({{"--sort", "none"}}), [](const Program& p, auto&) { return p.settings.sortKey == 5; }},
-      {optionsOf({{"--descending", ""}}), [](const Program& p, auto&) { return p.settings.sortDirection == 1; }},
-      {optionsOf({{"--descending", ""}, {"--ascending", ""}}), [](const Program& p, auto&) { return p.settings.sortDirection == 0; }},
+      {optionsOf({{"--sort", "name"}}), [](const Program& p, auto&) { return p.settings.sortKey == SortKey::name; }},
+      {optionsOf({{"--sort", "ext"}}), [](const Program& p, auto&) { return p.settings.sortKey == SortKey::extension; }},
+      {optionsOf({{"--sort", "date"}}), [](const Program& p, auto&) { return p.settings.sortKey == SortKey::date; }},
+      {optionsOf({{"--sort", "SIZE"}}), [](const Program& p, auto&) { return p.settings.sortKey == SortKey::size; }},
+      {optionsOf({{"--sort", "none"}}), [](const Program& p, auto&) { return p.settings.sortKey == SortKey::noSort; }},
+      {optionsOf({{"--descending", ""}}), [](const Program& p, auto&) { return p.settings.sortDirection == SortDirection::descending; }},
+      {optionsOf({{"--descending", ""}, {"--ascending", ""}}), [](const Program& p, auto&) { return p.settings.sortDirection == SortDirection::ascending; }},
       {optionsOf({{"--filespec", " *.exe"}}), [](const Program& p, auto&) { return p.settings.fileSpec == "*.EXE"; }},
       {optionsOf({{"--filespec", "verylongname.text"}}), [](const Program& p, auto&) { return p.settings.fileSpec == "VERYLONG.TEX"; }},
       {optionsOf({{"--filespec", ""}}), [](const Program& p, auto&) { return p.settings.fileSpec == "*.*"; }},
-      {optionsOf({{"--archives", ""}}), [](const Program& p, auto&) { return p.settings.listArchives == 0; }},
-      {optionsOf({{"--archives", ""}, {"--no-archives", ""}}), [](const Program& p, auto&) { return p.settings.listArchives == 1; }},
+      {optionsOf({{"--archives", ""}}), [](const Program& p, auto&) { return p.settings.listArchives; }},
+      {optionsOf({{"--archives", ""}, {"--no-archives", ""}}), [](const Program& p, auto&) { return !p.settings.listArchives; }},
       {optionsOf({{"--title", "Spiele f\xC3\xBCr \xC2\xBD"}}),
        [](const Program& p, auto&) { return p.screen.listTitle == "Spiele f\x81r \xAB"; }},
       {optionsOf({{"--title", ""}}), [](const Program& p, auto&) { return p.screen.listTitle.empty(); }},
@@ -78,19 +78,19 @@ TEST(BatchOptions, WithoutOptionsTheSavedSettingsStay) {
   CatalogSettings& settings = memory.program.settings;
   settings.outputDevice = OutputDevice::laserPrinter;
   settings.formatNumber = 17;
-  settings.sortKey = 3;
-  settings.sortDirection = 1;
+  settings.sortKey = SortKey::date;
+  settings.sortDirection = SortDirection::descending;
   settings.fileSpec = "*.DOC";
-  settings.listArchives = 0;
+  settings.listArchives = true;
   memory.program.screen.listTitle = "Kept";
   const CatalogSettings before = settings;
   applyBatchOptions(*parseBatchOptions({}).options, memory.program);
   EXPECT_EQ(settings.outputDevice, before.outputDevice);
   EXPECT_EQ(settings.formatNumber, 17);
-  EXPECT_EQ(settings.sortKey, 3);
-  EXPECT_EQ(settings.sortDirection, 1);
+  EXPECT_EQ(settings.sortKey, SortKey::date);
+  EXPECT_EQ(settings.sortDirection, SortDirection::descending);
   EXPECT_EQ(settings.fileSpec, "*.DOC");
-  EXPECT_EQ(settings.listArchives, 0);
+  EXPECT_TRUE(settings.listArchives);
   EXPECT_EQ(memory.program.screen.listTitle, "Kept");
 }
 

@@ -8,7 +8,7 @@ namespace catlabel::testing {
 CatalogFixture::CatalogFixture() {
   program.run.driveText = "a:";
   program.run.driveLetter = 'A';
-  program.settings.directorySpacing = 1;
+  program.settings.directorySpacing = false;
   program.console.setColour(7, 1);
   program.console.clearScreen();
 }

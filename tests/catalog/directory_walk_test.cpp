@@ -42,7 +42,7 @@ TEST_F(WalkTest, RootThenEachSubdirectoryInNameOrder) {
 }
 
 TEST_F(WalkTest, DescendingFilesStillVisitSubdirectoriesAscending) {
-  program.settings.sortDirection = 1;
+  program.settings.sortDirection = SortDirection::descending;
   tree.file("\\", "A.TXT", 1);
   tree.file("\\", "B.TXT", 2);
   tree.directory("\\ZED");
@@ -67,14 +67,14 @@ TEST_F(WalkTest, AFileSpecDoesNotLimitTheDirectoriesVisited) {
 }
 
 TEST_F(WalkTest, DirectorySpacingPutsAnEmptyLineBeforeEverySubdirectory) {
-  program.settings.directorySpacing = 0;
+  program.settings.directorySpacing = true;
   tree.file("\\", "A", 1);
   tree.directory("\\SUB");
   EXPECT_EQ(walk(), (Lines{fileHeader("\\", 1), fileEntryLine("A           ", "1"), "", fileHeader("\\SUB", 0)}));
 }
 
 TEST_F(WalkTest, ArchiveMembersFollowTheirArchiveUnsortedInLowerCase) {
-  program.settings.listArchives = 0;
+  program.settings.listArchives = true;
   tree.file("\\", "NOTES.TXT", 100);
   tree.file("\\", "ARCHIVE.ZIP", 500).members = {{"README.DOC", {1993, 2, 3, 4, 5, 6, 7000}},
                                                   {"DOCS/INDEX.HTML", {1993, 2, 3, 4, 5, 8, 80}},
@@ -88,14 +88,14 @@ TEST_F(WalkTest, ArchiveMembersFollowTheirArchiveUnsortedInLowerCase) {
 }
 
 TEST_F(WalkTest, ControlBytesInMemberNamesNeverReachTheListing) {
-  program.settings.listArchives = 0;
+  program.settings.listArchives = true;
   tree.file("\\", "ARCHIVE.ZIP", 500).members = {{"\x1B" "E\x0CX\x7F\x82.TXT", {1993, 2, 3, 4, 5, 6, 7}}};
   EXPECT_EQ(walk(), (Lines{fileHeader("\\", 500), fileEntryLine("ARCHIVE .ZIP", "500"),
                            fileEntryLine("_e_x_\x82  .txt", "7", "02/03/93", "04:05:06")}));
 }
 
 TEST_F(WalkTest, TheProgressBoxShowsEachEntryAfterItsDirectory) {
-  program.settings.listArchives = 0;
+  program.settings.listArchives = true;
   tree.file("\\GAMES", "ARCHIVE.ZIP", 500).members = {{"README.DOC", {}}};
   walk();
   EXPECT_EQ(console.rowText(21, 29, 49), progressStopText);
@@ -104,13 +104,13 @@ TEST_F(WalkTest, TheProgressBoxShowsEachEntryAfterItsDirectory) {
 }
 
 TEST_F(WalkTest, MembersAreNotListedWhenArchiveListingIsOff) {
-  program.settings.listArchives = 1;
+  program.settings.listArchives = false;
   tree.file("\\", "ARCHIVE.ZIP", 500).members = {{"README.DOC", {}}};
   EXPECT_EQ(walk(), (Lines{fileHeader("\\", 500), fileEntryLine("ARCHIVE .ZIP", "500")}));
 }
 
-TEST_F(WalkTest, TwoHundredFiftyMembersRaiseTheTableOnce) {
-  program.settings.listArchives = 0;
+TEST_F(WalkTest, TwoHundredFiftyMembersOfTwoArchivesAreNumberedInOneTable) {
+  program.settings.listArchives = true;
   auto fill = [](testing::MemoryFile& archive, int count) {
     for (int index = 0; index < count; ++index)
       archive.members.push_back({"M" + std::to_string(index), FileInfo{1990, 1, 1, 0, 0, 0, 1}});
@@ -119,7 +119,6 @@ TEST_F(WalkTest, TwoHundredFiftyMembersRaiseTheTableOnce) {
   fill(tree.file("\\", "B.LZH", 1), 100);
   const DirectoryListing listing = readDirectory(program, tree);
   ASSERT_EQ(listing.entries.size(), 252u);
-  EXPECT_EQ(program.state.maxArchiveMembers, 300);
   EXPECT_EQ(listing.entries[151].name, "B.LZH");
   int expected = 1;
   for (const FileEntry& entry : listing.entries)
@@ -128,26 +127,21 @@ TEST_F(WalkTest, TwoHundredFiftyMembersRaiseTheTableOnce) {
     }
   EXPECT_EQ(expected, 251);
   EXPECT_EQ(listing.memberTable.size(), 251u);
-  // Another directory as large needs no further growth.
-  readDirectory(program, tree);
-  EXPECT_EQ(program.state.maxArchiveMembers, 300);
 }
 
-TEST(MemberTable, GrowsByAHundredOnlyWhenAMemberFindsEveryRowInUse) {
+TEST(MemberTable, EveryMemberIsListedOnEitherSideOfAHundredRows) {
   const struct {
     int members;
-    int capacity;
-  } cases[] = {{200, 200}, {201, 300}, {300, 300}, {301, 400}};
+  } cases[] = {{200}, {201}, {300}, {301}};
   for (const auto& c : cases) {
     CatalogFixture run;
-    run.program.settings.listArchives = 0;
+    run.program.settings.listArchives = true;
     MemoryTree drive;
     auto& archive = drive.file("\\", "A.ZIP", 1);
     for (int index = 0; index < c.members; ++index)
       archive.members.push_back({"M" + std::to_string(index), FileInfo{1990, 1, 1, 0, 0, 0, 1}});
     const DirectoryListing listing = readDirectory(run.program, drive);
     EXPECT_EQ(listing.entries.size(), static_cast<std::size_t>(c.members) + 1) << c.members;
-    EXPECT_EQ(run.program.state.maxArchiveMembers, c.capacity) << c.members;
   }
 }
 
@@ -200,7 +194,7 @@ TEST_F(WalkTest, TotalsBeyondTwoGigabytesAreSummedWhole) {
 }
 
 TEST_F(WalkTest, NoSortKeepsTheFileSystemOrder) {
-  program.settings.sortKey = 5;
+  program.settings.sortKey = SortKey::noSort;
   tree.file("\\", "C", 1);
   tree.file("\\", "A", 1);
   tree.file("\\", "B", 1);

@@ -93,7 +93,7 @@ TEST_F(DriveWalkTest, ZipMembersFollowTheirArchive) {
   ASSERT_EQ(std::system(("cd " + root.path() + " && zip -q ARCHIVE.ZIP zeta.txt alpha.txt && rm zeta.txt alpha.txt")
                             .c_str()),
             0);
-  program.settings.listArchives = 0;
+  program.settings.listArchives = true;
   const Lines lines = walk();
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[1].substr(0, 16), "    ARCHIVE .ZIP");

@@ -13,10 +13,10 @@ struct Named {
 };
 
 // The names of the files in the order the keys give.
-std::vector<std::string> order(SortKey key, int direction, const std::vector<Named>& files) {
+std::vector<std::string> order(SortKey key, SortDirection direction, const std::vector<Named>& files) {
   std::vector<std::string> keys;
   for (std::size_t position = 0; position < files.size(); ++position)
-    keys.push_back(sortKeyText(static_cast<int>(key), position, files[position].name, files[position].info));
+    keys.push_back(sortKeyText(key, position, files[position].name, files[position].info));
   std::vector<std::string> names;
   for (std::size_t position : positionsInKeyOrder(keys, direction)) names.push_back(files[position].name);
   return names;
@@ -51,23 +51,24 @@ TEST(Sorting, OrdersOfTheFiveKeys) {
       {"B.TXT", dated(1994, 1, 1, 300)}, {"README", dated(1990, 1, 1, 50)}, {"A.EXE", dated(1994, 1, 1, 300)},
       {"README.TXT", dated(1999, 12, 31, 10)}, {"AB.C", dated(1980, 1, 1, 7)}, {"ABC", dated(2001, 1, 1, 9)},
   };
+  constexpr SortDirection up = SortDirection::ascending, down = SortDirection::descending;
   const struct {
     SortKey key;
-    int direction;
+    SortDirection direction;
     Names expected;
   } cases[] = {
-      {SortKey::name, 0, {"A.EXE", "AB.C", "ABC", "B.TXT", "README", "README.TXT"}},
-      {SortKey::name, 1, {"README.TXT", "README", "B.TXT", "ABC", "AB.C", "A.EXE"}},
+      {SortKey::name, up, {"A.EXE", "AB.C", "ABC", "B.TXT", "README", "README.TXT"}},
+      {SortKey::name, down, {"README.TXT", "README", "B.TXT", "ABC", "AB.C", "A.EXE"}},
       // No extension first, then by extension, then by the name before the dot.
-      {SortKey::extension, 0, {"ABC", "README", "AB.C", "A.EXE", "B.TXT", "README.TXT"}},
+      {SortKey::extension, up, {"ABC", "README", "AB.C", "A.EXE", "B.TXT", "README.TXT"}},
       // Equal dates fall back on the name; 2001 comes after 1999.
-      {SortKey::date, 0, {"AB.C", "README", "A.EXE", "B.TXT", "README.TXT", "ABC"}},
-      {SortKey::size, 0, {"AB.C", "ABC", "README.TXT", "README", "A.EXE", "B.TXT"}},
+      {SortKey::date, up, {"AB.C", "README", "A.EXE", "B.TXT", "README.TXT", "ABC"}},
+      {SortKey::size, up, {"AB.C", "ABC", "README.TXT", "README", "A.EXE", "B.TXT"}},
       // Descending reverses the tie-break too: equal sizes in descending names.
-      {SortKey::size, 1, {"B.TXT", "A.EXE", "README", "README.TXT", "ABC", "AB.C"}},
+      {SortKey::size, down, {"B.TXT", "A.EXE", "README", "README.TXT", "ABC", "AB.C"}},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(order(c.key, c.direction, files), c.expected) << static_cast<int>(c.key) << "/" << c.direction;
+    EXPECT_EQ(order(c.key, c.direction, files), c.expected) << static_cast<int>(c.key) << "/" << static_cast<int>(c.direction);
 }
 
 TEST(Sorting, SizesBeyondEightDigitsSortBySize) {
@@ -75,21 +76,21 @@ TEST(Sorting, SizesBeyondEightDigitsSortBySize) {
                                     {"BIG.DAT", dated(1994, 1, 1, 123456789)},
                                     {"SMALL.DAT", dated(1994, 1, 1, 99999999)},
                                     {"TINY.DAT", dated(1994, 1, 1, 5)}};
-  EXPECT_EQ(order(SortKey::size, 0, files), (Names{"TINY.DAT", "SMALL.DAT", "BIG.DAT", "HUGE.DAT"}));
+  EXPECT_EQ(order(SortKey::size, SortDirection::ascending, files), (Names{"TINY.DAT", "SMALL.DAT", "BIG.DAT", "HUGE.DAT"}));
 }
 
 TEST(Sorting, NoSortBuildsNoKey) {
-  EXPECT_EQ(sortKeyText(static_cast<int>(SortKey::noSort), 0, "A", {}), "");
+  EXPECT_EQ(sortKeyText(SortKey::noSort, 0, "A", {}), "");
 }
 
 TEST(SortStrings, SortsTheFirstCountTextsAsUnsignedBytes) {
   Names texts = {"NEW         ", "AB          ", "A.B         ", "\xE9" "A", "ZZ"};
-  sortStrings(texts, 4, 0);
+  sortStrings(texts, 4, SortDirection::ascending);
   EXPECT_EQ(texts, (Names{"A.B         ", "AB          ", "NEW         ", "\xE9" "A", "ZZ"}));
-  sortStrings(texts, 3, 1);
+  sortStrings(texts, 3, SortDirection::descending);
   EXPECT_EQ(texts[0], "NEW         ");
   Names none;
-  sortStrings(none, 0, 0);
+  sortStrings(none, 0, SortDirection::ascending);
   EXPECT_TRUE(none.empty());
 }
 

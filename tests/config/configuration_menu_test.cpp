@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings_fields.h"
+
 #include "config/config_fixture.h"
 
 namespace catlabel {
@@ -22,7 +24,7 @@ struct MenuRun : UiFixture {
 
 TEST(ConfigurationMenu, TheItemsAndTheirValues) {
   MenuRun f;
-  f.settings.printFileNames = 1;
+  f.settings.printFileNames = false;
   f.settings.labelGapSkipLines = 3;
   f.run({});
   EXPECT_EQ(f.row(3, 22, 58), lowerHalfBlocks(37));
@@ -54,7 +56,7 @@ TEST(ConfigurationMenu, TheDateFormatStepsRoundAllNine) {
     const int format = step % 9;
     EXPECT_EQ(f.settings.dateFormat, format);
     EXPECT_EQ(f.settings.dateSeparator, std::string(1, shown[format][2]));
-    EXPECT_EQ(f.settings.dateOrder, format % 3);
+    EXPECT_EQ(f.settings.dateOrder, static_cast<DateOrder>(format % 3));
     EXPECT_EQ(f.row(9, 48, 55), shown[format]);
   }
 }
@@ -62,29 +64,32 @@ TEST(ConfigurationMenu, TheDateFormatStepsRoundAllNine) {
 TEST(ConfigurationMenu, EachToggleFlipsItsOwnOption) {
   struct Case {
     Key key;
-    int CatalogSettings::*field;
+    std::string_view field;
     int row;
     const char* shownAfter;
   };
-  using S = CatalogSettings;
-  const std::vector<Case> cases = {{Key("6"), &S::totalSpaceAtTop, 11, "No "},
-                                   {Key("7"), &S::dateTimeAtTop, 12, "Yes"},
-                                   {Key("8"), &S::dateTimeAtBottom, 13, "No "},
-                                   {Key("a"), &S::titleUnderline, 15, "Yes"},
-                                   {Key("B"), &S::blankLineAtTop, 16, "Yes"},
-                                   {Key("c"), &S::printFileNames, 17, "No "}};
+  const std::vector<Case> cases = {{Key("6"), "totalSpaceAtTop", 11, "No "},
+                                   {Key("7"), "dateTimeAtTop", 12, "Yes"},
+                                   {Key("8"), "dateTimeAtBottom", 13, "No "},
+                                   {Key("a"), "titleUnderline", 15, "Yes"},
+                                   {Key("B"), "blankLineAtTop", 16, "Yes"},
+                                   {Key("c"), "printFileNames", 17, "No "}};
+  // As CATLABEL.PRM writes the option.
+  const auto stored = [](const CatalogSettings& settings, std::string_view field) {
+    return fieldNumber(settings, settingsField(field));
+  };
   for (const Case& c : cases) {
     MenuRun f;
     const CatalogSettings before = f.settings;
     f.run({c.key});
-    EXPECT_EQ(f.settings.*c.field, 1) << c.row;
+    EXPECT_EQ(stored(f.settings, c.field), 1) << c.row;
     EXPECT_EQ(f.row(c.row, 54, 56), c.shownAfter) << c.row;
     for (const Case& other : cases) {
       if (other.field == c.field) continue;
-      EXPECT_EQ(f.settings.*other.field, before.*other.field) << c.row;
+      EXPECT_EQ(stored(f.settings, other.field), stored(before, other.field)) << c.row;
     }
     f.run({c.key});
-    EXPECT_EQ(f.settings.*c.field, 0) << c.row;
+    EXPECT_EQ(stored(f.settings, c.field), 0) << c.row;
   }
 }
 
@@ -106,7 +111,7 @@ TEST(ConfigurationMenu, LinesToSkipTakesAWholeNumberAndNoneBelowZero) {
     EXPECT_EQ(f.settings.labelGapSkipLines, c.stored) << c.typed;
     EXPECT_EQ(f.console.sounds(), c.sounds) << c.typed;
     EXPECT_EQ(f.row(14, 54, 56), " " + std::to_string(c.stored) + " ") << c.typed;
-    EXPECT_EQ(f.settings.totalSpaceAtTop, 1) << "the menu goes on after the number";
+    EXPECT_FALSE(f.settings.totalSpaceAtTop) << "the menu goes on after the number";
   }
 }
 
@@ -127,7 +132,7 @@ TEST(ConfigurationMenu, ClosingKeysChangeNothing) {
     runConfigurationMenu(f.program);
     EXPECT_EQ(f.console.keysLeft(), 0u);
     EXPECT_EQ(f.settings.dateFormat, 0);
-    EXPECT_EQ(f.settings.totalSpaceAtTop, 0);
+    EXPECT_TRUE(f.settings.totalSpaceAtTop);
   }
 }
 

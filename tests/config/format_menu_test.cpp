@@ -19,8 +19,8 @@ struct FormatMenuRun : UiFixture {
     runFormatMenu(program);
   }
   void hideAllBut(std::initializer_list<int> offered) {
-    for (int row = 1; row <= program.formats.formatCount; ++row) settings.formatHidden[row] = 1;
-    for (int row : offered) settings.formatHidden[row] = 0;
+    for (int row = 1; row <= program.formats.formatCount; ++row) settings.formatHidden[row] = true;
+    for (int row : offered) settings.formatHidden[row] = false;
   }
   int hidden() const {
     int count = 0;
@@ -46,7 +46,7 @@ TEST(FormatMenu, CursorJumps) {
 
 TEST(FormatMenu, TheScreenHoldsThreeColumnsAndTheCurrentFormatHighlighted) {
   FormatMenuRun f(14);
-  f.settings.formatHidden[2] = 1;
+  f.settings.formatHidden[2] = true;
   f.run({}, keys::f10);
   EXPECT_EQ(f.row(2, 10, 72), lowerHalfBlocks(63));
   EXPECT_EQ(f.row(3, 30, 50), "Configure Format Menu");
@@ -71,7 +71,7 @@ TEST(FormatMenu, SpaceMarksAndMovesOnButKeepsOneFormatOffered) {
   for (const Key& key : spaces) f.console.script(key);
   f.run({Key(" ")}, keys::enter);
   EXPECT_EQ(f.hidden(), 38);
-  EXPECT_EQ(f.settings.formatHidden[39], 0);
+  EXPECT_FALSE(f.settings.formatHidden[39]);
   EXPECT_EQ(f.console.sounds(), std::vector<int>{7}) << "the last offered format stays";
   EXPECT_EQ(f.settings.formatNumber, 39);
   EXPECT_EQ(f.row(17, 50, 54), "  \u2666 P");
@@ -79,9 +79,9 @@ TEST(FormatMenu, SpaceMarksAndMovesOnButKeepsOneFormatOffered) {
 
 TEST(FormatMenu, SpaceOnAHiddenFormatOffersItAgainAndMovesDown) {
   FormatMenuRun f(39);
-  f.settings.formatHidden[39] = 1;
+  f.settings.formatHidden[39] = true;
   f.run({Key(" ")});
-  EXPECT_EQ(f.settings.formatHidden[39], 0);
+  EXPECT_FALSE(f.settings.formatHidden[39]);
   EXPECT_EQ(f.settings.formatNumber, 1) << "the cursor went on to row 1";
   EXPECT_EQ(f.row(17, 52, 52), "\u2666");
   EXPECT_EQ(f.attr(17, 53), whiteOnRed);
@@ -95,8 +95,8 @@ TEST(FormatMenu, ClosingOnAHiddenFormatChoosesAnOfferedOne) {
   for (const Case& c : std::vector<Case>{{{5, 12, 30}, 7, 12}, {{5, 12, 30}, 31, 30}, {{5, 12, 30}, 30, 30},
                                          {{5}, 39, 5}, {{39}, 1, 39}}) {
     FormatMenuRun f(c.cursor);
-    for (int row = 1; row <= 39; ++row) f.settings.formatHidden[row] = 1;
-    for (int row : c.offered) f.settings.formatHidden[row] = 0;
+    for (int row = 1; row <= 39; ++row) f.settings.formatHidden[row] = true;
+    for (int row : c.offered) f.settings.formatHidden[row] = false;
     EXPECT_EQ(formatAfterClosing(f.settings, c.cursor, 39), c.chosen) << c.cursor;
     f.run({});
     EXPECT_EQ(f.settings.formatNumber, c.chosen) << c.cursor;

@@ -174,8 +174,8 @@ TEST(LaserCommandEditor, TheSizeKeysSkipHiddenFormatsAndWrapRound) {
   };
   for (const Case& c : cases) {
     LaserEditorRun f(c.from);
-    for (int row = 1; row <= f.program.formats.formatCount; ++row) f.settings.formatHidden[row] = 1;
-    for (int row : {3, 20, 39}) f.settings.formatHidden[row] = 0;
+    for (int row = 1; row <= f.program.formats.formatCount; ++row) f.settings.formatHidden[row] = true;
+    for (int row : {3, 20, 39}) f.settings.formatHidden[row] = false;
     f.run({c.key});
     EXPECT_EQ(f.settings.formatNumber, c.to) << c.from;
     const std::string& name = f.program.formats.rows[c.to].name;

@@ -53,7 +53,8 @@ TEST(BuiltinTables, FillCopiesTheMainScreenTablesIntoTheState) {
   ProgramState state;
   builtin::fillBuiltinTables(state);
   EXPECT_EQ(state.versionText, "2.50   4/ 4/92");
-  EXPECT_EQ(state.parameterCount, 9);
+  for (int number = 1; number <= parameterCount; ++number)
+    EXPECT_FALSE(state.parameterName(parameterFromNumber(number)).empty()) << number;
   EXPECT_EQ(state.parameterNames[9], "Title for List");
   EXPECT_EQ(state.commandMenu[4], "T - LPT :");
   EXPECT_EQ(state.keyMarks[1].letter, "a");

@@ -5,6 +5,9 @@
 namespace catlabel {
 namespace {
 
+// The size code as the table's numbers hold it: tens for the size, units for the columns.
+int sizeCodeOf(const FormatSpec& format) { return static_cast<int>(format.sizedFor) * 10 + format.columnsAcross; }
+
 class FormatTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -28,10 +31,20 @@ TEST_F(FormatTableTest, FirstAndLastRowsHoldEveryValue) {
   EXPECT_EQ(page.name, "8\xAB x 11 Page");  // stored padded, loaded trimmed
   EXPECT_EQ(page.code, "P8");
   const std::array<int, 14> pageNumbers = {59, 19, 42, 21, -3, 4, 0, 0, 1, 0, 8, 23, 23, 24};
-  const std::array<int, 14> loaded = {page.defaultLines, page.leftMargin, page.listWidth, page.sizeCode,
-                                      page.totalTab,     page.filesTab,   page.infoKind,  page.boxed,
-                                      page.wide,         page.compressed, page.kind,      page.createdTab,
-                                      page.bytesFreeTab, page.dirTotalTab};
+  const std::array<int, 14> loaded = {page.defaultLines,
+                                      page.leftMargin,
+                                      page.listWidth,
+                                      sizeCodeOf(page),
+                                      page.totalTab,
+                                      page.filesTab,
+                                      static_cast<int>(page.infoKind),
+                                      page.boxed,
+                                      page.wide,
+                                      page.compressed,
+                                      static_cast<int>(page.kind),
+                                      page.createdTab,
+                                      page.bytesFreeTab,
+                                      page.dirTotalTab};
   EXPECT_EQ(loaded, pageNumbers);
   const FormatSpec& last = table.rows[39];
   EXPECT_EQ(last.name, "Page 6 Across");
@@ -47,25 +60,25 @@ TEST_F(FormatTableTest, EveryRowKeepsTheRelationsOfItsKind) {
     const FormatSpec& format = table.rows[row];
     SCOPED_TRACE(row);
     EXPECT_LE(format.name.size(), 15u);
-    EXPECT_EQ(entryColumnCount(format), format.sizeCode % 10);
+    EXPECT_EQ(entryColumnCount(format), format.columnsAcross);
     EXPECT_EQ(format.reserved, 0);
     EXPECT_EQ(settings.linesPerList[row], format.defaultLines);
-    EXPECT_EQ(settings.formatHidden[row], 0);
+    EXPECT_FALSE(settings.formatHidden[row]);
     const std::optional<LayoutFamily> family = listedFamily(format.code);
     ASSERT_TRUE(family.has_value()) << format.code;
     EXPECT_EQ(layoutFamily(format.code), *family);
     switch (*family) {
       case LayoutFamily::borderedList:
-        EXPECT_EQ(format.kind, 1);
-        EXPECT_EQ(format.boxed, 1);
+        EXPECT_EQ(format.kind, FormatKind::list);
+        EXPECT_TRUE(format.boxed);
         EXPECT_EQ(format.leftMargin, format.listWidth - 2);
         break;
       case LayoutFamily::page:
-        EXPECT_EQ(format.kind, 8);
-        EXPECT_EQ(format.sizeCode / 10, 2);
+        EXPECT_EQ(format.kind, FormatKind::page);
+        EXPECT_EQ(format.sizedFor, SizedFor::page);
         break;
       case LayoutFamily::label:
-        EXPECT_TRUE(format.kind == 2 || format.kind == 7);
+        EXPECT_TRUE(format.kind == FormatKind::label || format.kind == FormatKind::averyLabel);
         EXPECT_EQ(format.leftMargin, 0);
         break;
     }
@@ -74,7 +87,7 @@ TEST_F(FormatTableTest, EveryRowKeepsTheRelationsOfItsKind) {
 
 TEST_F(FormatTableTest, SharedCodesAreDifferentRows) {
   EXPECT_EQ(table.rows[4].code, table.rows[12].code);
-  EXPECT_NE(table.rows[4].sizeCode, table.rows[12].sizeCode);
+  EXPECT_NE(sizeCodeOf(table.rows[4]), sizeCodeOf(table.rows[12]));
 }
 
 TEST_F(FormatTableTest, LabelPositionsFitAveryAndSleeve) {
@@ -92,7 +105,7 @@ TEST_F(FormatTableTest, LabelPositionsFitAveryAndSleeve) {
   }
   // A format of kind 7 fits an Avery sheet: its second margin is non-zero.
   for (int row = 1; row <= 33; ++row) {
-    EXPECT_EQ(table.rows[row].kind == 7, table.labelPlacements[row].labelMargins[2] != 0) << row;
+    EXPECT_EQ(table.rows[row].kind == FormatKind::averyLabel, table.labelPlacements[row].labelMargins[2] != 0) << row;
     EXPECT_EQ(table.labelPlacements[row].sleeveMargin == 0, row == 1) << row;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/settings_fixture.h"
 #include "core/settings_save.h"
 #include "errors/error_handler.h"
@@ -35,18 +37,18 @@ class SettingsLoadTest : public ::testing::Test, protected catlabel::testing::Se
 TEST_F(SettingsLoadTest, NoFilesKeepTheDefaults) {
   loadSettings(program);
   EXPECT_EQ(settings.fileSpec, "*.*");
-  EXPECT_EQ(settings.sortKey, 1);
+  EXPECT_EQ(settings.sortKey, SortKey::name);
   EXPECT_EQ(settings.formatNumber, 8);
   EXPECT_EQ(settings.borderStyle, 2);
   EXPECT_EQ(settings.codes.nonLaserBefore, "\x0F\x1B\x30");
   EXPECT_EQ(settings.codes.nonLaserAfter, "\x12\x1B\x32");
   EXPECT_EQ(settings.codes.codeListText[1], " 27, 48");
-  EXPECT_EQ(settings.listArchives, 1);
+  EXPECT_FALSE(settings.listArchives);
   EXPECT_EQ(settings.driveSpec, "C:");
   EXPECT_EQ(settings.laserTitleOn, "\x1B(s1s7B");
   EXPECT_EQ(settings.laserTitleOff, "\x1B(s0s0B");
   EXPECT_EQ(settings.laserTitleAdjust, 12);
-  EXPECT_EQ(settings.titleCodesLoaded, 0);
+  EXPECT_FALSE(settings.titleCodesLoaded);
   EXPECT_EQ(settings.dateSeparator, "/");
   for (int row = 1; row <= 39; ++row) EXPECT_EQ(settings.linesPerList[row], program.formats.rows[row].defaultLines);
 }
@@ -63,7 +65,7 @@ TEST_F(SettingsLoadTest, AQuoteInATextItemIsDroppedSoTheSaveLoadsBackTheSame) {
   again.write("CATLABEL.PRM", settingsFileWith(program, {}));
   loadSettings(again.program);
   EXPECT_EQ(settingsFileLines(again.program), saved);
-  EXPECT_EQ(again.program.settings.sortKey, 1);
+  EXPECT_EQ(again.program.settings.sortKey, SortKey::name);
 }
 
 TEST_F(SettingsLoadTest, OutOfRangeParametersAreRepaired) {
@@ -82,7 +84,7 @@ TEST_F(SettingsLoadTest, OutOfRangeParametersAreRepaired) {
     fresh.write("CATLABEL.PRM", settingsFileWith(fresh.program, {{1, c.line2}}));
     loadSettings(fresh.program);
     const CatalogSettings& s = fresh.program.settings;
-    EXPECT_EQ((std::array<int, 5>{s.sortKey, s.sortDirection, deviceNumber(s.outputDevice), s.formatNumber, s.borderStyle}),
+    EXPECT_EQ((std::array<int, 5>{static_cast<int>(s.sortKey), static_cast<int>(s.sortDirection), deviceNumber(s.outputDevice), s.formatNumber, s.borderStyle}),
               (std::array<int, 5>{c.sortKey, c.sortDirection, c.outputDevice, c.formatNumber, c.borderStyle}))
         << c.line2;
   }
@@ -104,21 +106,50 @@ TEST_F(SettingsLoadTest, OutOfRangeOptionsAreRepaired) {
   // 11 dateBottom 12 dateTop 13 gap 14 15 port 16 underline 17 blank 18 names 19.
   writeSettings({{45, " 5  7  4  1  1  3  4  1  9  2  2  2 -3  77  3  2  5  9  1 "}});
   loadSettings(program);
-  EXPECT_EQ(settings.directorySpacing, 5);  // no repair for these
-  EXPECT_EQ(settings.listArchives, 7);
+  // No repair for these: not to 0, which is Yes; 5 and 7 stand for No.
+  EXPECT_FALSE(settings.directorySpacing);
+  EXPECT_FALSE(settings.listArchives);
   EXPECT_EQ(settings.dateFormat, 4);
-  EXPECT_EQ(settings.dateOrder, 1);
+  EXPECT_EQ(settings.dateOrder, DateOrder::dayMonthYear);
   EXPECT_EQ(settings.dateSeparator, "-");
   EXPECT_EQ(settings.reserved6, 3);
   EXPECT_EQ(settings.reserved14, 77);
-  EXPECT_EQ(settings.totalSpaceAtTop, 0);
-  EXPECT_EQ(settings.dateTimeAtBottom, 0);
-  EXPECT_EQ(settings.dateTimeAtTop, 0);
+  EXPECT_TRUE(settings.totalSpaceAtTop);
+  EXPECT_TRUE(settings.dateTimeAtBottom);
+  EXPECT_FALSE(settings.dateTimeAtTop);
   EXPECT_EQ(settings.labelGapSkipLines, 0);
   EXPECT_EQ(settings.printerPort, 0);
-  EXPECT_EQ(settings.titleUnderline, 0);
-  EXPECT_EQ(settings.blankLineAtTop, 0);
-  EXPECT_EQ(settings.printFileNames, 0);
+  EXPECT_FALSE(settings.titleUnderline);
+  EXPECT_FALSE(settings.blankLineAtTop);
+  EXPECT_TRUE(settings.printFileNames);
+}
+
+// Which number stands for Yes differs from option to option; the program
+// sees only Yes or No, and a save writes the option's own number back.
+TEST_F(SettingsLoadTest, EachYesNoOptionReadsItsOwnNumberForYes) {
+  using S = CatalogSettings;
+  const struct {
+    bool S::*option;
+    bool yesAtZero;
+  } cases[] = {{&S::directorySpacing, true}, {&S::listArchives, true},    {&S::commandBeepOff, false},
+               {&S::hideFormatInfo, false},  {&S::arrowMarker, false},    {&S::totalSpaceAtTop, true},
+               {&S::dateTimeAtBottom, true}, {&S::dateTimeAtTop, false},  {&S::titleUnderline, false},
+               {&S::blankLineAtTop, false},  {&S::printFileNames, true}};
+  // Items: 1 spacing 2 archives 3 date 4 beep 5 info 6 7 8 arrow 9 10 total
+  // 11 dateBottom 12 dateTop 13 gap 14 15 port 16 underline 17 blank 18 names 19.
+  const std::string zeros = " 0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0  0 ";
+  const std::string ones = " 1  1  0  1  1  0  0  1  0  1  1  1  0  0  0  1  1  1  0 ";
+  for (const std::string& line : {zeros, ones}) {
+    SettingsFixture fresh;
+    fresh.write("CATLABEL.PRM", settingsFileWith(fresh.program, {{45, line}}));
+    loadSettings(fresh.program);
+    for (const auto& c : cases) EXPECT_EQ(fresh.program.settings.*c.option, c.yesAtZero == (line == zeros)) << line;
+    std::string written = settingsFileLines(fresh.program)[45];
+    written.erase(std::remove(written.begin(), written.end(), ' '), written.end());
+    std::string read = line;
+    read.erase(std::remove(read.begin(), read.end(), ' '), read.end());
+    EXPECT_EQ(written, read);
+  }
 }
 
 // Start-up opens the channel on the saved port, afresh: width 80, column 0,
@@ -193,8 +224,8 @@ TEST_F(SettingsLoadTest, ADamagedNumberEndsTheFileThereWithoutABox) {
     EXPECT_NO_THROW(loadSettings(fresh.program));
     const CatalogSettings& loaded = fresh.program.settings;
     EXPECT_EQ(loaded.fileSpec, "*.COM");
-    EXPECT_EQ(loaded.sortKey, 3);
-    EXPECT_EQ(loaded.sortDirection, c.sortDirection);
+    EXPECT_EQ(loaded.sortKey, SortKey::date);
+    EXPECT_EQ(static_cast<int>(loaded.sortDirection), c.sortDirection);
     EXPECT_EQ(loaded.formatNumber, c.formatNumber);
     EXPECT_EQ(loaded.codes.codeLists[3], (std::vector<int>{27, 50}));
     EXPECT_LE(loaded.codes.codeLists[0].capacity(), 30u);
@@ -221,7 +252,7 @@ TEST_F(SettingsLoadTest, AnOverflowInAHandKeptFileEndsItThereWithoutABox) {
   EXPECT_EQ(fresh.program.formats.rows[34].leftMargin, program.formats.rows[34].leftMargin);
   EXPECT_EQ(fresh.program.settings.titleOnCodes, "\x1B" "E");
   EXPECT_EQ(fresh.program.settings.titleOffCodes, "\x1B");
-  EXPECT_EQ(fresh.program.settings.titleCodesLoaded, 1);
+  EXPECT_TRUE(fresh.program.settings.titleCodesLoaded);
 }
 
 TEST_F(SettingsLoadTest, TitleEmphasisSequences) {

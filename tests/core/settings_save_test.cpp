@@ -1,6 +1,8 @@
 #include "core/settings_save.h"
 
 #include <gtest/gtest.h>
+
+#include "core/settings_fields.h"
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,19 +23,19 @@ class SettingsSaveTest : public ::testing::Test, protected SettingsFixture {};
 void changeEveryField(Program& program) {
   CatalogSettings& s = program.settings;
   s.fileSpec = "*.TXT";
-  s.sortKey = 4, s.sortDirection = 1, s.outputDevice = OutputDevice::laserPrinter, s.formatNumber = 17, s.borderStyle = 5, s.reservedLong = 70000;
+  s.sortKey = SortKey::size, s.sortDirection = SortDirection::descending, s.outputDevice = OutputDevice::laserPrinter, s.formatNumber = 17, s.borderStyle = 5, s.reservedLong = 70000;
   s.codes.codeLists = {std::vector<int>{}, std::vector<int>{27, 40, 115}, std::vector<int>{255}, std::vector<int>{0, 1}};
-  for (int row = 1; row <= 39; ++row) s.linesPerList[row] = 100 + row, s.formatHidden[row] = row % 2;
+  for (int row = 1; row <= 39; ++row) s.linesPerList[row] = 100 + row, s.formatHidden[row] = row % 2 == 1;
   int value = 1;
-  for (int* option : {&s.directorySpacing, &s.listArchives, &s.dateFormat, &s.commandBeepOff, &s.hideFormatInfo,
-                      &s.reserved6, &s.reserved7, &s.arrowMarker, &s.reserved9, &s.totalSpaceAtTop,
-                      &s.dateTimeAtBottom, &s.dateTimeAtTop, &s.titleUnderline, &s.blankLineAtTop})
-    *option = value++ % 2;
+  for (const char* option : {"directorySpacing", "listArchives", "dateFormat", "commandBeepOff", "hideFormatInfo",
+                             "reserved6", "reserved7", "arrowMarker", "reserved9", "totalSpaceAtTop",
+                             "dateTimeAtBottom", "dateTimeAtTop", "titleUnderline", "blankLineAtTop"})
+    setFieldNumber(s, settingsField(option), value++ % 2);
   s.dateFormat = 8;
   s.labelGapSkipLines = 1234;
   s.reserved14 = -99999;
   s.printerPort = 2;
-  s.printFileNames = 1;
+  s.printFileNames = false;
   s.driveSpec = "B:";
 }
 

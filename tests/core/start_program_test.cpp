@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/parameter_texts.h"
 #include "core/settings_fixture.h"
 #include "errors/error_handler.h"
 
@@ -67,20 +68,19 @@ class StartProgramTest : public ::testing::Test, protected SettingsFixture {
 
 TEST_F(StartProgramTest, WithoutSettingsFilesEveryParameterShowsItsDefault) {
   runToTheEnd();
-  const auto& values = program.screen.parameterValues;
-  EXPECT_EQ(values[1], "C:");
-  EXPECT_EQ(values[2], "*.*");
-  EXPECT_EQ(values[3], "Name");
-  EXPECT_EQ(values[4], "Ascending");
-  EXPECT_EQ(values[5], "NonLaser Printer");
-  EXPECT_EQ(values[6], "5\xAC Normal");
-  EXPECT_EQ(values[7], "IBM    \xC3\xC4\xC4\xC4\xB4");
-  EXPECT_EQ(values[8], "28");
-  EXPECT_EQ(values[9], "");
-  EXPECT_EQ(program.state.yesNoText[program.settings.listArchives], "No ");
+  const auto value = [&](int number) { return parameterValueText(program, parameterFromNumber(number)); };
+  EXPECT_EQ(value(1), "C:");
+  EXPECT_EQ(value(2), "*.*");
+  EXPECT_EQ(value(3), "Name");
+  EXPECT_EQ(value(4), "Ascending");
+  EXPECT_EQ(value(5), "NonLaser Printer");
+  EXPECT_EQ(value(6), "5\xAC Normal");
+  EXPECT_EQ(value(7), "IBM    \xC3\xC4\xC4\xC4\xB4");
+  EXPECT_EQ(value(8), "28");
+  EXPECT_EQ(value(9), "");
+  EXPECT_EQ(program.state.yesNoText[program.settings.listArchives ? 0 : 1], "No ");
   EXPECT_EQ(program.state.versionText, "2.50   4/ 4/92");
   EXPECT_EQ(program.state.createdByText, "Created by CATLABEL");
-  EXPECT_EQ(program.state.maxArchiveMembers, 200);
   EXPECT_EQ(program.state.lsrFileName, program.state.homeDir + "CATLABEL.LSR");
   EXPECT_EQ(program.state.lastDriveCode, 'D');
 }
@@ -99,7 +99,7 @@ TEST_F(StartProgramTest, TheCommandLineDriveOverridesTheSettingsFile) {
   write("CATLABEL.PRM", std::string("\"*.*\"\r\n 1  0  0  8  2  0 \r\n"));
   runToTheEnd("  d:");
   EXPECT_EQ(program.settings.driveSpec, "D:");
-  EXPECT_EQ(program.screen.parameterValues[1], "D:");
+  EXPECT_EQ(parameterValueText(program, Parameter::diskDrive), "D:");
 }
 
 TEST_F(StartProgramTest, QuittingGoesBackToTheStartDriveAndDirectory) {

@@ -34,7 +34,7 @@ class DamagedImageTest : public ::testing::Test, protected PrintRunFixture {
     zipClusters = clustersOf(base, "::/ARCH.ZIP");
     ASSERT_EQ(dirClusters.size(), 2u);
     ASSERT_GE(zipClusters.size(), 2u);
-    settings.listArchives = 0;
+    settings.listArchives = true;
   }
 
   // Per directory of the report, its number of files; and the members.

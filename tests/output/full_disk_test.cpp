@@ -31,8 +31,8 @@ class FullDisk : public ::testing::Test, protected PrintRunFixture {
     // About 17 KB of listing, far more than the room left on D:.
     for (const char* folder : {"", "GAMES/", "TOOLS/"})
       for (int index = 100; index < 200; ++index) file(folder + std::string("F") + std::to_string(index) + ".TXT", "x");
-    settings.dateTimeAtTop = 1;
-    settings.dateTimeAtBottom = 0;
+    settings.dateTimeAtTop = true;
+    settings.dateTimeAtBottom = true;
   }
   // The listing of an unhindered run, written to drive B:.
   std::string unhinderedListing() {
@@ -119,7 +119,7 @@ class FullDiskMidRun : public ::testing::Test, protected PrintRunFixture {
     for (const char* folder : {"", "GAMES/", "TOOLS/", "TOOLS/OLD/"})
       for (int index = 1000; index < 2200; ++index)
         file(folder + std::string("F") + std::to_string(index) + ".TXT", "x");
-    settings.dateTimeAtBottom = 0;
+    settings.dateTimeAtBottom = true;
     expected_ = withoutDateAndTime((diskRun("B:LIST.TXT"), readHostFile(driveB / "LIST.TXT")));
     ASSERT_GT(expected_.size(), 3 * OutputBuffer::capacity);
     disk_.fillLeaving(OutputBuffer::capacity + 20000);

@@ -21,7 +21,7 @@ class ImageReportTest : public ::testing::Test, protected PrintRunFixture {
  protected:
   void SetUp() override {
     if (!imageToolsAvailable()) GTEST_SKIP() << "mtools, mkfs.fat or sfdisk is not installed";
-    settings.totalSpaceAtTop = 0;
+    settings.totalSpaceAtTop = true;
   }
 
   // A Disk run on the image as drive A:; the report file's lines.
@@ -155,7 +155,7 @@ class IsoReportTest : public ImageReportTest {
  protected:
   void SetUp() override {
     if (!isoToolsAvailable()) GTEST_SKIP() << "genisoimage or isoinfo is not installed";
-    settings.totalSpaceAtTop = 0;
+    settings.totalSpaceAtTop = true;
     const std::string tree = images.dir("tree");
     images.file("tree/README.TXT", "read me");
     images.file("tree/a long name.text", "long");
@@ -218,7 +218,7 @@ TEST_F(ImageReportTest, ArchivesInsideAnImageListTheirMembers) {
   std::optional<FatImage> image = makeFloppy(images, "ARCHIVES.IMG", 1440, "ARCHIVES");
   ASSERT_TRUE(image);
   ASSERT_TRUE(mtools(*image, "mcopy", "-s -m '" + work / "ARCHIVES" + "' ::/"));
-  settings.listArchives = 0;
+  settings.listArchives = true;
   const std::vector<std::string> fromDirectory = reportOf(work.path());
   const std::vector<std::string> fromImage = reportOf(image->path);
   auto memberLines = [](const std::vector<std::string>& report) {

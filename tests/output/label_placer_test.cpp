@@ -289,7 +289,7 @@ TEST_F(AveryRun, ACancelPrintsNothing) {
     f.printOn(OutputDevice::averyLaser, label5197);
     EXPECT_EQ(f.console.keysLeft(), 0u);
     EXPECT_EQ(f.stream(), "");
-    EXPECT_EQ(f.program.labels.sheet.usedPositions[1], 0);
+    EXPECT_FALSE(f.program.labels.sheet.usedPositions[1]);
     EXPECT_EQ(f.console.rowText(3).find("AVERY"), std::string::npos);
   }
 }

@@ -39,9 +39,9 @@ struct PrintRunFixture {
     builtin::fillBuiltinTables(program.state);
     loadFormatTable(program.formats, settings);
     settings.driveSpec = "A:";
-    settings.listArchives = 1;
-    settings.totalSpaceAtTop = 1;  // the host's free space moves; one test checks it
-    settings.dateTimeAtBottom = 1;
+    settings.listArchives = false;
+    settings.totalSpaceAtTop = false;  // the host's free space moves; one test checks it
+    settings.dateTimeAtBottom = false;
     program.state.startDrive = 'B';
     program.state.startDir = "\\";
     program.state.homeDir = "A:\\";

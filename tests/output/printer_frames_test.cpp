@@ -105,7 +105,7 @@ const FrameCase frameCases[] = {
      }},
     {"totalTab -3 of 8½ x 11 Page with leftMargin 19 starts the free-space line at column 16",
      [](PrinterRunFixture& f) {
-       f.settings.printFileNames = 1;
+       f.settings.printFileNames = false;
        f.printOn(OutputDevice::nonLaserPrinter, 1);
      },
      [](const std::string& stream, PrinterRunFixture&) {
@@ -118,8 +118,8 @@ const FrameCase frameCases[] = {
     {"the reset ends no line: the next listing goes on from the channel's column",
      [](PrinterRunFixture& f) {
        resetPrinter(f.program);
-       f.settings.printFileNames = 1;
-       f.settings.totalSpaceAtTop = 1;
+       f.settings.printFileNames = false;
+       f.settings.totalSpaceAtTop = false;
        f.printOn(OutputDevice::nonLaserPrinter, 9, "MY DISKS");
      },
      [](const std::string& stream, PrinterRunFixture&) {
@@ -140,7 +140,7 @@ const FrameCase frameCases[] = {
        // Empty directories without spacing: each label header follows the
        // last one's " Bytes", and the deeper ones pass column 80.
        f.file("AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF/X.TXT", "x");
-       f.settings.directorySpacing = 1;
+       f.settings.directorySpacing = false;
        f.plainHead();
        f.printOn(OutputDevice::nonLaserPrinter, 9);   // not wide: broken at 80
        f.printOn(OutputDevice::nonLaserPrinter, 11);  // "5¼ Comp Label" is wide
@@ -259,7 +259,7 @@ TEST(PrinterListing, ControlBytesInNamesAndTitlesNeverReachThePrinter) {
   PrinterRunFixture f;
   const auto zoo = archive_testing::buildZoo({{esc + "E" + "\x0C" "X.TXT", 3}});
   f.file("GAMES.ZOO", zoo.bytes);
-  f.settings.listArchives = 0;
+  f.settings.listArchives = true;
   f.plainHead();
   f.printOn(OutputDevice::nonLaserPrinter, 8, esc + "(s3B TITLE\x07");
   const std::string stream = f.stream();

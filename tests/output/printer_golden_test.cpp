@@ -27,9 +27,9 @@ TEST_F(PrinterGolden, BorderedListFilledToItsLinesPerList) {
 
 TEST_F(PrinterGolden, CompressedListBetweenTheNonLaserCodes) {
   settings.borderStyle = 1;
-  settings.totalSpaceAtTop = 1;
-  settings.dateTimeAtBottom = 1;
-  settings.directorySpacing = 1;
+  settings.totalSpaceAtTop = false;
+  settings.dateTimeAtBottom = false;
+  settings.directorySpacing = false;
   printOn(OutputDevice::nonLaserPrinter, 2);
   expectStream("compressed_3_5.txt");
 }
@@ -49,9 +49,9 @@ TEST_F(PrinterGolden, LaserListWithTheTitleEmphasisKeepsItsRightSide) {
   const std::string esc = "\x1B";
   settings.laserCommands[8] = {esc + "E" + esc + "(10U", " " + esc + "(s0P ", esc + "(s10.00h12.0V", esc + "&l0O",
                                esc + "&l0E", esc + "&l6D", esc + "&a0l1R", esc + "E"};
-  settings.totalSpaceAtTop = 1;
-  settings.dateTimeAtBottom = 1;
-  settings.directorySpacing = 1;
+  settings.totalSpaceAtTop = false;
+  settings.dateTimeAtBottom = false;
+  settings.directorySpacing = false;
   printOn(OutputDevice::laserPrinter, 8, "MY DISKS");
   expectStream("laser_5_normal.txt");
 }

@@ -83,8 +83,8 @@ struct PrinterRunFixture {
 
   // No free space or dates in the listing: only the frame and the walk.
   void plainHead() {
-    settings.totalSpaceAtTop = 1;
-    settings.dateTimeAtBottom = 1;
+    settings.totalSpaceAtTop = false;
+    settings.dateTimeAtBottom = false;
   }
 
   void printOn(OutputDevice device, int formatNumber, const std::string& title = {}) {

@@ -45,8 +45,8 @@ class ReportFileRun : public ::testing::Test, protected PrintRunFixture {
 };
 
 TEST_F(ReportFileRun, BlankTitleAndVolumeLinesThenTheDriveThenTheFoot) {
-  settings.dateTimeAtTop = 1;
-  settings.dateTimeAtBottom = 0;
+  settings.dateTimeAtTop = true;
+  settings.dateTimeAtBottom = true;
   diskRun();
   std::vector<std::string> expected = {noTitleLine, noVolumeLine, "", std::string(14, ' ') + "04-04-1992   12:00:00"};
   expected.insert(expected.end(), listing.begin(), listing.end());
@@ -64,7 +64,7 @@ TEST_F(ReportFileRun, ALongTitleIsCutToTheListWidthLessTwoAndCentred) {
 }
 
 TEST_F(ReportFileRun, ASecondRunAppendsASecondListing) {
-  settings.printFileNames = 1;
+  settings.printFileNames = false;
   diskRun();
   diskRun();
   std::vector<std::string> two = emptyListing;
@@ -95,7 +95,7 @@ TEST_F(ReportFileRun, TypedNamesAreCompletedWithTheStartDrive) {
       {"b:\\\\DISKS\\\\LIST\\\\", driveB, "DISKS/LIST"},  // doubled backslashes and the final one
   };
   for (const Case& c : cases) {
-    settings.printFileNames = 1;
+    settings.printFileNames = false;
     diskRun(c.typed);
     EXPECT_EQ(linesOf(c.drive / c.hostFile), emptyListing) << c.typed;
     std::filesystem::remove(c.drive / c.hostFile);
@@ -103,7 +103,7 @@ TEST_F(ReportFileRun, TypedNamesAreCompletedWithTheStartDrive) {
 }
 
 TEST_F(ReportFileRun, TheOfferedNameIsShownInTheBoxAndTheBoxGoesAfterwards) {
-  settings.printFileNames = 1;
+  settings.printFileNames = false;
   program.state.startDir = "\\";
   diskRun();
   const std::optional<ScreenCopy> box = console.shownWith(20, 6, "Enter a File Name? B:\\CATLABEL.TXT");
@@ -113,7 +113,7 @@ TEST_F(ReportFileRun, TheOfferedNameIsShownInTheBoxAndTheBoxGoesAfterwards) {
 }
 
 TEST_F(ReportFileRun, ANameThatCannotBeOpenedFallsBackToTheOfferedName) {
-  settings.printFileNames = 1;
+  settings.printFileNames = false;
   const char* const typedNames[] = {
       "B:\\NOPE\\LIST.TXT",  // a directory that is not there
       "Q:LIST.TXT",          // a drive that is not there

@@ -45,11 +45,11 @@ class ScreenTest : public ::testing::Test, public CatalogFixture {
 };
 
 TEST_F(ScreenTest, HeaderAndEntriesInTheBox) {
-  program.settings.dateOrder = 1;
+  program.settings.dateOrder = DateOrder::dayMonthYear;
   program.settings.dateSeparator = ".";
   tree.file("\\", "README.TXT", 1234);
   tree.directory("\\GAMES");
-  program.settings.directorySpacing = 0;
+  program.settings.directorySpacing = true;
   walk();
   EXPECT_EQ(console.rowText(1), boxRow(headerInside("\\", 1234)));
   EXPECT_EQ(console.rowText(2), boxRow("   README  .TXT     1,234  17.05.94  10:30:00"));

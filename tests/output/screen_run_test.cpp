@@ -80,7 +80,7 @@ TEST_F(ScreenRun, DrawsTheDriveInABoxAndPutsTheScreenBackAfterTheKey) {
 }
 
 TEST_F(ScreenRun, TheHeadShowsWhatTheOptionsAskFor) {
-  settings.printFileNames = 1;
+  settings.printFileNames = false;
   const std::string dateLine = boxLine(30, "04-04-1992   12:00:00");
   struct Case {
     const char* what;
@@ -110,8 +110,8 @@ TEST_F(ScreenRun, TheHeadShowsWhatTheOptionsAskFor) {
 }
 
 TEST_F(ScreenRun, TheFreeSpaceLineShowsTheDrivesFigures) {
-  settings.printFileNames = 1;
-  settings.totalSpaceAtTop = 0;
+  settings.printFileNames = false;
+  settings.totalSpaceAtTop = true;
   screenRun();
   const DiskTotals totals = diskTotals(disk.freeSpace("A:"));
   EXPECT_EQ(program.run.totalBytes, totals.totalBytes);
@@ -125,7 +125,7 @@ TEST_F(ScreenRun, TheFreeSpaceLineShowsTheDrivesFigures) {
 }
 
 TEST_F(ScreenRun, AStopDuringTheWalkStillDrawsTheFootButNoTotals) {
-  settings.dateTimeAtBottom = 0;
+  settings.dateTimeAtBottom = true;
   settings.outputDevice = OutputDevice::screen;
   console.script("q");  // found by the pause check after the root's header
   console.scriptPause(30);
@@ -136,7 +136,7 @@ TEST_F(ScreenRun, AStopDuringTheWalkStillDrawsTheFootButNoTotals) {
 }
 
 TEST_F(ScreenRun, TheTotalsLineFollowsACompleteWalk) {
-  settings.dateTimeAtBottom = 0;
+  settings.dateTimeAtBottom = true;
   console.setClock(8 * 3600 + 0.5);
   screenRun();
   const std::vector<std::string> box = boxAtPrompt();
@@ -167,8 +167,8 @@ TEST_F(ScreenRun, AFullScreenPausesWithThePromptOnRow25) {
 TEST_F(ScreenRun, EveryRunOfTheSessionFillsTheBoxBeforeItsFirstPause) {
   for (char letter = 'D'; letter <= 'M'; ++letter) file(std::string(1, letter) + ".TXT", "x");
   settings.outputDevice = OutputDevice::screen;
-  settings.totalSpaceAtTop = 0;
-  settings.dateTimeAtTop = 1;
+  settings.totalSpaceAtTop = true;
+  settings.dateTimeAtTop = true;
   drawMainScreen(program);
   for (int run = 1; run <= 2; ++run) {
     console.snapshots.clear();

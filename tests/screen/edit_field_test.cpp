@@ -24,7 +24,7 @@ struct FieldRun {
   FieldEnd run() {
     options.startWithText = selector == 2 || selector == 8 || selector == 9;
     const FieldEnd end = editField(console, text, options);
-    selector = selectionAfterField(selector, end);
+    if (isParameterNumber(selector)) selector = parameterNumber(selectionAfterField(parameterFromNumber(selector), end));
     return end;
   }
   std::string window() const { return console.rowText(20, 29, 74); }

@@ -21,7 +21,7 @@ struct LoopRun : UiFixture {
     commandTurn(program);
   }
   void select(int parameter) {
-    screen.currentParameter = parameter;
+    screen.currentParameter = parameterFromNumber(parameter);
     highlightParameter(program);
   }
 };
@@ -39,10 +39,10 @@ TEST(CommandLoop, VersionLineStaysUntilTheFirstCommandIsDone) {
 TEST(CommandLoop, CommandBeepSwitchedOnBeepsAndSwitchedOffIsSilent) {
   LoopRun f;
   f.turn(keys::ctrl('B'));
-  EXPECT_EQ(f.settings.commandBeepOff, 1);
+  EXPECT_TRUE(f.settings.commandBeepOff);
   EXPECT_EQ(f.console.sounds(), std::vector<int>{});
   f.turn(keys::extended(48));  // Alt+B
-  EXPECT_EQ(f.settings.commandBeepOff, 0);
+  EXPECT_FALSE(f.settings.commandBeepOff);
   EXPECT_EQ(f.console.sounds(), std::vector<int>{5});
 }
 
@@ -76,13 +76,13 @@ TEST(CommandLoop, StatusRowShowsTheNoticeWhileWHoldsItAndTheInsertToggle) {
   EXPECT_TRUE(f.allAttr(25, 70, 77, whiteOnBlue));
   f.turn(keys::insert);
   EXPECT_EQ(f.row(25), std::string(80, ' '));
-  EXPECT_EQ(f.screen.currentParameter, 1);
+  EXPECT_EQ(f.screen.currentParameter, Parameter::diskDrive);
 }
 
 TEST(CommandLoop, QuitKeysSaveTheSettingsAndEndTheProgram) {
   for (const Key& key : {Key("q"), Key("Q"), keys::escape, keys::f10}) {
     LoopRun f;
-    f.settings.sortKey = 4;
+    f.settings.sortKey = SortKey::size;
     f.console.script(key);
     EXPECT_THROW(commandTurn(f.program), EndProgram);
     const std::string prm = readHostFile(f.driveA / "CATLABEL.PRM");
@@ -138,10 +138,21 @@ TEST(CommandLoop, SelectionRulesOnScreenAndDisk) {
       f.turn(c.key, "", {keys::enter});
     else
       f.turn(c.key);
-    EXPECT_EQ(f.screen.currentParameter, c.to) << c.device << " " << c.from;
+    EXPECT_EQ(parameterNumber(f.screen.currentParameter), c.to) << c.device << " " << c.from;
     EXPECT_EQ(f.console.sounds(), c.refused ? std::vector<int>{2} : std::vector<int>{}) << c.device << " " << c.from;
     EXPECT_EQ(f.attr(4 + c.to, 6), redOnGrey) << "highlight " << c.device << " " << c.from;
   }
+}
+
+// The values after a configuration screen come from the settings it left:
+// the format chosen in the menu, its border text and its lines per list.
+TEST(CommandLoop, TheFormatChosenInTheFormatMenuIsShownWithItsBorderAndLines) {
+  LoopRun f;
+  f.turn(keys::extended(scanCode::f7), "", {keys::down, keys::escape});
+  EXPECT_EQ(f.settings.formatNumber, 9);
+  EXPECT_EQ(f.row(10, 28, 44), "5\u00BC Norm Label    ");
+  EXPECT_EQ(f.row(11, 28, 44), "Not with \u2191 Fmt   ");
+  EXPECT_EQ(f.row(12, 28, 31), "7   ");
 }
 
 TEST(CommandLoop, DownFromTheDriveOpensTheFileSpecAndDownEndsIt) {
@@ -152,7 +163,7 @@ TEST(CommandLoop, DownFromTheDriveOpensTheFileSpecAndDownEndsIt) {
   commandTurn(f.program);
   EXPECT_EQ(f.settings.fileSpec, "AVERYLON.TXT");
   EXPECT_EQ(f.row(6, 28, 44), "AVERYLON.TXT     ");
-  EXPECT_EQ(f.screen.currentParameter, 3);
+  EXPECT_EQ(f.screen.currentParameter, Parameter::sortKey);
   EXPECT_EQ(f.attr(7, 6), redOnGrey);
 }
 
@@ -169,7 +180,7 @@ TEST(CommandLoop, UpInTheTitleOpensLinesPerListAtOnce) {
   EXPECT_EQ(f.row(14, 11, 16), "DISKS ");
   EXPECT_EQ(f.settings.linesPerList[8], 33);
   EXPECT_EQ(f.row(12, 28, 31), "33  ");
-  EXPECT_EQ(f.screen.currentParameter, 8);
+  EXPECT_EQ(f.screen.currentParameter, Parameter::linesPerList);
   EXPECT_EQ(f.console.keysLeft(), 0u);
 }
 
@@ -193,7 +204,7 @@ TEST(CommandLoop, AStepKeyEntryLeftWithAnArrowShowsTheNewValue) {
     f.console.scriptText(c.typed);
     f.console.script(c.leave);
     commandTurn(f.program);
-    EXPECT_EQ(f.screen.currentParameter, c.selected) << c.parameter;
+    EXPECT_EQ(parameterNumber(f.screen.currentParameter), c.selected) << c.parameter;
     EXPECT_EQ(f.row(c.row, 28, 39), c.shown) << c.parameter << " left to " << c.selected;
   }
 }
@@ -203,7 +214,7 @@ TEST(CommandLoop, AnUnassignedKeyOpensTheTitleButCtrlLOnlySwitchesTheFormatLine)
   f.select(9);
   f.turn(keys::ctrl('L'));
   EXPECT_EQ(f.row(23), std::string(80, ' '));
-  EXPECT_EQ(f.settings.hideFormatInfo, 1);
+  EXPECT_TRUE(f.settings.hideFormatInfo);
   f.turn(Key("x"), "OLD", {keys::enter});
   EXPECT_EQ(f.screen.listTitle, "OLD");
   f.turn(keys::extended(38));  // Alt+L

@@ -70,17 +70,17 @@ TEST(MainScreen, TheVersionLineIsShownOnTheFirstDrawingOnly) {
 
 TEST(MainScreen, ArrowMarkerFollowsTheHighlight) {
   UiFixture f;
-  f.settings.arrowMarker = 1;
+  f.settings.arrowMarker = true;
   f.draw();
   EXPECT_EQ(f.row(5, 5, 5), "\u2192");
-  f.screen.previousParameter = 1;
-  f.screen.currentParameter = 3;
+  f.screen.previousParameter = Parameter::diskDrive;
+  f.screen.currentParameter = Parameter::sortKey;
   highlightParameter(f.program);
   EXPECT_EQ(f.row(5, 5, 26), "  1 - Disk Drive      ");
   EXPECT_TRUE(f.allAttr(5, 5, 26, whiteOnRed));
   EXPECT_EQ(f.row(7, 5, 26), "\u2192 3 - Sort Files by   ");
   EXPECT_TRUE(f.allAttr(7, 6, 26, redOnGrey));
-  EXPECT_EQ(f.screen.previousParameter, 3);
+  EXPECT_EQ(f.screen.previousParameter, Parameter::sortKey);
 }
 
 TEST(MainScreen, AShorterValueLeavesNoTraceOfTheLongerOne) {
@@ -90,8 +90,7 @@ TEST(MainScreen, AShorterValueLeavesNoTraceOfTheLongerOne) {
   f.draw();
   EXPECT_EQ(f.row(10, 28, 44), "5\u00BC 2 & Date Lab  ");
   f.settings.formatNumber = 8;
-  f.screen.parameterValues[6] = "5\xAC Normal";
-  showValue(f.program, 6);
+  showValue(f.program, Parameter::format);
   EXPECT_EQ(f.row(10, 28, 44), "5\u00BC Normal        ");
   EXPECT_EQ(f.screen.valueLengths[6], 9);
 }
@@ -115,7 +114,6 @@ TEST(MainScreen, DeviceDecidesTheFormatValues) {
     f.draw();
     f.settings.outputDevice = deviceFromNumber(c.device);
     f.settings.formatNumber = c.format;
-    f.screen.parameterValues[5] = deviceSpec(deviceFromNumber(c.device)).name;
     refreshDeviceValues(f.program);
     EXPECT_EQ(f.row(9, 28, 44), (std::string(deviceSpec(deviceFromNumber(c.device)).name) + std::string(17, ' ')).substr(0, 17));
     auto trimmed = [&](int r) {
@@ -143,7 +141,7 @@ TEST(MainScreen, TitleFieldShowsSixtyFourColumns) {
 
 TEST(MainScreen, HiddenFormatInfoLeavesRows23And24Blank) {
   UiFixture f;
-  f.settings.hideFormatInfo = 1;
+  f.settings.hideFormatInfo = true;
   f.draw();
   EXPECT_EQ(f.row(23), std::string(80, ' '));
   EXPECT_EQ(f.row(24), std::string(80, ' '));

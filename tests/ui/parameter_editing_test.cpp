@@ -54,10 +54,10 @@ TEST(ParameterStepping, ValuesWrapAroundInBothDirections) {
   const std::vector<Case> cases = {
       {1, previousValue, [](UiFixture& f) { f.settings.driveSpec = "A:"; }, "C:"},
       {1, nextValue, [](UiFixture& f) { f.settings.driveSpec = "C:"; }, "A:"},
-      {3, nextValue, [](UiFixture& f) { f.settings.sortKey = 5; }, "Name"},
-      {3, previousValue, [](UiFixture& f) { f.settings.sortKey = 1; }, "No Sort"},
-      {4, previousValue, [](UiFixture& f) { f.settings.sortDirection = 0; }, "Descending"},
-      {4, nextValue, [](UiFixture& f) { f.settings.sortDirection = 1; }, "Ascending"},
+      {3, nextValue, [](UiFixture& f) { f.settings.sortKey = SortKey::noSort; }, "Name"},
+      {3, previousValue, [](UiFixture& f) { f.settings.sortKey = SortKey::name; }, "No Sort"},
+      {4, previousValue, [](UiFixture& f) { f.settings.sortDirection = SortDirection::ascending; }, "Descending"},
+      {4, nextValue, [](UiFixture& f) { f.settings.sortDirection = SortDirection::descending; }, "Ascending"},
       {5, nextValue, [](UiFixture& f) { f.settings.outputDevice = OutputDevice::sleeveOnLj3; }, "NonLaser Printer"},
       {5, previousValue, [](UiFixture& f) { f.settings.outputDevice = OutputDevice::nonLaserPrinter; }, "Sleeve on LJ 3"},
       {6, nextValue, [](UiFixture& f) { f.settings.formatNumber = 39; }, "8\xAB x 11 Page"},
@@ -68,16 +68,16 @@ TEST(ParameterStepping, ValuesWrapAroundInBothDirections) {
     UiFixture f;
     c.set(f);
     f.prepareValues();
-    f.screen.currentParameter = c.parameter;
+    f.screen.currentParameter = parameterFromNumber(c.parameter);
     c.step(f.program);
-    EXPECT_EQ(f.screen.parameterValues[c.parameter], c.shown) << c.parameter;
+    EXPECT_EQ(parameterValueText(f.program, parameterFromNumber(c.parameter)), c.shown) << c.parameter;
   }
 }
 
 TEST(ParameterStepping, ScreenDeviceEmptiesFormatAndLinesAndShowsTheStyle) {
   UiFixture f;
   f.draw();
-  f.screen.currentParameter = 5;
+  f.screen.currentParameter = Parameter::outputDevice;
   nextValue(f.program);
   EXPECT_EQ(f.settings.outputDevice, OutputDevice::screen);
   EXPECT_EQ(trimmed(f.row(9, 28, 44)), "Screen");
@@ -89,17 +89,17 @@ TEST(ParameterStepping, ScreenDeviceEmptiesFormatAndLinesAndShowsTheStyle) {
 TEST(ParameterStepping, FormatSkipsHiddenRowsAndKeepsItsRowWhenAllAreHidden) {
   UiFixture f;
   f.settings.formatNumber = 8;
-  f.settings.formatHidden[9] = 1;
-  f.settings.formatHidden[10] = 1;
+  f.settings.formatHidden[9] = true;
+  f.settings.formatHidden[10] = true;
   f.settings.linesPerList[11] = 12;
-  f.screen.currentParameter = 6;
+  f.screen.currentParameter = Parameter::format;
   nextValue(f.program);
   EXPECT_EQ(f.settings.formatNumber, 11);
-  EXPECT_EQ(f.screen.parameterValues[8], "12");
+  EXPECT_EQ(parameterValueText(f.program, Parameter::linesPerList), "12");
   previousValue(f.program);
   EXPECT_EQ(f.settings.formatNumber, 8);
 
-  f.settings.formatHidden.fill(1);
+  f.settings.formatHidden.fill(true);
   nextValue(f.program);
   previousValue(f.program);
   EXPECT_EQ(f.settings.formatNumber, 8);
@@ -107,7 +107,8 @@ TEST(ParameterStepping, FormatSkipsHiddenRowsAndKeepsItsRowWhenAllAreHidden) {
 
 // The prompt box of a text parameter, typed into through the field.
 struct PromptRun : UiFixture {
-  void enter(int parameter) {
+  void enter(int number) {
+    const Parameter parameter = parameterFromNumber(number);
     screen.currentParameter = parameter;
     draw();
     screen.currentParameter = parameter;
@@ -123,8 +124,8 @@ TEST(ParameterPrompt, FileSpecIsNormalisedAndShown) {
   f.console.script(keys::enter);
   f.enter(2);
   EXPECT_EQ(f.settings.fileSpec, "LETTERS.TEX");
-  EXPECT_EQ(f.screen.parameterValues[2], "LETTERS.TEX");
-  EXPECT_EQ(f.screen.fileSpecRedisplay, 1);
+  EXPECT_EQ(parameterValueText(f.program, Parameter::fileSpec), "LETTERS.TEX");
+  EXPECT_TRUE(f.screen.fileSpecRedisplay);
   EXPECT_EQ(f.row(20), std::string(80, ' '));  // the prompt box is gone
 }
 
@@ -150,7 +151,7 @@ TEST(ParameterPrompt, RefusedFileSpecOpensAgainWithTheRefusedText) {
   f.enter(2);
   EXPECT_EQ(f.settings.fileSpec, "*.*");
   EXPECT_EQ(f.console.sounds(), std::vector<int>{1});
-  EXPECT_EQ(f.screen.currentParameter, 2);
+  EXPECT_EQ(f.screen.currentParameter, Parameter::fileSpec);
 }
 
 TEST(ParameterPrompt, LinesPerListReadsARoundedNumberForThisFormatOnly) {
@@ -166,7 +167,7 @@ TEST(ParameterPrompt, LinesPerListReadsARoundedNumberForThisFormatOnly) {
     f.enter(8);
     EXPECT_EQ(f.settings.linesPerList[8], c.lines) << c.typed;
     EXPECT_EQ(f.settings.linesPerList[12], 30) << c.typed;
-    EXPECT_EQ(f.screen.parameterValues[8], std::to_string(c.lines)) << c.typed;
+    EXPECT_EQ(parameterValueText(f.program, Parameter::linesPerList), std::to_string(c.lines)) << c.typed;
   }
 }
 
@@ -199,9 +200,9 @@ TEST(ParameterPrompt, TitleRefusesADoubleQuote) {
   f.console.script(keys::enter);
   f.enter(9);
   EXPECT_EQ(f.screen.listTitle, "MY GAMES");
-  EXPECT_EQ(f.screen.parameterValues[9], "MY GAMES");
+  EXPECT_EQ(parameterValueText(f.program, Parameter::listTitle), "MY GAMES");
   EXPECT_EQ(f.console.sounds(), (std::vector<int>{2, 2}));
-  EXPECT_EQ(f.screen.titleRedisplay, 1);
+  EXPECT_TRUE(f.screen.titleRedisplay);
 }
 
 TEST(ParameterPrompt, UpFromTheTitleSkipsLinesPerListOnScreenAndDisk) {
@@ -215,8 +216,8 @@ TEST(ParameterPrompt, UpFromTheTitleSkipsLinesPerListOnScreenAndDisk) {
     f.prepareValues();
     f.console.script(keys::up);
     f.enter(9);
-    EXPECT_EQ(f.screen.currentParameter, c.selected) << c.device;
-    EXPECT_EQ(f.screen.previousParameter, c.selected) << "highlight moved, device " << c.device;
+    EXPECT_EQ(parameterNumber(f.screen.currentParameter), c.selected) << c.device;
+    EXPECT_EQ(f.screen.previousParameter, parameterFromNumber(c.selected)) << "highlight moved, device " << c.device;
   }
 }
 

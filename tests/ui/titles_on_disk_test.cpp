@@ -44,7 +44,7 @@ TEST(TitlesOnDisk, TitlesSurviveSavingAndReadingBack) {
     f.screen.listTitle = "SOMETHING ELSE";
     readTitle(f.program);
     EXPECT_EQ(f.screen.listTitle, title);
-    EXPECT_EQ(f.screen.parameterValues[9], title);
+    EXPECT_EQ(parameterValueText(f.program, Parameter::listTitle), title);
     std::string shown = title.substr(0, 64);
     shown.resize(64, ' ');
     EXPECT_EQ(f.row(14, 11, 74), shown);
@@ -71,7 +71,7 @@ TEST(TitlesOnDisk, ControlBytesOfATitleReadFromDiskBecomeUnderscores) {
   writeTitleFile(f, "\"\x1B" "E\x0C" "DISK\x7F\x82\"\r\n");
   readTitle(f.program);
   EXPECT_EQ(f.screen.listTitle, "_E_DISK_\x82");
-  EXPECT_EQ(f.screen.parameterValues[9], f.screen.listTitle);
+  EXPECT_EQ(parameterValueText(f.program, Parameter::listTitle), f.screen.listTitle);
 }
 
 TEST(TitlesOnDisk, MissingOrEmptyTitleFileIsReportedAndChangesNothing) {

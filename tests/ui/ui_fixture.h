@@ -7,6 +7,7 @@
 
 #include "core/builtin_tables.h"
 #include "core/printer_channel.h"
+#include "core/parameter_texts.h"
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "core/start_program.h"
@@ -47,11 +48,8 @@ struct UiFixture {
     prepareValues();
   }
 
-  // The parameter values as start-up prepares them, with the current title.
-  void prepareValues() {
-    prepareParameterValues(program);
-    screen.parameterValues[9] = screen.listTitle;
-  }
+  // The first parameter selected, as start-up leaves it.
+  void prepareValues() { screen.currentParameter = Parameter::diskDrive; }
 
   void draw() { drawMainScreen(program); }
 
