@@ -105,9 +105,11 @@ long yesNoNumber(const SettingsField& field, bool yes) { return yes ? field.yesV
 
 bool outsideRange(const SettingsField& field, long value) { return value < field.low || value > field.high; }
 
+// Every option is tested as "is it 0": a stray number of an option left
+// unrepaired means what 1 means, and is saved as 1.
 bool yesFromNumber(const SettingsField& field, long value) {
   if (field.repair == Repair::intoRange && outsideRange(field, value)) value = field.fallback;
-  return value == field.yesValue;
+  return (value == 0) == (field.yesValue == 0);
 }
 
 }  // namespace

@@ -124,6 +124,20 @@ TEST_F(SettingsLoadTest, OutOfRangeOptionsAreRepaired) {
   EXPECT_TRUE(settings.printFileNames);
 }
 
+// The options that are not repaired read a stray number as 1: the beep is
+// off, the format information hidden and the arrow shown, as when the file
+// says 1, and a save writes 1.
+TEST_F(SettingsLoadTest, AStrayNumberOfAnUnrepairedOptionMeansWhatOneMeans) {
+  writeSettings({{45, " 0  0  0  5  6  0  0  7  0  0  0  0  0  0  0  0  0  0  0 "}});
+  loadSettings(program);
+  EXPECT_TRUE(settings.commandBeepOff);
+  EXPECT_TRUE(settings.hideFormatInfo);
+  EXPECT_TRUE(settings.arrowMarker);
+  std::string written = settingsFileLines(program)[45];
+  written.erase(std::remove(written.begin(), written.end(), ' '), written.end());
+  EXPECT_EQ(written, "0001100100000000000");
+}
+
 // Which number stands for Yes differs from option to option; the program
 // sees only Yes or No, and a save writes the option's own number back.
 TEST_F(SettingsLoadTest, EachYesNoOptionReadsItsOwnNumberForYes) {
