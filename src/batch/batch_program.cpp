@@ -38,6 +38,13 @@ std::optional<SourceDrive> driveOf(DiskServices& disk, const std::string& source
   }
 }
 
+// The labels are printed, but the next run would offer their positions again.
+void reportUnsavedSheet(Program& program, BatchErrorLines& lines) {
+  std::string& failure = program.labels.sheetNotSaved;
+  if (failure.empty()) return;
+  lines.sourceRefused("the used label positions cannot be saved in CATLABEL.AVY: " + failure);
+}
+
 // One print run, as the command loop makes it; true when it printed.
 bool printSource(Program& program, BatchErrorLines& lines) {
   program.errors.printerWaitStart = 0;
@@ -51,6 +58,7 @@ bool printSource(Program& program, BatchErrorLines& lines) {
   } catch (const AbandonRoutine&) {
   } catch (const EndProgram&) {
   }
+  reportUnsavedSheet(program, lines);
   return !lines.sourceFailed();
 }
 

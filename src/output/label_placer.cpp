@@ -12,7 +12,9 @@
 #include "output/printer_commands.h"
 #include "output/printer_job.h"
 #include "output/sleeve_setup.h"
+#include "screen/message_box.h"
 #include "screen/placed_text.h"
+#include "screen/prompt_regions.h"
 
 namespace catlabel {
 
@@ -32,6 +34,8 @@ constexpr std::string_view printAnywayText = "Do you still want to print it  [N]
 constexpr std::string_view batchListFormatText =
     "Avery-Laser needs an AVERY LABEL format; this format is a list (choose one with --format)";
 constexpr std::string_view batchTooWideText = "this format is too wide for AVERY labels";
+constexpr std::string_view sheetInUseText = "Label Sheet In Use By Another Run";
+constexpr std::string_view batchSheetInUseText = "the label sheet (CATLABEL.AVY) is in use by another run";
 
 const FormatSpec& currentFormat(const Program& program) {
   return formatRow(program.formats, program.settings.formatNumber);
@@ -198,8 +202,22 @@ int averyCompression(int formatNumber, const FormatSpec& format) {
   return formatNumber == 13 || formatNumber == 15 ? 1 : format.compressed;
 }
 
+// Another run kept the sheet for the whole wait: this one does not print.
+bool refuseSheetInUse(Program& program) {
+  if (program.batch) throw BatchRefusal{std::string(batchSheetInUseText)};
+  Console& console = program.console;
+  console.setColour(colour::white, colour::red);
+  drawBox(console, messageRegion::writeProtect);
+  printAt(console, 20, 24, sheetInUseText);
+  printAt(console, 21, 24, pressAnyKeyText);
+  console.playSound(soundEffect::message);
+  console.waitKey();
+  return false;
+}
+
 bool averyRunPreamble(Program& program) {
   LabelPlacerState& placer = program.labels;
+  if (placer.labelCopies == 0 && !holdLabelSheet(program)) return refuseSheetInUse(program);
   if (placer.labelState == sleeveRequest) placer.labelState = normal;
   LabelRequest request = requestFor(program);
   request.compression = averyCompression(request.formatNumber, currentFormat(program));
