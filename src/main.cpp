@@ -24,6 +24,8 @@
 #include "platform/headless_console.h"
 #include "platform/host_printer_port.h"
 #include "platform/key_echo.h"
+#include "platform/line_writing_buffer.h"
+#include "platform/message_escapes.h"
 #include "platform/terminal_console.h"
 
 namespace catlabel {
@@ -110,7 +112,7 @@ int writeAnswer(const std::string& text) {
 // Returns the exit status, or nothing when the program should go on.
 std::optional<int> answerWithoutScreen(const ParsedCommandLine& parsed) {
   if (!parsed.commandLine) {
-    std::cerr << parsed.error << '\n' << shortUsageText();
+    std::cerr << escapedForMessage(parsed.error) << '\n' << shortUsageText();
     return 2;
   }
   switch (parsed.commandLine->action) {
@@ -125,7 +127,7 @@ int runPrintRuns(DiskServices& disk, const CommandLine& commandLine,
                  const std::array<std::string, printerPortCount>& targets, const pdf::PdfModule* pdfModule) {
   const ParsedBatchOptions options = parseBatchOptions(commandLine.runOptions);
   if (!options.options) {
-    std::cerr << options.error << '\n' << shortUsageText();
+    std::cerr << escapedForMessage(options.error) << '\n' << shortUsageText();
     return 2;
   }
   HeadlessConsole console;
@@ -148,6 +150,7 @@ bool onATerminal() {
 
 int main(int argc, char** argv) {
   using namespace catlabel;
+  writeStandardErrorByLines();
   const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (const std::optional<int> status = answerWithoutScreen(parsed)) return *status;
   const CommandLine& commandLine = *parsed.commandLine;
@@ -161,14 +164,14 @@ int main(int argc, char** argv) {
     targets = portTargets(commandLine);
     pdfModule = pdfModuleFor(targets);
   } catch (const std::invalid_argument& error) {
-    std::cerr << diagnosticPrefix << error.what() << '\n';
+    std::cerr << diagnosticPrefix << escapedForMessage(error.what()) << '\n';
     return 2;
   }
   if (commandLine.action == CommandAction::print) {
     try {
       return runPrintRuns(disk, commandLine, targets, pdfModule);
     } catch (const std::exception& error) {
-      std::cerr << diagnosticPrefix << error.what() << '\n';
+      std::cerr << diagnosticPrefix << escapedForMessage(error.what()) << '\n';
       return 1;
     }
   }
@@ -187,7 +190,7 @@ int main(int argc, char** argv) {
   } catch (const TerminalQuitRequest&) {
     return 0;  // the user left while the terminal was too small; nothing was saved
   } catch (const std::exception& error) {
-    std::cerr << diagnosticPrefix << error.what() << '\n';
+    std::cerr << diagnosticPrefix << escapedForMessage(error.what()) << '\n';
     return 1;
   }
   return 0;

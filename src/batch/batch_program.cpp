@@ -11,6 +11,7 @@
 #include "output/print_run.h"
 #include "platform/command_line.h"
 #include "platform/headless_console.h"
+#include "platform/message_escapes.h"
 
 namespace catlabel {
 
@@ -71,7 +72,9 @@ bool catalogueSource(Program& program, const std::string& source, BatchErrorLine
   const bool done = printSource(program, lines);
   if (drive->mapped) program.disk.unmapDrive(drive->letter);
   if (done && services.showProgress)
-    services.errors << diagnosticPrefix << source << ": " << program.run.totalFiles << " files\n" << std::flush;
+    services.errors << diagnosticPrefix + escapedForMessage(source) + ": " + std::to_string(program.run.totalFiles) +
+                           " files\n"
+                    << std::flush;
   return done;
 }
 
@@ -89,7 +92,7 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
   }
   applyBatchOptions(options, program);
   if (const std::string mismatch = deviceMismatch(options, program); !mismatch.empty()) {
-    services.errors << diagnosticPrefix << mismatch << '\n';
+    services.errors << diagnosticPrefix + mismatch + '\n' << std::flush;
     return wrongOptions;
   }
   BatchRun run = options.run;

@@ -14,12 +14,14 @@
 #include "pdf/pdf_command_line.h"
 #include "pdf/pdf_renderer.h"
 #include "pdf/replacing_file.h"
+#include "platform/line_writing_buffer.h"
+#include "platform/message_escapes.h"
 
 namespace catlabel::pdf {
 namespace {
 
 int fail(const std::string& message) {
-  std::cerr << pdfDiagnosticPrefix << message << '\n';
+  std::cerr << pdfDiagnosticPrefix + catlabel::escapedForMessage(message) + '\n';
   return 1;
 }
 
@@ -59,7 +61,7 @@ int render(const PdfCommandLine& commandLine) {
 
   PdfRenderer renderer(
       commandLine.options, [&](std::string_view bytes) { return destination.write(bytes); },
-      [](const std::string& notice) { std::cerr << pdfDiagnosticPrefix << notice << '\n'; });
+      [](const std::string& notice) { std::cerr << pdfDiagnosticPrefix + notice + '\n'; });
   std::vector<char> buffer(1 << 16);
   std::size_t got = 0;
   while ((got = std::fread(buffer.data(), 1, buffer.size(), input)) > 0) renderer.feed({buffer.data(), got});
@@ -80,9 +82,10 @@ int render(const PdfCommandLine& commandLine) {
 
 int main(int argc, char** argv) {
   using namespace catlabel::pdf;
+  catlabel::writeStandardErrorByLines();
   const ParsedPdfCommandLine parsed = parsePdfCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.commandLine) {
-    std::cerr << parsed.error << '\n' << pdfShortUsageText();
+    std::cerr << catlabel::escapedForMessage(parsed.error) << '\n' << pdfShortUsageText();
     return 2;
   }
   switch (parsed.commandLine->action) {

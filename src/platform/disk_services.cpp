@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/disk_services_impl.h"
@@ -23,6 +26,14 @@ int indexOf(char letter) {
   return letter - 'A';
 }
 
+// What the host says of a path that is not there (a dangling link is not
+// there either), in the lower case of the other reasons.
+std::string hostReasonText(int hostErrno) {
+  std::string text = std::strerror(hostErrno);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 }  // namespace
 
 DiskServices::DiskServices() : impl_(std::make_unique<Impl>()) {
@@ -36,7 +47,8 @@ DiskServices::~DiskServices() = default;
 void DiskServices::mapDrive(char letter, const std::string& hostPath) {
   int index = indexOf(letter);
   struct stat st;
-  if (stat(hostPath.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+  if (stat(hostPath.c_str(), &st) != 0) throw std::invalid_argument(hostReasonText(errno) + ": " + hostPath);
+  if (S_ISREG(st.st_mode)) {
     if (access(hostPath.c_str(), R_OK) != 0) throw std::invalid_argument("cannot read the disk image: " + hostPath);
     std::unique_ptr<ImageVolume> image = ImageVolume::open(hostPath);
     if (!image) throw std::invalid_argument("not a directory or a FAT or ISO 9660 disk image: " + hostPath);
