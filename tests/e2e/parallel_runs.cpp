@@ -17,10 +17,10 @@ pid_t start(const ParallelRun& run, const std::string& outFile, const std::strin
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
   dup2(err, STDERR_FILENO);
-  std::vector<char*> argv{const_cast<char*>(CATLABEL_BINARY)};
+  std::vector<char*> argv{const_cast<char*>(run.binary.c_str())};
   for (const std::string& argument : run.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
-  execv(CATLABEL_BINARY, argv.data());
+  execv(run.binary.c_str(), argv.data());
   _exit(127);
 }
 

@@ -9,6 +9,7 @@ namespace catlabel::e2e {
 
 struct ParallelRun {
   std::vector<std::string> arguments;
+  std::string binary = CATLABEL_BINARY;
 };
 
 struct RunEnd {
