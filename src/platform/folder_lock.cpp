@@ -50,6 +50,14 @@ bool lockWholeFile(int fd) {
   }
 }
 
-void unlockWholeFile(int fd) { flock(fd, LOCK_UN); }
+bool lockProcessWholeFile(int fd) {
+  struct flock whole{};
+  whole.l_type = F_WRLCK;
+  whole.l_whence = SEEK_SET;  // from the start, l_len 0: to any end
+  for (;;) {
+    if (fcntl(fd, F_SETLKW, &whole) == 0) return true;
+    if (errno != EINTR) return false;
+  }
+}
 
 }  // namespace catlabel

@@ -27,9 +27,12 @@ class FolderLock {
   int fd_;
 };
 
-// An exclusive lock on an open file, waited for without bound: the short
-// critical section of one whole write. False when the file takes no lock.
+// An exclusive lock on an open file (flock), waited for without bound, and
+// released when the file is closed. False when the file takes no lock.
 bool lockWholeFile(int fd);
-void unlockWholeFile(int fd);
+// The same as a lock of the process (fcntl), for a file that several
+// processes may share one open description of; released when the process
+// closes any descriptor of the file.
+bool lockProcessWholeFile(int fd);
 
 }  // namespace catlabel
