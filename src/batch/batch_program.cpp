@@ -11,6 +11,7 @@
 #include "output/print_run.h"
 #include "platform/command_line.h"
 #include "platform/headless_console.h"
+#include "platform/host_output_file.h"
 #include "platform/message_escapes.h"
 
 namespace catlabel {
@@ -18,6 +19,7 @@ namespace catlabel {
 namespace {
 
 constexpr int printed = 0, sourceFailed = 1, wrongOptions = 2;
+constexpr const char* standardOutputName = "-";
 
 // The drive of a SOURCE: a drive letter names its own; a directory or a disk
 // image gets the first free letter for its run, as on the full screen.
@@ -101,6 +103,8 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
   for (const std::string& source : sources) {
     if (!catalogueSource(program, source, lines, services)) {
       status = sourceFailed;
+      // The listings of the sources left could go nowhere: one line says so.
+      if (run.reportOutput == standardOutputName && standardOutputClosed()) break;
       continue;
     }
     run.labelPosition = 0;  // a position given is the first label's; the next goes to the lowest free one

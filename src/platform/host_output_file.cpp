@@ -1,6 +1,7 @@
 #include "platform/host_output_file.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +59,11 @@ std::unique_ptr<FileWriter> openStandardOutput() {
   if (fd < 0) throwHostError(errno, "standard output");
   lockProcessWholeFile(fd);
   return makeFileWriter(fd, "standard output");
+}
+
+bool standardOutputClosed() {
+  pollfd output{STDOUT_FILENO, 0, 0};
+  return poll(&output, 1, 0) == 1 && (output.revents & (POLLERR | POLLHUP)) != 0;
 }
 
 bool removeHostFileIfEmpty(const std::string& hostPath) {

@@ -19,6 +19,9 @@ std::unique_ptr<FileWriter> openHostAppend(const std::string& hostPath);
 // A writer on the program's standard output; closing it leaves that open.
 // Where standard output takes a lock (a file), it is locked the same way.
 std::unique_ptr<FileWriter> openStandardOutput();
+// Whether the reader of standard output has gone (a pipe into head -1), so
+// that nothing written there can arrive any more.
+bool standardOutputClosed();
 // Removes the regular file while it is empty, under the same lock, so that
 // no listing that another run has begun in it is lost. Quiet: false when it
 // does not.
