@@ -10,8 +10,7 @@ namespace catlabel::pdf {
 
 namespace {
 
-constexpr std::string_view usageLine =
-    "Usage: catlabel-pdf [--pcl] [--sheet 5196|5197|sleeve] [--max-pages N] [--force] [-o FILE] [FILE]\n";
+constexpr std::string_view usageLine = "Usage: catlabel-pdf [--pcl] [--sheet 5196|5197|sleeve] [-o FILE] [FILE]\n";
 constexpr int mostPages = 1'000'000'000;
 
 struct Parser {
