@@ -89,7 +89,8 @@ void writeLabelSheet(Program& program) {
   } catch (const IoError& error) {
     // The host's reason where it gave one, else the system's error code.
     const std::string& detail = error.detail();
-    placer.sheetNotSaved = detail.find(": ") != std::string::npos ? detail : detail + ": error " + std::to_string(error.code());
+    const bool reasonGiven = detail.find(": ") != std::string::npos;
+    placer.sheetNotSaved = reasonGiven ? detail : detail + ": error " + std::to_string(error.code());
   }
 }
 

@@ -71,7 +71,8 @@ int render(const PdfCommandLine& commandLine) {
   if (readFailed) return fail("cannot read " + inputName + ": " + std::strerror(readError));
 
   const RenderResult result = renderer.finish();
-  if (result.stop == RenderStop::pageLimit) return fail(result.error + "; --max-pages N sets another (" + outputName + ")");
+  if (result.stop == RenderStop::pageLimit)
+    return fail(result.error + "; --max-pages N sets another (" + outputName + ")");
   if (result.stop == RenderStop::notPrinterText) return fail(result.error + "; --force renders it all the same");
   if (!result.ok()) return fail(result.error + " (" + outputName + ")");
   if (const std::string error = destination.commit(); !error.empty())

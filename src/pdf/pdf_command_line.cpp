@@ -40,7 +40,8 @@ struct Parser {
       used = 0;
     }
     if (used == 0 || used != value.size() || pages < 1 || pages > mostPages)
-      return fail("--max-pages takes a number of pages from 1 to " + std::to_string(mostPages) + ", not '" + value + "'");
+      return fail("--max-pages takes a number of pages from 1 to " + std::to_string(mostPages) + ", not '" + value +
+                  "'");
     result.options.maxPages = pages;
     return true;
   }

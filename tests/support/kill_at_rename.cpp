@@ -21,7 +21,9 @@ bool isRename(unsigned long long number) {
   return number == SYS_renameat || number == SYS_renameat2;
 }
 
-bool isWrite(unsigned long long number) { return number == SYS_write || number == SYS_pwrite64 || number == SYS_writev; }
+bool isWrite(unsigned long long number) {
+  return number == SYS_write || number == SYS_pwrite64 || number == SYS_writev;
+}
 
 bool enters(pid_t pid, bool (*isTarget)(unsigned long long)) {
   __ptrace_syscall_info info{};
