@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t piece = size % 13 + 1;
   for (const StreamKind kind : {StreamKind::dotMatrix, StreamKind::pcl}) {
     const SheetGuide guide = kind == StreamKind::pcl ? SheetGuide::avery5196 : SheetGuide::none;
-    PdfRenderer renderer({kind, guide}, [](std::string_view) { return true; });
+    // Forced: fuzzed bytes are rarely printer text, and the interpreters are what is fuzzed.
+    PdfRenderer renderer({kind, guide, defaultMaxPages, true}, [](std::string_view) { return true; });
     for (std::size_t at = 0; at < bytes.size(); at += piece) renderer.feed(bytes.substr(at, piece));
     renderer.finish();
   }

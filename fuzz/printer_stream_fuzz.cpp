@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "pdf/pdf_renderer.h"
 #include "pdf/printed_pages.h"
 #include "pdf/stream_interpreter.h"
 
@@ -35,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const StreamKind kind : {StreamKind::dotMatrix, StreamKind::pcl}) {
     CheckedPages sink;
     Notices notices({});
-    PrintedPages pages(sink, notices);
+    PrintedPages pages(sink, notices, defaultMaxPages);
     const auto interpreter = makeInterpreter(kind, pages, notices);
     for (std::size_t at = 0; at < bytes.size(); at += piece) interpreter->feed(bytes.substr(at, piece));
     interpreter->finish();

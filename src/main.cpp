@@ -20,11 +20,13 @@
 #include "pdf/pdf_printer_port.h"
 #include "ui/interactive_program.h"
 #include "app/command_line.h"
-#include "platform/drives/disk_services.h"
 #include "platform/console/headless_console.h"
-#include "platform/printer/host_printer_port.h"
 #include "platform/console/key_echo.h"
 #include "platform/console/terminal_console.h"
+#include "platform/drives/disk_services.h"
+#include "platform/io/line_writing_buffer.h"
+#include "platform/io/message_escapes.h"
+#include "platform/printer/host_printer_port.h"
 #include "platform/volume/drive_path.h"
 
 namespace catlabel {
@@ -111,7 +113,7 @@ int writeAnswer(const std::string& text) {
 // Returns the exit status, or nothing when the program should go on.
 std::optional<int> answerWithoutScreen(const ParsedCommandLine& parsed) {
   if (!parsed.commandLine) {
-    std::cerr << parsed.error << '\n' << shortUsageText();
+    std::cerr << escapedForMessage(parsed.error) << '\n' << shortUsageText();
     return 2;
   }
   switch (parsed.commandLine->action) {
@@ -126,7 +128,7 @@ int runPrintRuns(DiskServices& disk, const CommandLine& commandLine,
                  const std::array<std::string, printerPortCount>& targets, const pdf::PdfModule* pdfModule) {
   const ParsedBatchOptions options = parseBatchOptions(commandLine.runOptions);
   if (!options.options) {
-    std::cerr << options.error << '\n' << shortUsageText();
+    std::cerr << escapedForMessage(options.error) << '\n' << shortUsageText();
     return 2;
   }
   HeadlessConsole console;
@@ -149,6 +151,7 @@ bool onATerminal() {
 
 int main(int argc, char** argv) {
   using namespace catlabel;
+  writeStandardErrorByLines();
   const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (const std::optional<int> status = answerWithoutScreen(parsed)) return *status;
   const CommandLine& commandLine = *parsed.commandLine;
@@ -162,14 +165,14 @@ int main(int argc, char** argv) {
     targets = portTargets(commandLine);
     pdfModule = pdfModuleFor(targets);
   } catch (const std::invalid_argument& error) {
-    std::cerr << diagnosticPrefix << error.what() << '\n';
+    std::cerr << diagnosticPrefix << escapedForMessage(error.what()) << '\n';
     return 2;
   }
   if (commandLine.action == CommandAction::print) {
     try {
       return runPrintRuns(disk, commandLine, targets, pdfModule);
     } catch (const std::exception& error) {
-      std::cerr << diagnosticPrefix << error.what() << '\n';
+      std::cerr << diagnosticPrefix << escapedForMessage(error.what()) << '\n';
       return 1;
     }
   }
@@ -188,7 +191,7 @@ int main(int argc, char** argv) {
   } catch (const TerminalQuitRequest&) {
     return 0;  // the user left while the terminal was too small; nothing was saved
   } catch (const std::exception& error) {
-    std::cerr << diagnosticPrefix << error.what() << '\n';
+    std::cerr << diagnosticPrefix << escapedForMessage(error.what()) << '\n';
     return 1;
   }
   return 0;

@@ -4,7 +4,9 @@
 #include "batch/batch_run.h"
 #include "core/program.h"
 #include "errors/printer_wait.h"
+#include "app/command_line.h"
 #include "platform/io/io_error.h"
+#include "platform/io/message_escapes.h"
 #include "platform/printer/printer_port.h"
 
 namespace catlabel {
@@ -24,28 +26,29 @@ std::string printerFault(const Program& program, int code) {
 }  // namespace
 
 void BatchErrorLines::startSource(std::string source) {
-  source_ = std::move(source);
+  source_ = escapedForMessage(source);
   failed_ = false;
 }
 
 void BatchErrorLines::sourceRefused(const std::string& reason) {
-  errors_ << diagnosticPrefix << source_ << ": " << reason << '\n' << std::flush;
+  errors_ << diagnosticPrefix + source_ + ": " + escapedForMessage(reason) + '\n' << std::flush;
   failed_ = true;
 }
 
 void BatchErrorLines::failed(const Program& program, const std::string& what, int code, Step step) {
   const std::string& detail = program.errors.failureDetail;
-  errors_ << diagnosticPrefix << source_ << ": " << what << (detail.empty() ? "" : ": " + detail) << " (error "
-          << code << ", step " << stepNumber(step) << ")\n"
+  errors_ << diagnosticPrefix + source_ + ": " + escapedForMessage(what) +
+                 (detail.empty() ? "" : ": " + escapedForMessage(detail)) + " (error " + std::to_string(code) +
+                 ", step " + std::to_string(stepNumber(step)) + ")\n"
           << std::flush;
   failed_ = true;
 }
 
 std::string BatchErrorLines::reportName(const Program& program) const {
   if (run_.reportOutput == "-") return "standard output";
-  if (!run_.reportOutput.empty()) return run_.reportOutput;
+  if (!run_.reportOutput.empty()) return escapedForMessage(run_.reportOutput);
   const std::string& name = program.errors.reportFileName;
-  return program.disk.hostPath(name).value_or(name);
+  return escapedForMessage(program.disk.hostPath(name).value_or(name));
 }
 
 // The same wait as on the screen: tried again every clock tick until the
@@ -54,8 +57,9 @@ bool BatchErrorLines::printerWaitRetries(Program& program) {
   const PrinterWaitTurn turn = nextPrinterWaitTurn(program);
   if (turn.remaining <= 0) return false;
   if (turn.started && showProgress_)
-    errors_ << diagnosticPrefix << source_ << ": waiting " << program.errors.printerTimeout << " seconds for "
-            << printerName(program) << '\n' << std::flush;
+    errors_ << diagnosticPrefix + source_ + ": waiting " + std::to_string(program.errors.printerTimeout) +
+                   " seconds for " + printerName(program) + '\n'
+            << std::flush;
   program.console.waitTicks(1);
   return true;
 }

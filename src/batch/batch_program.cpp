@@ -10,8 +10,11 @@
 #include "core/start_program.h"
 #include "core/step_runner.h"
 #include "output/print_run.h"
+#include "app/command_line.h"
 #include "base/program_identity.h"
 #include "platform/console/headless_console.h"
+#include "platform/io/host_output_file.h"
+#include "platform/io/message_escapes.h"
 #include "platform/volume/drive_path.h"
 
 namespace catlabel {
@@ -19,6 +22,7 @@ namespace catlabel {
 namespace {
 
 constexpr int printed = 0, sourceFailed = 1, wrongOptions = 2;
+constexpr const char* standardOutputName = "-";
 
 // The drive of a SOURCE: a drive letter names its own; a directory or a disk
 // image gets the first free letter for its run, as on the full screen.
@@ -40,6 +44,13 @@ std::optional<SourceDrive> driveOf(DiskServices& disk, const std::string& source
   }
 }
 
+// The labels are printed, but the next run would offer their positions again.
+void reportUnsavedSheet(Program& program, BatchErrorLines& lines) {
+  std::string& failure = program.labels.sheetNotSaved;
+  if (failure.empty()) return;
+  lines.sourceRefused("the used label positions cannot be saved in CATLABEL.AVY: " + failure);
+}
+
 // One print run, as the command loop makes it; true when it printed.
 bool printSource(Program& program, RunQuestions& questions, BatchErrorLines& lines) {
   program.errors.printerWaitStart = 0;
@@ -53,6 +64,7 @@ bool printSource(Program& program, RunQuestions& questions, BatchErrorLines& lin
   } catch (const AbandonRoutine&) {
   } catch (const EndProgram&) {
   }
+  reportUnsavedSheet(program, lines);
   return !lines.sourceFailed();
 }
 
@@ -65,7 +77,9 @@ bool catalogueSource(Program& program, RunQuestions& questions, const std::strin
   const bool done = printSource(program, questions, lines);
   if (drive->mapped) program.disk.unmapDrive(drive->letter);
   if (done && services.showProgress)
-    services.errors << diagnosticPrefix << source << ": " << program.run.totalFiles << " files\n" << std::flush;
+    services.errors << diagnosticPrefix + escapedForMessage(source) + ": " + std::to_string(program.run.totalFiles) +
+                           " files\n"
+                    << std::flush;
   return done;
 }
 
@@ -83,7 +97,7 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
   }
   applyBatchOptions(options, program);
   if (const std::string mismatch = deviceMismatch(options, program); !mismatch.empty()) {
-    services.errors << diagnosticPrefix << mismatch << '\n';
+    services.errors << diagnosticPrefix + mismatch + '\n' << std::flush;
     return wrongOptions;
   }
   BatchRun run = options.run;
@@ -92,6 +106,8 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
   for (const std::string& source : sources) {
     if (!catalogueSource(program, questions, source, lines, services)) {
       status = sourceFailed;
+      // The listings of the sources left could go nowhere: one line says so.
+      if (run.reportOutput == standardOutputName && standardOutputClosed()) break;
       continue;
     }
     run.labelPosition = 0;  // a position given is the first label's; the next goes to the lowest free one

@@ -17,6 +17,7 @@ constexpr std::string_view standardOutputName = "-";
 constexpr std::string_view listFormatText =
     "Avery-Laser needs an AVERY LABEL format; this format is a list (choose one with --format)";
 constexpr std::string_view tooWideText = "this format is too wide for AVERY labels";
+constexpr std::string_view sheetInUseText = "the label sheet (CATLABEL.AVY) is in use by another run";
 constexpr std::string_view screenDeviceText = "the Screen device needs the full screen";
 
 }  // namespace
@@ -38,6 +39,8 @@ std::unique_ptr<ReportTarget> BatchRunQuestions::reportTarget(Program& program) 
 void BatchRunQuestions::listFormatOnLabels(Program&) { throw BatchRefusal{std::string(listFormatText)}; }
 
 bool BatchRunQuestions::printTooWideLabel(Program&) { throw BatchRefusal{std::string(tooWideText)}; }
+
+void BatchRunQuestions::labelSheetInUse(Program&) { throw BatchRefusal{std::string(sheetInUseText)}; }
 
 // The position given, or the lowest free one as the dialog offers it; a
 // position that the dialog would refuse ends the run.

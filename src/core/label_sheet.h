@@ -4,10 +4,13 @@
 // It lives while the program runs; the sheet itself is also kept in
 // CATLABEL.AVY, so that a partly used sheet stays partly used.
 #include <array>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "core/format_table.h"
 #include "platform/console/console.h"
+#include "platform/io/folder_lock.h"
 
 namespace catlabel {
 
@@ -52,6 +55,11 @@ struct LabelPlacerState {
   bool compression = false;  // this copy's position command sets the small pitch
   // The whole screen as it was before the first copy, put back after the last.
   std::optional<SavedRect> savedScreen;
+  // The settings directory's lock, held across the label jobs of one run so
+  // that runs side by side never take the same position.
+  std::unique_ptr<FolderLock> sheetLock;
+  // Why the last save of CATLABEL.AVY failed; empty once the sheet is saved.
+  std::string sheetNotSaved;
 };
 
 }  // namespace catlabel

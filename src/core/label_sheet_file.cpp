@@ -1,6 +1,8 @@
 #include "core/label_sheet_file.h"
 
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "core/number_format.h"
 #include "core/program.h"
@@ -11,8 +13,17 @@ namespace catlabel {
 
 namespace {
 
+// Long enough for the label jobs of the runs ahead, short enough that a run
+// stuck at a printer question does not hold the others for ever.
+constexpr std::chrono::seconds sheetLockWait{30};
+
 std::string labelSheetPath(const Program& program) {
   return program.state.homeDir + std::string(labelSheetFileName);
+}
+
+std::string settingsFolderHost(Program& program) {
+  const std::string file = program.disk.hostPath(labelSheetPath(program)).value_or(std::string());
+  return file.substr(0, file.find_last_of('/') + 1);
 }
 
 // No number of the file is above 12; a larger one is damage, not a sheet.
@@ -53,7 +64,10 @@ std::vector<std::string> labelSheetFileLines(const LabelSheet& sheet) {
   return {numberStyle(sheet.sheetSize), flags};
 }
 
-LabelSheet readLabelSheet(Program& program) {
+namespace {
+
+// Nothing when the file is missing, short or damaged.
+std::optional<LabelSheet> readKeptSheet(Program& program) {
   LabelSheet sheet;
   try {
     std::unique_ptr<FileReader> reader = program.disk.openRead(labelSheetPath(program));
@@ -68,19 +82,55 @@ LabelSheet readLabelSheet(Program& program) {
     return sheet;
   } catch (const IoError&) {
   }
-  return LabelSheet{};
+  return std::nullopt;
 }
 
-void keepLabelSheet(Program& program) {
+void writeLabelSheet(Program& program) {
   LabelPlacerState& placer = program.labels;
-  if (placer.sheet == placer.keptSheet) return;
   try {
     std::unique_ptr<FileWriter> writer = program.disk.openReplace(labelSheetPath(program));
     for (const std::string& line : labelSheetFileLines(placer.sheet)) writer->writeLine(line);
     writer->close();
     placer.keptSheet = placer.sheet;
-  } catch (const IoError&) {
+    placer.sheetNotSaved.clear();
+  } catch (const IoError& error) {
+    // The host's reason where it gave one, else the system's error code.
+    const std::string& detail = error.detail();
+    const bool reasonGiven = detail.find(": ") != std::string::npos;
+    placer.sheetNotSaved = reasonGiven ? detail : detail + ": error " + std::to_string(error.code());
   }
 }
+
+}  // namespace
+
+LabelSheet readLabelSheet(Program& program) { return readKeptSheet(program).value_or(LabelSheet{}); }
+
+// A save outside a run's label jobs (the sheet taken out) takes the lock for
+// its write alone.
+void keepLabelSheet(Program& program) {
+  LabelPlacerState& placer = program.labels;
+  if (placer.sheet == placer.keptSheet) return;
+  if (placer.sheetLock) return writeLabelSheet(program);
+  std::unique_ptr<FolderLock> lock;
+  if (FolderLock::take(settingsFolderHost(program), sheetLockWait, lock) == FolderLock::Result::busy) {
+    placer.sheetNotSaved = "the label sheet is in use by another run";
+    return;
+  }
+  writeLabelSheet(program);
+}
+
+// What the file holds wins over the sheet in memory, unless the file cannot
+// be read or this program's last save of it failed.
+bool holdLabelSheet(Program& program) {
+  LabelPlacerState& placer = program.labels;
+  if (placer.sheetLock) return true;
+  if (FolderLock::take(settingsFolderHost(program), sheetLockWait, placer.sheetLock) == FolderLock::Result::busy)
+    return false;
+  if (!placer.sheetNotSaved.empty()) return true;
+  if (const std::optional<LabelSheet> kept = readKeptSheet(program)) placer.sheet = placer.keptSheet = *kept;
+  return true;
+}
+
+void releaseLabelSheetLock(Program& program) { program.labels.sheetLock.reset(); }
 
 }  // namespace catlabel

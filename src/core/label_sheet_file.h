@@ -20,7 +20,15 @@ LabelSheet readLabelSheet(Program& program);
 
 // Writes the placer's sheet when it differs from what the file holds. The new
 // file replaces the old one only once it is whole; a failure keeps the old
-// file and the sheet in memory stays right, so it is not reported.
+// file, and its reason stays in program.labels.sheetNotSaved for the front
+// end to report, until a later save succeeds.
 void keepLabelSheet(Program& program);
+
+// Takes the settings directory's lock for a run's label jobs (waiting a
+// bounded time for another run to let go) and reads the sheet again, as the
+// runs before may have used positions. False when another run kept it all
+// that time. A directory that cannot be locked is used without the lock.
+bool holdLabelSheet(Program& program);
+void releaseLabelSheetLock(Program& program);
 
 }  // namespace catlabel

@@ -12,7 +12,9 @@
 #include "output/printer_job.h"
 #include "output/run_questions.h"
 #include "output/sleeve_setup.h"
+#include "screen/message_box.h"
 #include "screen/placed_text.h"
+#include "screen/prompt_regions.h"
 
 namespace catlabel {
 
@@ -153,6 +155,10 @@ bool averyCompression(int formatNumber, const FormatSpec& format) {
 
 bool averyRunPreamble(Program& program, RunQuestions& questions) {
   LabelPlacerState& placer = program.labels;
+  if (placer.labelCopies == 0 && !holdLabelSheet(program)) {
+    questions.labelSheetInUse(program);
+    return false;
+  }
   if (placer.labelState == sleeveRequest) placer.labelState = normal;
   LabelRequest request = requestFor(program);
   request.compression = averyCompression(request.formatNumber, currentFormat(program));

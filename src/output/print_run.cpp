@@ -1,5 +1,6 @@
 #include "output/print_run.h"
 
+#include "core/label_sheet_file.h"
 #include "core/program.h"
 #include "core/step_runner.h"
 #include "output/label_placer.h"
@@ -113,15 +114,17 @@ void printOnce(Program& program, RunQuestions& questions) {
 }  // namespace
 
 // Every Avery copy is a run of its own from the start, so that each one
-// reads the drive again.
+// reads the drive again. The label sheet's lock lasts until the last copy.
 void printRun(Program& program, RunQuestions& questions) {
   try {
     do printOnce(program, questions);
     while (labelCopyFollows(program));
   } catch (...) {
     abandonLabelCopies(program);
+    releaseLabelSheetLock(program);
     throw;
   }
+  releaseLabelSheetLock(program);
 }
 
 }  // namespace catlabel

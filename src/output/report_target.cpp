@@ -42,19 +42,23 @@ class DriveReport : public ReportTarget {
 
 class HostFileReport : public ReportTarget {
  public:
-  explicit HostFileReport(std::string path)
-      : path_(std::move(path)), existedBefore_(hostFileExists(path_)), lastByte_(lastByteOfHostFile(path_)) {}
+  explicit HostFileReport(std::string path) : path_(std::move(path)), existedBefore_(hostFileExists(path_)) {}
   ~HostFileReport() override {
-    if (!existedBefore_ && !kept_) removeHostFile(path_);
+    if (!existedBefore_ && !kept_) removeHostFileIfEmpty(path_);
   }
   int lastByteBefore() const override { return lastByte_; }
-  std::unique_ptr<FileWriter> openForAppending() override { return openHostAppend(path_); }
+  // The file is locked once open: only then is its end this listing's start.
+  std::unique_ptr<FileWriter> openForAppending() override {
+    std::unique_ptr<FileWriter> file = openHostAppend(path_);
+    lastByte_ = lastByteOfHostFile(path_);
+    return file;
+  }
   void keep() override { kept_ = true; }
 
  private:
   std::string path_;
   bool existedBefore_;
-  int lastByte_;
+  int lastByte_ = -1;
   bool kept_ = false;
 };
 

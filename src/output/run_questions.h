@@ -42,6 +42,9 @@ class RunQuestions {
   virtual void listFormatOnLabels(Program& program) = 0;
   virtual bool printTooWideLabel(Program& program) = 0;
   virtual std::optional<LabelChoice> labelPositionAndCopies(Program& program) = 0;
+  // Another run kept the label sheet for the whole wait: this one does not
+  // print (the run ends when this returns).
+  virtual void labelSheetInUse(Program& program) = 0;
 
   // Sleeve on LJ 3: a format without a sleeve margin (the run ends when this
   // returns), and whether the sleeve is in the printer.

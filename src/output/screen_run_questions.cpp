@@ -10,7 +10,9 @@
 #include "output/sleeve_setup.h"
 #include "platform/volume/short_names.h"
 #include "screen/edit_field.h"
+#include "screen/message_box.h"
 #include "screen/placed_text.h"
+#include "screen/prompt_regions.h"
 
 namespace catlabel {
 
@@ -22,6 +24,7 @@ constexpr std::string_view listFormatText3 = "labels, or change the Output Devic
 constexpr std::string_view continueKeyText = "Press any key to continue...";
 constexpr std::string_view tooWideText = "This size is too wide for AVERY labels";
 constexpr std::string_view printAnywayText = "Do you still want to print it  [N]?";
+constexpr std::string_view sheetInUseText = "Label Sheet In Use By Another Run";
 constexpr int pausePromptRow = 25;
 constexpr int pausePromptColumn = 10;
 constexpr int pausePromptBlankWidth = 60;
@@ -57,6 +60,16 @@ void ScreenRunQuestions::listFormatOnLabels(Program& program) {
   printAt(console, 11, 15, listFormatText2);
   printAt(console, 12, 15, listFormatText3);
   printAt(console, 14, 15, continueKeyText);
+  console.waitKey();
+}
+
+void ScreenRunQuestions::labelSheetInUse(Program& program) {
+  Console& console = program.console;
+  console.setColour(colour::white, colour::red);
+  drawBox(console, messageRegion::writeProtect);
+  printAt(console, 20, 24, sheetInUseText);
+  printAt(console, 21, 24, pressAnyKeyText);
+  console.playSound(soundEffect::message);
   console.waitKey();
 }
 

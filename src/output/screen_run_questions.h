@@ -13,6 +13,7 @@ class ScreenRunQuestions : public RunQuestions {
   bool longNames() const override { return false; }
   void listFormatOnLabels(Program& program) override;
   bool printTooWideLabel(Program& program) override;
+  void labelSheetInUse(Program& program) override;
   std::optional<LabelChoice> labelPositionAndCopies(Program& program) override;
   void sleeveNotSuitable(Program& program) override;
   bool sleeveInserted(Program& program) override;

@@ -14,12 +14,14 @@
 #include "pdf/pdf_command_line.h"
 #include "pdf/pdf_renderer.h"
 #include "pdf/replacing_file.h"
+#include "platform/io/line_writing_buffer.h"
+#include "platform/io/message_escapes.h"
 
 namespace catlabel::pdf {
 namespace {
 
 int fail(const std::string& message) {
-  std::cerr << pdfDiagnosticPrefix << message << '\n';
+  std::cerr << pdfDiagnosticPrefix + catlabel::escapedForMessage(message) + '\n';
   return 1;
 }
 
@@ -59,7 +61,7 @@ int render(const PdfCommandLine& commandLine) {
 
   PdfRenderer renderer(
       commandLine.options, [&](std::string_view bytes) { return destination.write(bytes); },
-      [](const std::string& notice) { std::cerr << pdfDiagnosticPrefix << notice << '\n'; });
+      [](const std::string& notice) { std::cerr << pdfDiagnosticPrefix + notice + '\n'; });
   std::vector<char> buffer(1 << 16);
   std::size_t got = 0;
   while ((got = std::fread(buffer.data(), 1, buffer.size(), input)) > 0) renderer.feed({buffer.data(), got});
@@ -69,6 +71,9 @@ int render(const PdfCommandLine& commandLine) {
   if (readFailed) return fail("cannot read " + inputName + ": " + std::strerror(readError));
 
   const RenderResult result = renderer.finish();
+  if (result.stop == RenderStop::pageLimit)
+    return fail(result.error + "; --max-pages N sets another (" + outputName + ")");
+  if (result.stop == RenderStop::notPrinterText) return fail(result.error + "; --force renders it all the same");
   if (!result.ok()) return fail(result.error + " (" + outputName + ")");
   if (const std::string error = destination.commit(); !error.empty())
     return fail("cannot write " + outputName + ": " + error);
@@ -80,9 +85,10 @@ int render(const PdfCommandLine& commandLine) {
 
 int main(int argc, char** argv) {
   using namespace catlabel::pdf;
+  catlabel::writeStandardErrorByLines();
   const ParsedPdfCommandLine parsed = parsePdfCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.commandLine) {
-    std::cerr << parsed.error << '\n' << pdfShortUsageText();
+    std::cerr << catlabel::escapedForMessage(parsed.error) << '\n' << pdfShortUsageText();
     return 2;
   }
   switch (parsed.commandLine->action) {

@@ -1,5 +1,7 @@
 #include "pdf/pdf_command_line.h"
 
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "base/option_scanner.h"
@@ -9,6 +11,7 @@ namespace catlabel::pdf {
 namespace {
 
 constexpr std::string_view usageLine = "Usage: catlabel-pdf [--pcl] [--sheet 5196|5197|sleeve] [-o FILE] [FILE]\n";
+constexpr int mostPages = 1'000'000'000;
 
 struct Parser {
   OptionScanner scanner;
@@ -28,6 +31,21 @@ struct Parser {
     return true;
   }
 
+  bool maxPages(const std::string& value) {
+    int pages = 0;
+    std::size_t used = 0;
+    try {
+      pages = std::stoi(value, &used);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (used == 0 || used != value.size() || pages < 1 || pages > mostPages)
+      return fail("--max-pages takes a number of pages from 1 to " + std::to_string(mostPages) + ", not '" + value +
+                  "'");
+    result.options.maxPages = pages;
+    return true;
+  }
+
   bool output(const std::string& value) {
     if (value.empty()) return fail("-o needs a file name");
     result.output = value;
@@ -36,7 +54,7 @@ struct Parser {
 
   bool option(const std::string& argument) {
     const auto [name, inlineValue] = splitOption(argument);
-    const bool takesValue = name == "--sheet" || name == "-o" || name == "--output";
+    const bool takesValue = name == "--sheet" || name == "-o" || name == "--output" || name == "--max-pages";
     if (!takesValue && inlineValue) return fail(takesNoValueText(name));
     if (name == "--help") return setAction(PdfAction::showUsage);
     if (name == "--version") return setAction(PdfAction::showVersion);
@@ -44,9 +62,14 @@ struct Parser {
       result.options.kind = StreamKind::pcl;
       return true;
     }
+    if (name == "--force") {
+      result.options.force = true;
+      return true;
+    }
     if (!takesValue) return fail(unknownOptionText(argument));
     const std::optional<std::string> value = scanner.valueOf(inlineValue);
     if (!value) return fail(needsValueText(name));
+    if (name == "--max-pages") return maxPages(*value);
     return name == "--sheet" ? sheet(*value) : output(*value);
   }
 
@@ -91,6 +114,11 @@ std::string pdfUsageText() {
          "                        draw the outlines of Avery 5196 or 5197 labels, or\n"
          "                        of the 8 1/2 x 5 1/2 inch sleeve sheet, in light\n"
          "                        grey on every page\n"
+         "  --max-pages N         stop with an error at a stream of more than N pages\n"
+         "                        (10,000 when not given)\n"
+         "  --force               render a stream that is mostly not printer text\n"
+         "                        (more than one byte in sixteen of its first 64 KiB\n"
+         "                        is a control code that no printer stream holds)\n"
          "  --help                show this help and end\n"
          "  --version             show the version and end\n";
 }

@@ -2,7 +2,8 @@
 
 namespace catlabel::pdf {
 
-PrintedPages::PrintedPages(PageSink& sink, Notices& notices) : sink_(sink), notices_(notices) {}
+PrintedPages::PrintedPages(PageSink& sink, Notices& notices, int maxPages)
+    : sink_(sink), notices_(notices), maxPages_(maxPages) {}
 
 void PrintedPages::place(const PrintedCell& cell) {
   if (page_.cells.size() >= maxCellsPerPage) {
@@ -13,6 +14,11 @@ void PrintedPages::place(const PrintedCell& cell) {
 }
 
 void PrintedPages::eject() {
+  if (pagesOut_ >= maxPages_) limitReached_ = true;
+  if (limitReached_) {
+    page_.cells.clear();
+    return;
+  }
   sink_.printPage(page_);
   ++pagesOut_;
   page_.cells.clear();

@@ -11,7 +11,8 @@ namespace catlabel::pdf {
 
 class PrintedPages {
  public:
-  PrintedPages(PageSink& sink, Notices& notices);
+  // After maxPages pages no more go out (limitReached).
+  PrintedPages(PageSink& sink, Notices& notices, int maxPages);
 
   void place(const PrintedCell& cell);
   bool marked() const { return !page_.cells.empty(); }
@@ -26,6 +27,8 @@ class PrintedPages {
   // printed nothing still gives one blank page, so the PDF is valid.
   void finish();
   int pagesOut() const { return pagesOut_; }
+  // A page beyond the limit was to go out; it and all after it are dropped.
+  bool limitReached() const { return limitReached_; }
 
  private:
   // Overprinting without end (carriage returns and no line feed) must not
@@ -35,7 +38,9 @@ class PrintedPages {
   PageSink& sink_;
   Notices& notices_;
   Page page_;
+  int maxPages_;
   int pagesOut_ = 0;
+  bool limitReached_ = false;
 };
 
 }  // namespace catlabel::pdf

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/io/host_paths.h"
 #include "platform/io/host_replacement.h"
 
 namespace catlabel::pdf {
@@ -23,9 +24,27 @@ bool isFileOrNothing(const std::string& path) {
   return stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode);
 }
 
+// A link to a file stays a link: the new file takes the place of the file
+// that it names.
+std::string fileBehindLinks(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+  const std::string real = realHostPath(path);
+  return real.empty() ? path : real;
+}
+
+// The old file goes to the backup name, or, where that is on another file
+// system than the file behind a link, beside that file: the name it went
+// to; empty when it could not be kept.
+std::string keepAsBackup(const std::string& target, const std::string& backup) {
+  if (std::rename(target.c_str(), backup.c_str()) == 0) return backup;
+  if (errno != EXDEV || std::rename(target.c_str(), (target + "~").c_str()) != 0) return {};
+  return target + "~";
+}
+
 }  // namespace
 
-ReplacingFile::ReplacingFile(std::string target) : target_(std::move(target)) {
+ReplacingFile::ReplacingFile(std::string target) : target_(fileBehindLinks(target)) {
   if (!isFileOrNothing(target_)) {
     openError_ = "not a file that a PDF can replace";
     return;
@@ -67,11 +86,11 @@ std::string ReplacingFile::commit(const std::string& backup) {
   file_ = nullptr;
   if (!flushed) errno = flushError;
   if (!flushed || !closed) return fail();
-  const bool backedUp = !backup.empty() && isRegularFile(target_);
-  if (backedUp && std::rename(target_.c_str(), backup.c_str()) != 0) return fail();
+  std::string keptAs;
+  if (!backup.empty() && isRegularFile(target_) && (keptAs = keepAsBackup(target_, backup)).empty()) return fail();
   if (!putReplacementInPlace(temporary_, target_)) {
     const std::string reason = fail();
-    if (backedUp) std::rename(backup.c_str(), target_.c_str());
+    if (!keptAs.empty()) std::rename(keptAs.c_str(), target_.c_str());
     return reason;
   }
   committed_ = true;

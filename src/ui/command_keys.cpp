@@ -13,6 +13,7 @@
 #include "output/screen_run_questions.h"
 #include "ui/help_screen.h"
 #include "ui/main_screen.h"
+#include "ui/sheet_not_saved.h"
 #include "ui/titles_on_disk.h"
 
 namespace catlabel {
@@ -57,7 +58,19 @@ void flipMarker(Program& program) {
 void printList(Program& program) {
   ScreenRunQuestions questions;
   printRun(program, questions);
+  showSheetNotSaved(program);
   program.screen.messageTimer = 1.0;
+}
+
+// Both tell the label placer that the sheet is out, which it saves.
+void ejectPageCommand(Program& program) {
+  ejectPage(program);
+  showSheetNotSaved(program);
+}
+
+void resetPrinterCommand(Program& program) {
+  resetPrinter(program);
+  showSheetNotSaved(program);
 }
 
 void quit(Program& program) { quitProgram(program); }
@@ -70,8 +83,8 @@ const std::vector<CommandEntry>& commandTable() {
       {{Key("Z")}, flipArchives, Afterwards::nextTurn},
       {{Key("C")}, runConfigurationMenu, Afterwards::redraw},
       {{Key("D")}, saveSettingsCommand, Afterwards::commandDone},
-      {{Key("E")}, ejectPage, Afterwards::commandDone},
-      {{keys::ctrl('R'), alt(scanCode::altR), keys::ctrl('E'), alt(scanCode::altE)}, resetPrinter,
+      {{Key("E")}, ejectPageCommand, Afterwards::commandDone},
+      {{keys::ctrl('R'), alt(scanCode::altR), keys::ctrl('E'), alt(scanCode::altE)}, resetPrinterCommand,
        Afterwards::commandDone},
       {{keys::ctrl('L'), alt(scanCode::altL)}, flipFormatLine, Afterwards::nextTurn},
       {{keys::ctrl('B'), alt(scanCode::altB)}, flipCommandBeep, Afterwards::commandDone},

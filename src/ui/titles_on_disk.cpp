@@ -42,11 +42,23 @@ std::string selectRootAndName(Program& program) {
   return titlePath(program);
 }
 
+void writeTitleTo(std::unique_ptr<FileWriter> file, const std::string& title) {
+  file->writeLine(quotedStyle(title));
+  file->close();
+}
+
+// A new copy takes the old one's place only once it is whole, so that a
+// kill or a slow disk never leaves the title empty. A disk without room for
+// both copies (a full diskette) has the file rewritten in place instead.
 void writeTitleFile(Program& program) {
   const std::string path = selectRootAndName(program);
-  std::unique_ptr<FileWriter> file = program.disk.openWrite(path);
-  file->writeLine(quotedStyle(program.screen.listTitle));
-  file->close();
+  const std::string& title = program.screen.listTitle;
+  try {
+    writeTitleTo(program.disk.openReplace(path), title);
+  } catch (const IoError& error) {
+    if (error.code() != errorCode::diskFull) throw;
+    writeTitleTo(program.disk.openWrite(path), title);
+  }
 }
 
 void showDriveNotThere(Program& program) {

@@ -124,12 +124,15 @@ TEST(BatchProgram, ASourceThatIsNoDriveFailsAndTheOthersArePrinted) {
   BatchFixture f;
   const std::string notAnImage = f.temp.file("notes.img", "no disk in here");
   const std::string output = f.temp / "LIST.TXT";
+  const std::string dangling = f.temp / "dangling";
+  std::filesystem::create_symlink(f.temp / "gone", dangling);
   EXPECT_EQ(f.run({{"--device", "disk"}, {"--output", output.c_str()}},
-                  {f.one, notAnImage, f.temp / "missing", "Q:", f.two}),
+                  {f.one, notAnImage, f.temp / "missing", dangling, "Q:", f.two}),
             1);
   EXPECT_EQ(f.errorLines(), (std::vector<std::string>{
                                 "catlabel: " + notAnImage + ": not a directory or a FAT or ISO 9660 disk image",
-                                "catlabel: " + f.temp / "missing" + ": not a directory",
+                                "catlabel: " + f.temp / "missing" + ": no such file or directory",
+                                "catlabel: " + dangling + ": no such file or directory",
                                 "catlabel: Q:: drive Q: cannot be read",
                             }));
   const std::string listing = readHostFile(output);

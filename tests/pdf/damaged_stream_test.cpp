@@ -22,7 +22,8 @@ struct Rendered {
 
 Rendered render(StreamKind kind, const std::string& stream) {
   Rendered out;
-  PdfRenderer renderer({kind, SheetGuide::avery5196}, [&](std::string_view bytes) {
+  // Forced, so that binary noise reaches the interpreters rather than being refused.
+  PdfRenderer renderer({kind, SheetGuide::avery5196, defaultMaxPages, true}, [&](std::string_view bytes) {
     out.pdf += bytes;
     return true;
   });

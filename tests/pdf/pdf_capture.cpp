@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "pdf/notices.h"
+#include "pdf/pdf_renderer.h"
 #include "pdf/pdf_writer.h"
 #include "pdf/printed_pages.h"
 #include "support/host_files.h"
@@ -66,7 +67,7 @@ CapturedRender capture(StreamKind kind, const std::string& stream, std::size_t c
   CapturedRender result;
   PageList sink(result.pages);
   Notices notices([&](const std::string& text) { result.notices.push_back(text); });
-  PrintedPages pages(sink, notices);
+  PrintedPages pages(sink, notices, defaultMaxPages);
   const auto interpreter = makeInterpreter(kind, pages, notices);
   const std::size_t step = chunk == 0 ? std::max<std::size_t>(stream.size(), 1) : chunk;
   for (std::size_t at = 0; at < stream.size(); at += step) interpreter->feed(std::string_view(stream).substr(at, step));

@@ -65,6 +65,9 @@ TEST(PdfCommandLine, WrongLinesSayWhy) {
       {{"--pcl=yes"}, "catlabel-pdf: option '--pcl' takes no value"},
       {{"--laser"}, "catlabel-pdf: unknown option '--laser'"},
       {{"a.prn", "b.prn"}, "catlabel-pdf: only one input file can be given, not also 'b.prn'"},
+      {{"--max-pages", "0"}, "catlabel-pdf: --max-pages takes a number of pages from 1 to 1000000000, not '0'"},
+      {{"--max-pages=12x"}, "catlabel-pdf: --max-pages takes a number of pages from 1 to 1000000000, not '12x'"},
+      {{"--force=yes"}, "catlabel-pdf: option '--force' takes no value"},
   };
   for (const auto& c : cases) {
     const ParsedPdfCommandLine parsed = parsePdfCommandLine(c.arguments);

@@ -168,6 +168,21 @@ TEST(PdfPrinterPort, TheFileOfAnEarlierRunIsKeptBesideIt) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "no temporary file is left";
 }
 
+// A target that is a link stays one: the PDF goes to the file it names,
+// and the earlier run's PDF is kept as FILE~ all the same.
+TEST(PdfPrinterPort, ALinkedTargetStaysALinkAndKeepsTheEarlierFile) {
+  TempDir dir;
+  const std::string real = dir.file("store/labels.pdf", "the PDF of yesterday"), link = dir / "labels.pdf";
+  std::filesystem::create_symlink(real, link);
+  MemoryPrinterPort behind;
+  PdfPrinterPort port(behind, {"pdf:" + link, "", ""}, &linkedPdfModule());
+  port.open(0);
+  job(port, "TODAY" + lineEnd);
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(pagesOf(real), (Pages{{"TODAY"}}));
+  EXPECT_EQ(readHostFile(link + "~"), "the PDF of yesterday");
+}
+
 TEST(PdfPrinterPort, TargetsThatCannotTakeAPdfAreDeviceUnavailable) {
   TempDir dir;
   dir.dir("FOLDER");

@@ -21,15 +21,19 @@ bool isRename(unsigned long long number) {
   return number == SYS_renameat || number == SYS_renameat2;
 }
 
-bool entersRename(pid_t pid) {
+bool isWrite(unsigned long long number) {
+  return number == SYS_write || number == SYS_pwrite64 || number == SYS_writev;
+}
+
+bool enters(pid_t pid, bool (*isTarget)(unsigned long long)) {
   __ptrace_syscall_info info{};
   if (ptrace(PTRACE_GET_SYSCALL_INFO, pid, sizeof info, &info) <= 0) return false;
-  return info.op == PTRACE_SYSCALL_INFO_ENTRY && isRename(info.entry.nr);
+  return info.op == PTRACE_SYSCALL_INFO_ENTRY && isTarget(info.entry.nr);
 }
 
 // From a stop, runs the tracee one system call stop at a time until it
 // enters a rename, passing on the signals that it receives on the way.
-KillOutcome runToRenameAndKill(pid_t pid) {
+KillOutcome runToRenameAndKill(pid_t pid, bool (*isTarget)(unsigned long long) = isRename) {
   int signal = 0;
   for (;;) {
     if (ptrace(PTRACE_SYSCALL, pid, nullptr, signal) != 0) return KillOutcome::cannotTrace;
@@ -38,11 +42,11 @@ KillOutcome runToRenameAndKill(pid_t pid) {
     if (WIFEXITED(status) || WIFSIGNALED(status)) return KillOutcome::endedFirst;
     signal = 0;
     if (WSTOPSIG(status) == (SIGTRAP | 0x80)) {
-      if (!entersRename(pid)) continue;
+      if (!enters(pid, isTarget)) continue;
       kill(pid, SIGKILL);
       while (waitpid(pid, &status, __WALL) == pid && !WIFSIGNALED(status) && !WIFEXITED(status)) {
       }
-      return KillOutcome::killedAtRename;
+      return isTarget == isRename ? KillOutcome::killedAtRename : KillOutcome::killedAtWrite;
     }
     if (status >> 16 == 0) signal = WSTOPSIG(status);  // a signal for the tracee, not a trace event
   }
@@ -53,13 +57,16 @@ KillOutcome runToRenameAndKill(pid_t pid) {
 std::string describe(KillOutcome outcome) {
   switch (outcome) {
     case KillOutcome::killedAtRename: return "killed at the rename";
+    case KillOutcome::killedAtWrite: return "killed at a write";
     case KillOutcome::endedFirst: return "ended without a rename";
     case KillOutcome::cannotTrace: return "cannot be traced here";
   }
   return "?";
 }
 
-KillOutcome killChildAtRename(const std::function<void()>& work) {
+namespace {
+
+KillOutcome killChildAt(const std::function<void()>& work, bool (*isTarget)(unsigned long long)) {
   const pid_t child = fork();
   if (child < 0) return KillOutcome::cannotTrace;
   if (child == 0) {
@@ -74,8 +81,13 @@ KillOutcome killChildAtRename(const std::function<void()>& work) {
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) return KillOutcome::cannotTrace;
   ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
-  return runToRenameAndKill(child);
+  return runToRenameAndKill(child, isTarget);
 }
+
+}  // namespace
+
+KillOutcome killChildAtRename(const std::function<void()>& work) { return killChildAt(work, isRename); }
+KillOutcome killChildAtWrite(const std::function<void()>& work) { return killChildAt(work, isWrite); }
 
 KillOutcome killProcessAtRename(pid_t pid, const std::function<void()>& whileStopped) {
   if (ptrace(PTRACE_SEIZE, pid, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL) != 0) return KillOutcome::cannotTrace;

@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/drives/disk_services_impl.h"
@@ -25,6 +28,14 @@ int indexOf(char letter) {
   return letter - 'A';
 }
 
+// What the host says of a path that is not there (a dangling link is not
+// there either), in the lower case of the other reasons.
+std::string hostReasonText(int hostErrno) {
+  std::string text = std::strerror(hostErrno);
+  if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+  return text;
+}
+
 }  // namespace
 
 DiskServices::DiskServices() : impl_(std::make_unique<Impl>()) {
@@ -42,7 +53,9 @@ void DiskServices::mapDrive(char letter, const std::string& hostPath) {
   // IMAGE@N: partition N of a hard-disk image, where no file has that name.
   const std::optional<PartitionPath> partition = exists ? std::nullopt : splitPartitionPath(hostPath);
   const std::string imagePath = partition ? partition->imagePath : hostPath;
-  if ((exists && S_ISREG(st.st_mode)) || (partition && stat(imagePath.c_str(), &st) == 0 && S_ISREG(st.st_mode))) {
+  if (!exists && !(partition && stat(imagePath.c_str(), &st) == 0))
+    throw std::invalid_argument(hostReasonText(errno) + ": " + hostPath);
+  if (S_ISREG(st.st_mode)) {
     if (access(imagePath.c_str(), R_OK) != 0) throw std::invalid_argument("cannot read the disk image: " + imagePath);
     std::unique_ptr<ImageVolume> image =
         ImageVolume::open(imagePath, partition ? std::optional<int>(partition->number) : std::nullopt);
