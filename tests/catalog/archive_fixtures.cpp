@@ -18,6 +18,17 @@ std::string outputOf(const std::string& dir, const std::string& command) {
   return testing::outputOf(dir, "export TZ=UTC && " + command);
 }
 
+void writeMemberFiles(const TempDir& dir, const std::vector<std::string>& ownNames) {
+  std::string numbers;
+  for (int i = 1; i <= 2000; ++i) numbers += std::to_string(i) + "\n";
+  writeStamped(dir, "A.TXT", "hello world\n");
+  writeStamped(dir, "B", "x");
+  writeStamped(dir, "C.TXT", "tiny\n");
+  writeStamped(dir, "NUMBERS.DAT", numbers);
+  writeStamped(dir, "docs/README.TXT", "readme\n");
+  for (const std::string& name : ownNames) writeStamped(dir, name, name + "\n");
+}
+
 void writeStamped(const TempDir& dir, const std::string& name, const std::string& bytes) {
   writeHostFile(dir / name, bytes);
   ASSERT_TRUE(runIn(dir.path(), "touch -d '" + std::string(fixtureStamp) + "' '" + name + "'"));

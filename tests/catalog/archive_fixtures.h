@@ -29,6 +29,11 @@ std::string outputOf(const std::string& dir, const std::string& command);
 // Writes a file and gives it the fixture stamp.
 void writeStamped(const TempDir& dir, const std::string& name, const std::string& bytes);
 
+// The member files the archivers are given, each with the fixture stamp: a
+// one-letter name, small files, a larger one, a file in a folder, and a name
+// of the test's own (a long one, a lower-case one, one with accents).
+void writeMemberFiles(const TempDir& dir, const std::vector<std::string>& ownNames);
+
 // One member as a listing shows it; a listing without times leaves them unset.
 struct ListedMember {
   ListedMember(std::string memberName, std::uint32_t memberSize, int y, int m, int d)

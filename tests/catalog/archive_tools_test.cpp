@@ -34,25 +34,13 @@ const ToolCase toolCases[] = {
 
 void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.label; }
 
-void writeMemberFiles(const TempDir& dir) {
-  std::string numbers;
-  for (int i = 1; i <= 2000; ++i) numbers += std::to_string(i) + "\n";
-  writeStamped(dir, "A.TXT", "hello world\n");
-  writeStamped(dir, "B", "x");
-  writeStamped(dir, "C.TXT", "tiny\n");
-  writeStamped(dir, "NUMBERS.DAT", numbers);
-  writeStamped(dir, "docs/README.TXT", "readme\n");
-  writeStamped(dir, "averyverylongfilename.text", "long\n");
-  writeStamped(dir, "lower.txt", "lower\n");
-}
-
 class ArchiveToolTest : public ::testing::TestWithParam<ToolCase> {};
 
 TEST_P(ArchiveToolTest, MembersMatchTheArchiversOwnListing) {
   const ToolCase& c = GetParam();
   if (!toolAvailable(c.tool)) GTEST_SKIP() << c.tool << " is not installed";
   TempDir dir;
-  writeMemberFiles(dir);
+  writeMemberFiles(dir, {"averyverylongfilename.text", "lower.txt"});
   ASSERT_TRUE(runIn(dir.path(), c.make)) << c.make;
   const auto expected = c.parse(outputOf(dir.path(), c.list));
   ASSERT_GE(expected.size(), 3u) << "the listing of " << c.list << " was not understood";

@@ -116,17 +116,6 @@ std::string withFiles(std::string command) {
   return command;
 }
 
-void writeMemberFiles(const TempDir& dir) {
-  std::string numbers;
-  for (int i = 1; i <= 2000; ++i) numbers += std::to_string(i) + "\n";
-  writeStamped(dir, "A.TXT", "hello world\n");
-  writeStamped(dir, "B", "x");
-  writeStamped(dir, "C.TXT", "tiny\n");
-  writeStamped(dir, "NUMBERS.DAT", numbers);
-  writeStamped(dir, "docs/README.TXT", "readme\n");
-  writeStamped(dir, "Ünïcödé naïve.txt", "accents\n");
-}
-
 // The reader gives CP437 bytes; the tools print UTF-8.
 std::string asCp437(const std::string& utf8) {
   std::string out;
@@ -148,7 +137,7 @@ TEST_P(PackedArchiveTest, MembersMatchTheToolsOwnListing) {
   const PackedCase& c = GetParam();
   if (!toolAvailable(c.tool) || !toolAvailable("tar")) GTEST_SKIP() << c.tool << " is not installed";
   TempDir dir;
-  writeMemberFiles(dir);
+  writeMemberFiles(dir, {"Ünïcödé naïve.txt"});
   ASSERT_TRUE(runIn(dir.path(), withFiles(c.make))) << c.make;
   const auto expected = c.parse(outputOf(dir.path(), c.list));
   ASSERT_GE(expected.size(), 5u) << "the listing of " << c.list << " was not understood";
@@ -209,7 +198,7 @@ TEST(PackedArchive, IsNamedByItsEndingWithTheDotAndLongNamesByTheirs) {
 TEST(PackedArchive, DamagedArchivesEndTheirListCleanly) {
   if (!toolAvailable("7z") || !toolAvailable("tar")) GTEST_SKIP() << "7z or tar is not installed";
   TempDir dir;
-  writeMemberFiles(dir);
+  writeMemberFiles(dir, {"Ünïcödé naïve.txt"});
   ASSERT_TRUE(runIn(dir.path(), "7z a -bd -bso0 T.7Z A.TXT B NUMBERS.DAT && tar -czf T.TGZ A.TXT B NUMBERS.DAT"));
   const std::string sevenZip = readHostFile(dir / "T.7Z"), tarGz = readHostFile(dir / "T.TGZ");
   std::string flipped = sevenZip;
