@@ -10,6 +10,7 @@
 #include "core/step_runner.h"
 #include "output/print_run.h"
 #include "platform/command_line.h"
+#include "platform/cp437.h"
 #include "platform/headless_console.h"
 
 namespace catlabel {
@@ -54,6 +55,35 @@ bool printSource(Program& program, BatchErrorLines& lines) {
   return !lines.sourceFailed();
 }
 
+// Control bytes and invalid UTF-8 of a host path as escapes, for a line on
+// the terminal.
+std::string shownPath(std::string_view path) {
+  std::string shown;
+  while (!path.empty()) {
+    char32_t code = 0;
+    std::size_t length = utf8Decode(path, code);
+    if (length > 0 && code >= 32 && code != 127) {
+      shown += path.substr(0, length);
+    } else {
+      static constexpr char hex[] = "0123456789abcdef";
+      const auto byte = static_cast<unsigned char>(path.front());
+      shown += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
+      length = 1;
+    }
+    path.remove_prefix(length);
+  }
+  return shown;
+}
+
+// LPT1 without a printer: the first time a listing goes to its file, and
+// each run that does, says so.
+void noteDefaultFile(Program& program, const BatchServices& services) {
+  const std::string file = program.printerChannel.takeDefaultFileUse();
+  if (!file.empty())
+    services.errors << diagnosticPrefix << "no printer is set up (lpstat -d): the listing went to "
+                    << shownPath(file) << '\n' << std::flush;
+}
+
 bool catalogueSource(Program& program, const std::string& source, BatchErrorLines& lines,
                      const BatchServices& services) {
   lines.startSource(source);
@@ -64,7 +94,21 @@ bool catalogueSource(Program& program, const std::string& source, BatchErrorLine
   if (drive->mapped) program.disk.unmapDrive(drive->letter);
   if (done && services.showProgress)
     services.errors << diagnosticPrefix << source << ": " << program.run.totalFiles << " files\n" << std::flush;
+  noteDefaultFile(program, services);
   return done;
+}
+
+// The documents that the runs only gathered (a pdf: target's PDF), made
+// once now; false when that failed, which its line says.
+bool makeHeldDocuments(Program& program, BatchErrorLines& lines) {
+  lines.startSource("the printer");
+  try {
+    runAtStep(program, Step::commandLoop, [&] { program.printerChannel.holdDocuments(false); });
+  } catch (const BackToMainScreen&) {
+  } catch (const AbandonRoutine&) {
+  } catch (const EndProgram&) {
+  }
+  return !lines.sourceFailed();
 }
 
 }  // namespace
@@ -87,6 +131,8 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
   BatchRun run = options.run;
   program.batch = &run;
   int status = printed;
+  // The runs of one call make one document each of a pdf: target, once.
+  program.printerChannel.holdDocuments(true);
   for (const std::string& source : sources) {
     if (!catalogueSource(program, source, lines, services)) {
       status = sourceFailed;
@@ -94,6 +140,7 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
     }
     run.labelPosition = 0;  // a position given is the first label's; the next goes to the lowest free one
   }
+  if (!makeHeldDocuments(program, lines)) status = sourceFailed;
   return status;
 }
 

@@ -10,6 +10,7 @@
 #include "core/settings_save.h"
 #include "output/print_run.h"
 #include "output/printer_commands.h"
+#include "ui/default_file_notice.h"
 #include "ui/help_screen.h"
 #include "ui/main_screen.h"
 #include "ui/titles_on_disk.h"
@@ -56,6 +57,7 @@ void flipMarker(Program& program) {
 void printList(Program& program) {
   printRun(program);
   program.screen.messageTimer = 1.0;
+  showDefaultFileNotice(program);
 }
 
 void quit(Program& program) { quitProgram(program); }
