@@ -20,7 +20,7 @@ using namespace colour;
 constexpr ScreenRect printerErrorPanel{17, 18, 22, 60};
 // With a cause to name, the panel grows by the one line that names it.
 constexpr ScreenRect printerErrorPanelWithCause{17, 18, 23, 60};
-constexpr int causeWidth = 38;
+constexpr int causeWidth = 39;  // columns 21 to 59, inside the frame
 
 constexpr std::string_view printerErrorTitle = "PRINTER ERROR";
 constexpr std::string_view deviceUnavailableOn = "Device Unavailable on ";

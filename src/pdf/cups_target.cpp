@@ -21,7 +21,10 @@ std::string jobTitle(const std::string& title) {
 CupsTarget::CupsTarget(std::string queueName, RendererSource renderer)
     : queueName_(std::move(queueName)), renderer_(std::move(renderer)) {}
 
-std::string CupsTarget::targetName() const { return std::string(cupsTargetPrefix) + queueName_; }
+// "cups:office", or "cups" for the default destination.
+std::string CupsTarget::targetName() const {
+  return queueName_.empty() ? "cups" : std::string(cupsTargetPrefix) + queueName_;
+}
 
 void CupsTarget::fail(int code, const std::string& cause) const {
   throw IoError(code, targetName() + ": " + cause, cause);

@@ -17,12 +17,20 @@ std::string option(const cups_dest_t& dest, const char* name) {
   return value ? value : "";
 }
 
-bool serverUnreachable(ipp_status_t status) {
-  return status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL;
+constexpr int connectMilliseconds = 5000;
+
+// libcups reports a server it cannot reach as a missing destination, so
+// the server is asked for once a destination is not found.
+bool serverReachable() {
+  http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                              connectMilliseconds, nullptr);
+  if (!http) return false;
+  httpClose(http);
+  return true;
 }
 
 std::string missingQueueCause(const std::string& name) {
-  if (serverUnreachable(cupsLastError())) return "cannot connect to CUPS";
+  if (!serverReachable()) return "cannot connect to CUPS";
   if (name.empty()) return "no default printer is set up (lpstat -d)";
   return "there is no queue " + name;
 }
