@@ -75,8 +75,7 @@ std::string shownPath(std::string_view path) {
   return shown;
 }
 
-// LPT1 without a printer: the first time a listing goes to its file, and
-// each run that does, says so.
+// LPT1 without a printer: a call whose listings went to its file says so, once.
 void noteDefaultFile(Program& program, const BatchServices& services) {
   const std::string file = program.printerChannel.takeDefaultFileUse();
   if (!file.empty())
@@ -94,7 +93,6 @@ bool catalogueSource(Program& program, const std::string& source, BatchErrorLine
   if (drive->mapped) program.disk.unmapDrive(drive->letter);
   if (done && services.showProgress)
     services.errors << diagnosticPrefix << source << ": " << program.run.totalFiles << " files\n" << std::flush;
-  noteDefaultFile(program, services);
   return done;
 }
 
@@ -141,6 +139,7 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
     run.labelPosition = 0;  // a position given is the first label's; the next goes to the lowest free one
   }
   if (!makeHeldDocuments(program, lines)) status = sourceFailed;
+  noteDefaultFile(program, services);
   return status;
 }
 

@@ -92,9 +92,8 @@ TEST(CupsEndToEnd, TheDefaultDestinationGetsAPdfOfTheListingUnderItsTitle) {
 
 TEST(CupsEndToEnd, WithoutCupsABatchRunSaysWhereTheListingWent) {
   Disk disk;
-  CupsServers nothing;  // only for a port where no server listens
   const Finished run = runCatlabel(disk.dir, {"--print", "--device", "nonlaser", "--home", disk.home, disk.drive},
-                                   {{"CUPS_SERVER", nothing.deadServer()}});
+                                   {{"CUPS_SERVER", disk.dir / "no-cups.sock"}});
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(run.errors, "catlabel: no printer is set up (lpstat -d): the listing went to " + disk.home +
                             "/LPT1.PRN\n");
@@ -104,8 +103,7 @@ TEST(CupsEndToEnd, WithoutCupsABatchRunSaysWhereTheListingWent) {
 TEST(CupsEndToEnd, WithoutCupsTheMainScreenSaysWhereTheListingWent) {
   if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
   Disk disk;
-  CupsServers nothing;
-  TmuxSession tmux("CUPS_SERVER=" + nothing.deadServer() + " " + CATLABEL_BINARY + " --quiet --home " + disk.home +
+  TmuxSession tmux("CUPS_SERVER=" + disk.dir / "no-cups.sock" + " " + CATLABEL_BINARY + " --quiet --home " + disk.home +
                    " " + disk.drive + "; echo DONE $?");
   ASSERT_TRUE(tmux.waitFor("F10 or ESC - Quit CATLABEL")) << tmux.capture();
   tmux.sendKeys("p");
