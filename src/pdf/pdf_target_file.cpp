@@ -56,6 +56,9 @@ void PdfTargetFile::endJob() {
   if (job_.empty() && !unwritten_) return;
   takeUpEarlierJobs();
   if (holding_) {
+    // A target that cannot take the PDF fails the first job, as it would
+    // without the hold, not only the end of the hold.
+    if (!targetChecked_) checkTarget();
     if (!job_.empty()) addJob();
     unwritten_ = true;
     return;
@@ -77,6 +80,12 @@ void PdfTargetFile::endJob() {
   }
 }
 
+void PdfTargetFile::checkTarget() {
+  const ReplacingFile probe(path_);
+  if (!probe.opened()) fault(printerOpenFaultCode(probe.failure()), path_, probe.openError());
+  targetChecked_ = true;
+}
+
 void PdfTargetFile::abandonJob() {
   held_ -= job_.size();
   job_.clear();
@@ -84,6 +93,7 @@ void PdfTargetFile::abandonJob() {
 
 void PdfTargetFile::hold(bool held) {
   holding_ = held;
+  targetChecked_ = false;
   if (!held && unwritten_) writePdf();
 }
 

@@ -48,6 +48,7 @@ class PdfTargetFile {
  private:
   void takeUpEarlierJobs();
   void addJob();
+  void checkTarget();
   void writePdf();
   void writeJournal(std::uint64_t pdfHash) const;
 
@@ -65,6 +66,7 @@ class PdfTargetFile {
   bool continuesEarlierPdf_ = false;
   bool writtenThisRun_ = false;
   bool holding_ = false;
+  bool targetChecked_ = false;  // in this hold
   bool unwritten_ = false;  // jobs in printed_ that the file lacks
 };
 
