@@ -91,7 +91,9 @@ std::string pdfJournalDirectory(const CommandLine& commandLine) {
   return home && home[0] == '/' ? std::string(home) + "/.local/state/catlabel/pdf-jobs" : std::string();
 }
 
+// The module given at start, or one that a cups: port loaded since.
 void releaseFontCaches(const pdf::PdfModule* pdfModule) {
+  if (!pdfModule) pdfModule = pdf::loadedPdfModule();
   if (pdfModule) pdfModule->releaseFontCaches();
 }
 
