@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <optional>
@@ -82,16 +83,31 @@ const pdf::PdfModule* pdfModuleFor(const std::array<std::string, printerPortCoun
   return wanted ? &pdf::loadPdfModule() : nullptr;
 }
 
+// The journals of the pdf: targets' jobs (pdf_target_file.h): per-user
+// state, kept out of the settings folder, which may be on a catalogued disk;
+// a --home folder keeps its own, so that a copy that carries one is whole.
+std::string pdfJournalDirectory(const CommandLine& commandLine) {
+  if (commandLine.home) return *commandLine.home + "/pdf-jobs";
+  const char* state = std::getenv("XDG_STATE_HOME");
+  if (state && state[0] == '/') return std::string(state) + "/catlabel/pdf-jobs";
+  const char* home = std::getenv("HOME");
+  return home && home[0] == '/' ? std::string(home) + "/.local/state/catlabel/pdf-jobs" : std::string();
+}
+
+// The module given at start, or one that a cups: port loaded since.
 void releaseFontCaches(const pdf::PdfModule* pdfModule) {
+  if (!pdfModule) pdfModule = pdf::loadedPdfModule();
   if (pdfModule) pdfModule->releaseFontCaches();
 }
 
 // The exit status: 1 when the general error box ended the program. The ports
 // whose target is pdf: render in the program, the others go to the host.
-int runProgram(Console& console, DiskServices& disk, const std::array<std::string, printerPortCount>& targets,
-               const pdf::PdfModule* pdfModule, const std::string& commandLineText) {
+int runProgram(Console& console, DiskServices& disk, const CommandLine& commandLine,
+               const std::array<std::string, printerPortCount>& targets, const pdf::PdfModule* pdfModule,
+               const std::string& commandLineText) {
   HostPrinterPort hostPorts(targets);
   pdf::PdfPrinterPort printer(hostPorts, targets, pdfModule);
+  printer.setJournalDirectory(pdfJournalDirectory(commandLine));
   Program program(console, disk, printer, handleError);
   try {
     runInteractiveProgram(program, commandLineText);
@@ -134,6 +150,7 @@ int runPrintRuns(DiskServices& disk, const CommandLine& commandLine,
   HeadlessConsole console;
   HostPrinterPort hostPorts(targets);
   pdf::PdfPrinterPort printer(hostPorts, targets, pdfModule);
+  printer.setJournalDirectory(pdfJournalDirectory(commandLine));
   const BatchServices services{console, disk, printer, std::cerr, static_cast<bool>(isatty(STDERR_FILENO))};
   const int status = runBatchProgram(services, *options.options, commandLine.arguments);
   releaseFontCaches(pdfModule);
@@ -183,7 +200,7 @@ int main(int argc, char** argv) {
     options.quiet = commandLine.quiet;
     TerminalConsole console(options);
     if (commandLine.action != CommandAction::echoKeys) {
-      const int status = runProgram(console, disk, targets, pdfModule, commandLineText);
+      const int status = runProgram(console, disk, commandLine, targets, pdfModule, commandLineText);
       releaseFontCaches(pdfModule);
       return status;
     }

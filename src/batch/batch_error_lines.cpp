@@ -36,7 +36,10 @@ void BatchErrorLines::sourceRefused(const std::string& reason) {
 }
 
 void BatchErrorLines::failed(const Program& program, const std::string& what, int code, Step step) {
-  const std::string& detail = program.errors.failureDetail;
+  std::string detail = program.errors.failureDetail;
+  // The cause that the printer box names, when the detail does not say it.
+  if (const std::string& cause = program.errors.failureCause; !cause.empty() && !detail.ends_with(cause))
+    detail += (detail.empty() ? "" : ": ") + cause;
   errors_ << diagnosticPrefix + source_ + ": " + escapedForMessage(what) +
                  (detail.empty() ? "" : ": " + escapedForMessage(detail)) + " (error " + std::to_string(code) +
                  ", step " + std::to_string(stepNumber(step)) + ")\n"

@@ -10,8 +10,8 @@
 #include "core/start_program.h"
 #include "core/step_runner.h"
 #include "output/print_run.h"
-#include "app/command_line.h"
 #include "base/program_identity.h"
+#include "platform/console/cp437.h"
 #include "platform/console/headless_console.h"
 #include "platform/io/host_output_file.h"
 #include "platform/io/message_escapes.h"
@@ -68,6 +68,15 @@ bool printSource(Program& program, RunQuestions& questions, BatchErrorLines& lin
   return !lines.sourceFailed();
 }
 
+// LPT1 without a printer: a call whose listings went to its file says so, once.
+void noteDefaultFile(Program& program, const BatchServices& services) {
+  const std::string file = program.printerChannel.takeDefaultFileUse();
+  if (!file.empty())
+    services.errors << std::string(diagnosticPrefix) + "no printer is set up (lpstat -d): the listing went to " +
+                           escapedForMessage(file) + "\n"
+                    << std::flush;
+}
+
 bool catalogueSource(Program& program, RunQuestions& questions, const std::string& source, BatchErrorLines& lines,
                      const BatchServices& services) {
   lines.startSource(source);
@@ -81,6 +90,19 @@ bool catalogueSource(Program& program, RunQuestions& questions, const std::strin
                            " files\n"
                     << std::flush;
   return done;
+}
+
+// The documents that the runs only gathered (a pdf: target's PDF), made
+// once now; false when that failed, which its line says.
+bool makeHeldDocuments(Program& program, BatchErrorLines& lines) {
+  lines.startSource("the printer");
+  try {
+    runAtStep(program, Step::commandLoop, [&] { program.printerChannel.holdDocuments(false); });
+  } catch (const BackToMainScreen&) {
+  } catch (const AbandonRoutine&) {
+  } catch (const EndProgram&) {
+  }
+  return !lines.sourceFailed();
 }
 
 }  // namespace
@@ -103,6 +125,8 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
   BatchRun run = options.run;
   BatchRunQuestions questions(run);
   int status = printed;
+  // The runs of one call make one document each of a pdf: target, once.
+  program.printerChannel.holdDocuments(true);
   for (const std::string& source : sources) {
     if (!catalogueSource(program, questions, source, lines, services)) {
       status = sourceFailed;
@@ -112,6 +136,8 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
     }
     run.labelPosition = 0;  // a position given is the first label's; the next goes to the lowest free one
   }
+  if (!makeHeldDocuments(program, lines)) status = sourceFailed;
+  noteDefaultFile(program, services);
   return status;
 }
 

@@ -16,6 +16,8 @@ struct ErrorHandlerState {
   bool settingsFileDamaged = false;
   // What the failing operation said of itself, for a line in place of a box.
   std::string failureDetail;
+  // Its cause in plain words (IoError::cause), shown under the printer box.
+  std::string failureCause;
 };
 
 }  // namespace catlabel

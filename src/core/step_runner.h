@@ -26,6 +26,7 @@ void runAtStep(Program& program, Step step, Operation&& operation) {
       return;
     } catch (const IoError& error) {
       program.errors.failureDetail = error.detail();
+      program.errors.failureCause = error.cause();
       const ErrorDecision decision = program.handleError(program, error.code(), step);
       if (decision.outcome != Outcome::retry) applyDecision(decision);
     }

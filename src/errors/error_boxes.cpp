@@ -18,6 +18,9 @@ namespace {
 
 using namespace colour;
 constexpr ScreenRect printerErrorPanel{17, 18, 22, 60};
+// With a cause to name, the panel grows by the one line that names it.
+constexpr ScreenRect printerErrorPanelWithCause{17, 18, 23, 60};
+constexpr int causeWidth = 39;  // columns 21 to 59, inside the frame
 
 constexpr std::string_view printerErrorTitle = "PRINTER ERROR";
 constexpr std::string_view deviceUnavailableOn = "Device Unavailable on ";
@@ -32,9 +35,17 @@ constexpr std::string_view resumeOrStop = "to resume, or Q, X, or ESC to Stop? "
 constexpr std::string_view errorWord = "ERROR ";
 constexpr std::string_view inLine = "IN LINE ";
 
-void drawPrinterErrorBox(Program& program, int code) {
+// The cause as one line of the box: plain characters, cut to its width.
+std::string causeLine(std::string_view cause) {
+  std::string line(cause.substr(0, causeWidth));
+  for (char& c : line)
+    if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) >= 127) c = '?';
+  return line;
+}
+
+void drawPrinterErrorBox(Program& program, int code, std::string_view cause) {
   Console& console = program.console;
-  raisedBox(console, printerErrorPanel);
+  raisedBox(console, cause.empty() ? printerErrorPanel : printerErrorPanelWithCause);
   console.setColour(yellow, red);
   printAt(console, 17, 33, printerErrorTitle);
   panelRule(console, 18, 21, 38);
@@ -42,6 +53,7 @@ void drawPrinterErrorBox(Program& program, int code) {
   printAt(console, 19, 21, std::string(problem) + portName(program.settings.printerPort));
   printAt(console, 20, 21, turnPrinterOn);
   // The cursor waits after the question.
+  if (!cause.empty()) printAt(console, 22, 21, causeLine(cause));
   printAt(console, 21, 21, resumeOrQuit);
   console.locate({}, {}, true);
 }
@@ -78,11 +90,13 @@ int askInDiskBox(Program& program, std::initializer_list<std::string> lines) {
 bool showPrinterErrorBox(Program& program, int code) {
   Console& console = program.console;
   ColourKeeper colours(console);
-  const SavedRect beneath = console.saveRect(17, 18, 23, 62);
-  drawPrinterErrorBox(program, code);
+  const std::string& cause = program.errors.failureCause;
+  const int lastRow = cause.empty() ? 23 : 24;
+  const SavedRect beneath = console.saveRect(17, 18, lastRow, 62);
+  drawPrinterErrorBox(program, code, cause);
   console.playSound(soundEffect::printerError);
   const bool quit = isQuitKey(console.waitKey());
-  console.fillRect(16, 17, 23, 62, Console::makeAttribute(grey, blue), ' ');
+  console.fillRect(16, 17, lastRow, 62, Console::makeAttribute(grey, blue), ' ');
   console.restoreRect(beneath);
   return quit;
 }

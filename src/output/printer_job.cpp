@@ -22,6 +22,7 @@ PrinterJob::PrinterJob(Program& program, Step step, PrinterLanguage language)
       buffer_(sink_, program.console.pendingOutput()),
       out_(buffer_, program.printerColumns) {
   program.printerChannel.setJobLanguage(language);
+  program.printerChannel.setJobTitle(program.screen.listTitle);
 }
 
 PrinterJob::~PrinterJob() {

@@ -42,5 +42,8 @@ const PdfModule& linkedPdfModule();
 // std::invalid_argument, as a --port that cannot be honoured, naming the
 // module and the loader's reason.
 const PdfModule& loadPdfModule();
+// The module if loadPdfModule() has loaded it (a cups: port loads it when a
+// queue first needs a PDF), for the release of its caches at the end.
+const PdfModule* loadedPdfModule();
 
 }  // namespace catlabel::pdf

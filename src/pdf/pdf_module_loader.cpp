@@ -51,9 +51,16 @@ const PdfModule& load() {
 
 }  // namespace
 
+namespace {
+const PdfModule* loadedModule = nullptr;
+}  // namespace
+
 const PdfModule& loadPdfModule() {
   static const PdfModule& module = load();
+  loadedModule = &module;
   return module;
 }
+
+const PdfModule* loadedPdfModule() { return loadedModule; }
 
 }  // namespace catlabel::pdf

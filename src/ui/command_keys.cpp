@@ -11,6 +11,7 @@
 #include "output/print_run.h"
 #include "output/printer_commands.h"
 #include "output/screen_run_questions.h"
+#include "ui/default_file_notice.h"
 #include "ui/help_screen.h"
 #include "ui/main_screen.h"
 #include "ui/sheet_not_saved.h"
@@ -60,6 +61,7 @@ void printList(Program& program) {
   printRun(program, questions);
   showSheetNotSaved(program);
   program.screen.messageTimer = 1.0;
+  showDefaultFileNotice(program);
 }
 
 // Both tell the label placer that the sheet is out, which it saves.

@@ -58,6 +58,22 @@ TEST_F(ErrorBoxesTest, PrinterErrorBoxForAnUnavailablePrinterThenTheScreenIsPutB
   }
 }
 
+// A cause adds one line under the question, cut to the frame, and the box
+// grows by that line; everything it covered is put back.
+TEST_F(ErrorBoxesTest, PrinterErrorBoxNamesTheCauseOnALineOfItsOwn) {
+  program.errors.failureCause = "queue office is paused, and has been since the morning";
+  const ScreenCopy before = screenNow();
+  EXPECT_FALSE(showPrinterErrorBox(program, 68));
+  const auto box = console.shownWith(22, 21, "queue office is paused, and has been si");
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->textAt(19, 21, 26), "Device Unavailable on LPT1");
+  EXPECT_EQ(box->textAt(21, 21, 36), "to resume, or Q, X, or ESC to Quit? ");
+  EXPECT_EQ(box->attributesAt(23, 18, 43), attributeRun(7, 4, 43)) << "the panel's last row";
+  EXPECT_EQ(box->attributesAt(24, 20, 43), attributeRun(7, 0, 43)) << "its shadow";
+  const ScreenCopy after = screenNow();
+  for (int row = 17; row <= 24; ++row) EXPECT_EQ(after.textAt(row, 18, 45), before.textAt(row, 18, 45)) << row;
+}
+
 TEST_F(ErrorBoxesTest, PrinterFaultNamesThePortInUse) {
   EXPECT_FALSE(showPrinterErrorBox(program, 27));
   EXPECT_TRUE(console.wasShown(19, 21, "There is a problem with printer LPT1"));

@@ -24,17 +24,22 @@ inline constexpr int pathNotFound = 76;
 
 class IoError : public std::runtime_error {
  public:
-  explicit IoError(int code, const std::string& detail = {})
+  explicit IoError(int code, const std::string& detail = {}, const std::string& cause = {})
       : std::runtime_error("error " + std::to_string(code) + (detail.empty() ? "" : ": " + detail)),
         code_(code),
-        detail_(detail) {}
+        detail_(detail),
+        cause_(cause) {}
   int code() const { return code_; }
   // What failed, as the host said it (a path and the reason); may be empty.
   const std::string& detail() const { return detail_; }
+  // Why, in the user's words ("queue office is paused"), for a line under
+  // the printer error box; empty when the box alone says enough.
+  const std::string& cause() const { return cause_; }
 
  private:
   int code_;
   std::string detail_;
+  std::string cause_;
 };
 
 }  // namespace catlabel

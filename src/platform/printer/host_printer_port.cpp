@@ -21,8 +21,9 @@ namespace {
 
 bool isCommand(std::string_view target) { return !target.empty() && target.front() == '|'; }
 
+// What went wrong is also the cause that the printer box names.
 [[noreturn]] void throwPrinterError(int code, const std::string& target, const char* what) {
-  throw IoError(code, target + ": " + what);
+  throw IoError(code, target + ": " + what, what);
 }
 
 }  // namespace
@@ -50,8 +51,7 @@ int printerOpenFaultCode(int hostErrno) {
   return hostErrno == EIO ? errorCode::deviceFault : errorCode::deviceUnavailable;
 }
 
-std::string defaultPortTarget(int port, const std::string& directory, bool lpOnPath) {
-  if (port == 0 && lpOnPath) return "|lp -o raw";
+std::string defaultPortTarget(int port, const std::string& directory) {
   return joinHostPath(directory, portName(port) + ".PRN");
 }
 
@@ -74,7 +74,6 @@ bool commandOnPath(std::string_view name) {
 struct HostPrinterPort::Impl {
   std::array<std::string, printerPortCount> targets;
   HostPortTimes times;
-  bool lpOnPath = false;
   std::string defaultDirectory;
   int port = 0;
   bool selected = false;
@@ -94,7 +93,7 @@ struct HostPrinterPort::Impl {
 
   std::string targetOf(int which) const {
     const std::string& own = targets[static_cast<std::size_t>(which)];
-    return own.empty() ? defaultPortTarget(which, defaultDirectory, lpOnPath) : own;
+    return own.empty() ? defaultPortTarget(which, defaultDirectory) : own;
   }
 
   void reapFinished() {
@@ -187,7 +186,6 @@ HostPrinterPort::HostPrinterPort(std::array<std::string, printerPortCount> targe
     : impl_(std::make_unique<Impl>()) {
   impl_->targets = std::move(targets);
   impl_->times = times;
-  impl_->lpOnPath = commandOnPath("lp");
   // A reader or a spooler that goes away must be an error code, not the end
   // of the program. A handler already there (the terminal's, which tells
   // such a write from a SIGPIPE sent from outside) is left in place.

@@ -41,9 +41,9 @@ class HostPrinterPort : public PrinterPort {
   std::unique_ptr<Impl> impl_;
 };
 
-// LPT1 is "|lp -o raw" when lp is on the PATH, otherwise LPT1.PRN in the
-// directory; LPT2 and LPT3 are LPT2.PRN and LPT3.PRN there.
-std::string defaultPortTarget(int port, const std::string& directory, bool lpOnPath);
+// The files LPT1.PRN, LPT2.PRN and LPT3.PRN in the directory. (LPT1 goes
+// to CUPS instead when CUPS has a default destination: pdf_printer_port.h.)
+std::string defaultPortTarget(int port, const std::string& directory);
 // An executable of that name in a directory of the PATH.
 bool commandOnPath(std::string_view name);
 

@@ -33,6 +33,16 @@ class PrinterPort : public ByteSink {
   // The language of the jobs from the next one on; unknown keeps the one of
   // the job before (a printer command that no printer device sent).
   virtual void setJobLanguage(PrinterLanguage) {}
+  // The title of the jobs from the next one on (the catalogue's, in code
+  // page 437), for a port that names its jobs (a CUPS queue).
+  virtual void setJobTitle(const std::string&) {}
+  // While held, a port that remakes a whole document at the end of each job
+  // (a PDF) only gathers the jobs, and makes the document once when the hold
+  // ends; that end fails as the end of a job does.
+  virtual void holdDocuments(bool) {}
+  // The host file that jobs went to, since the last call, because LPT1 has
+  // no printer (CUPS has no default destination); empty when none did.
+  virtual std::string takeDefaultFileUse() { return {}; }
 };
 
 // "LPT1".."LPT3" for port 0..2.

@@ -27,11 +27,10 @@ int codeOf(Call call) {
   return 0;
 }
 
-TEST(PortTargets, DefaultsAreLpForTheFirstPortWhenThereIsOneAndFilesInTheSettingsDirectory) {
-  EXPECT_EQ(defaultPortTarget(0, "/home/u/.config/catlabel", true), "|lp -o raw");
-  EXPECT_EQ(defaultPortTarget(0, "/home/u/.config/catlabel", false), "/home/u/.config/catlabel/LPT1.PRN");
-  EXPECT_EQ(defaultPortTarget(1, "/home/u/.config/catlabel/", true), "/home/u/.config/catlabel/LPT2.PRN");
-  EXPECT_EQ(defaultPortTarget(2, "/s", true), "/s/LPT3.PRN");
+TEST(PortTargets, DefaultsAreFilesInTheSettingsDirectory) {
+  EXPECT_EQ(defaultPortTarget(0, "/home/u/.config/catlabel"), "/home/u/.config/catlabel/LPT1.PRN");
+  EXPECT_EQ(defaultPortTarget(1, "/home/u/.config/catlabel/"), "/home/u/.config/catlabel/LPT2.PRN");
+  EXPECT_EQ(defaultPortTarget(2, "/s"), "/s/LPT3.PRN");
   EXPECT_TRUE(commandOnPath("sh"));
   EXPECT_FALSE(commandOnPath("no-such-command-for-catlabel"));
 }
