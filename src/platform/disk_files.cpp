@@ -9,6 +9,8 @@
 #include "platform/disk_services_impl.h"
 #include "platform/file_access_impl.h"
 #include "platform/host_errors.h"
+#include "platform/host_replacement.h"
+#include "platform/host_volume.h"
 #include "platform/io_error.h"
 #include "platform/wildcard.h"
 
@@ -42,6 +44,14 @@ std::unique_ptr<FileWriter> DiskServices::openHostForWriting(const std::string& 
   const int fd = open(hostPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) throwHostError(errno, hostPath);
   return makeFileWriter(fd, hostPath);
+}
+
+std::unique_ptr<FileReader> DiskServices::openHostRead(const std::string& hostPath) {
+  return openHostReader(AT_FDCWD, hostPath, hostPath, errorCode::fileNotFound);
+}
+
+std::unique_ptr<FileWriter> DiskServices::openHostReplace(const std::string& hostPath) {
+  return openReplacingHostFile(hostPath, newHostFileMode(), hostPath);
 }
 
 }  // namespace catlabel
