@@ -23,6 +23,9 @@ struct ArchiveReader::Scan {
   std::int64_t scanPos = 0;
   // ZOO: the offset of the entry last returned; the chain must move past it.
   std::int64_t lastEntry = 0;
+  // ZIP, LZH: the last member's whole stored name, its folders included,
+  // when the archive holds one beyond the name returned; else empty.
+  std::string wholeName;
 };
 
 using ArchiveScan = ArchiveReader::Scan;

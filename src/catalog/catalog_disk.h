@@ -13,7 +13,9 @@
 
 namespace catlabel {
 
-using MemberSink = std::function<void(const std::string& name, const FileInfo& info)>;
+// A member's name as the catalogue keeps it, and its whole stored name when
+// the archive has a longer one (else empty).
+using MemberSink = std::function<void(const std::string& name, const FileInfo& info, const std::string& wholeName)>;
 
 class CatalogDisk {
  public:

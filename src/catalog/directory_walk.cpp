@@ -1,6 +1,9 @@
 #include "catalog/directory_walk.h"
 
+#include "catalog/long_name_order.h"
 #include "catalog/sorting.h"
+#include "core/extra_settings_file.h"
+#include "core/long_names.h"
 #include "core/program.h"
 #include "platform/cp437.h"
 #include "platform/drive_path.h"
@@ -16,7 +19,13 @@ std::string effectiveFileSpec(const CatalogSettings& settings, const ProgramStat
 }
 
 // The files in listing order, and the directory's byte total.
-std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, std::vector<WalkFile> files,
+std::string fileSortKey(const CatalogSettings& settings, bool longNames, std::size_t position, const WalkFile& file) {
+  if (longNames && settings.sortKey == static_cast<int>(SortKey::name))
+    return longNameSortKey(file.longName, position, file.nameField);
+  return sortKeyText(settings.sortKey, position, file.nameField, file.info);
+}
+
+std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, bool longNames, std::vector<WalkFile> files,
                                   std::uint64_t& dirBytes) {
   const bool sorted = settings.sortKey >= static_cast<int>(SortKey::name) &&
                       settings.sortKey < static_cast<int>(SortKey::noSort);
@@ -24,7 +33,7 @@ std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, std::vector<W
   if (sorted) keys.reserve(files.size());
   for (std::size_t position = 0; position < files.size(); ++position) {
     dirBytes += files[position].info.size;
-    if (sorted) keys.push_back(sortKeyText(settings.sortKey, position, files[position].nameField, files[position].info));
+    if (sorted) keys.push_back(fileSortKey(settings, longNames, position, files[position]));
   }
   if (!sorted) return files;
   std::vector<WalkFile> ordered;
@@ -41,13 +50,15 @@ std::string listedMemberName(const std::string& stored) {
 }
 
 void addMembers(Program& program, CatalogDisk& disk, const std::string& archive, DirectoryListing& listing) {
-  disk.readArchiveMembers(archive, [&](const std::string& name, const FileInfo& info) {
+  const bool longNames = longNamesShown(program);
+  disk.readArchiveMembers(archive, [&](const std::string& name, const FileInfo& info, const std::string& wholeName) {
     const int row = static_cast<int>(listing.memberTable.size());
     // The table grows as members arrive; its capacity stays raised for the
     // rest of the program run.
     while (row > program.state.maxArchiveMembers) program.state.maxArchiveMembers += memberTableStep;
     listing.memberTable.push_back(info);
-    listing.entries.push_back(FileEntry{listedMemberName(name), row, info});
+    listing.entries.push_back(FileEntry{listedMemberName(name), row, info,
+                                        longNames ? longNameText(wholeName.empty() ? name : wholeName) : ""});
   });
 }
 
@@ -82,13 +93,15 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   DirectoryPass pass = disk.readDirectory(effectiveFileSpec(program.settings, program.state));
   listing.unreadable = !pass.readable;
   program.run.totalFiles += static_cast<int>(pass.files.size());
-  const std::vector<WalkFile> files = sortedFiles(program.settings, std::move(pass.files), listing.dirBytes);
+  const bool longNames = longNamesShown(program);
+  const std::vector<WalkFile> files =
+      sortedFiles(program.settings, longNames, std::move(pass.files), listing.dirBytes);
   const bool withMembers = program.settings.listArchives == 0;
   listing.entries.reserve(files.size());
   if (withMembers) listing.memberTable.emplace_back();
   for (const WalkFile& file : files) {
     const std::string name(trimTrailingBlanks(file.nameField));
-    listing.entries.push_back(FileEntry{name, 0, file.info});
+    listing.entries.push_back(FileEntry{name, 0, file.info, longNames ? longNameText(file.longName) : ""});
     if (withMembers) addMembers(program, disk, name, listing);
   }
   listing.subdirs = std::move(pass.subdirs);

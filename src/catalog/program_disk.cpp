@@ -1,6 +1,7 @@
 #include "catalog/program_disk.h"
 
 #include "catalog/directory_walk.h"
+#include "core/extra_settings_file.h"
 #include "core/program.h"
 #include "core/step_runner.h"
 
@@ -11,6 +12,7 @@ ProgramDisk::ProgramDisk(Program& program, Step listingStep)
       listingStep_(listingStep),
       reader_([this](std::string_view name) -> std::unique_ptr<ByteSource> { return walk_->openRead(name); }) {
   runAtStep(program_, listingStep_, [&] { walk_ = program_.disk.walkCurrentDirectory(); });
+  if (walk_) walk_->matchLongNames(longNamesShown(program_));
 }
 
 std::string ProgramDisk::currentDir() { return walk_->currentDir(); }
@@ -29,7 +31,7 @@ void ProgramDisk::readArchiveMembers(std::string_view name, const MemberSink& me
   if (reader_.openArchive(name) != ArchiveStatus::ok) return;
   std::string memberName;
   FileInfo info;
-  while (reader_.nextMember(memberName, info) == ArchiveStatus::ok) member(memberName, info);
+  while (reader_.nextMember(memberName, info) == ArchiveStatus::ok) member(memberName, info, reader_.wholeName());
 }
 
 void scanDirectory(Program& program, ListingOutput& output, Step listingStep) {

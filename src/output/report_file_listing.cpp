@@ -5,7 +5,7 @@
 
 #include "core/program.h"
 #include "output/listing_texts.h"
-#include "output/long_names.h"
+#include "core/long_names.h"
 #include "output/progress_box.h"
 #include "platform/cp437.h"
 #include "platform/short_names.h"

@@ -27,6 +27,9 @@ struct WalkEntry {
   bool file = false;         // an ordinary file, with its date, time and size
   bool plainSubdir = false;  // a sub-directory the walk descends into
   FileInfo info;
+  // The entry's own name where the volume keeps one beyond the 8.3 name
+  // (the host name, a FAT long name), as its bytes are; else empty.
+  std::string longName;
 };
 
 // The walk through one volume's directories, from a start directory down.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp437.h"
 #include "platform/drive_path.h"
 #include "platform/short_names.h"
 #include "platform/wildcard.h"
@@ -21,11 +22,20 @@ DirectoryPass DriveWalk::read(std::string_view spec) {
     return pass;
   }
   const bool usable = !spec.empty() && spec.size() <= maxSpecLength;
-  const ShortNamePattern pattern(upperAscii(splitLastComponent(spec).name));
+  const std::string lastPart = splitLastComponent(spec).name;
+  const ShortNamePattern pattern(upperAscii(lastPart));
+  const std::string longPattern = matchLongNames_ ? cp437ToUtf8(lastPart) : std::string{};
+  auto matches = [&](const WalkEntry& entry) {
+    return pattern.matches(entry.shortName) ||
+           (matchLongNames_ && !entry.longName.empty() && matchesLongName(longPattern, entry.longName));
+  };
   for (const WalkEntry& entry : *entries) {
-    if (entry.file && usable && pattern.matches(entry.shortName))
-      pass.files.push_back(WalkFile{nameField(entry.shortName), entry.info});
-    if (entry.plainSubdir) pass.subdirs.push_back(nameField(entry.shortName));
+    if (entry.file && usable && matches(entry))
+      pass.files.push_back(WalkFile{nameField(entry.shortName), entry.info, entry.longName});
+    if (entry.plainSubdir) {
+      pass.subdirs.push_back(nameField(entry.shortName));
+      pass.subdirLongNames.push_back(entry.longName);
+    }
   }
   return pass;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The files' own long names in a listing of the Disk device (a run from the
-// command line asks for them): UTF-8 text, never a control character.
+// The files' own long names, as listings show them: UTF-8 text, never a
+// control character.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -8,7 +8,8 @@
 namespace catlabel {
 
 // A host name as UTF-8 text: each control character (below 32, 127 and the
-// C1 range 128 to 159) becomes "_", and a byte that begins no valid UTF-8
+// C1 range 128 to 159) and each bidirectional override or isolate (U+202A
+// to U+202E, U+2066 to U+2069) becomes "_", and a byte that begins no valid UTF-8
 // character is taken as a code page 437 byte, so that nothing is lost.
 std::string longNameText(std::string_view hostName);
 

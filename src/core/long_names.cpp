@@ -1,4 +1,4 @@
-#include "output/long_names.h"
+#include "core/long_names.h"
 
 #include "platform/cp437.h"
 
@@ -8,7 +8,12 @@ namespace {
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-bool isControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+// Control characters, C1 codes, and the bidirectional embeddings, overrides
+// and isolates, which would turn the text around them on a terminal.
+bool isControl(char32_t code) {
+  return code < 0x20 || (code >= 0x7F && code <= 0x9F) || (code >= 0x202A && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069);
+}
 
 }  // namespace
 
