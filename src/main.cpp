@@ -86,10 +86,11 @@ void releaseFontCaches(const pdf::PdfModule* pdfModule) {
 // The exit status: 1 when the general error box ended the program. The ports
 // whose target is pdf: render in the program, the others go to the host.
 int runProgram(Console& console, DiskServices& disk, const std::array<std::string, printerPortCount>& targets,
-               const pdf::PdfModule* pdfModule, const std::string& commandLineText) {
+               const pdf::PdfModule* pdfModule, const std::string& commandLineText, bool longNames) {
   HostPrinterPort hostPorts(targets);
   pdf::PdfPrinterPort printer(hostPorts, targets, pdfModule);
   Program program(console, disk, printer, handleError);
+  program.state.longNamesOption = longNames;
   try {
     runInteractiveProgram(program, commandLineText);
   } catch (const EndProgram& end) {
@@ -179,7 +180,7 @@ int main(int argc, char** argv) {
     options.quiet = commandLine.quiet;
     TerminalConsole console(options);
     if (commandLine.action != CommandAction::echoKeys) {
-      const int status = runProgram(console, disk, targets, pdfModule, commandLineText);
+      const int status = runProgram(console, disk, targets, pdfModule, commandLineText, commandLine.longNames);
       releaseFontCaches(pdfModule);
       return status;
     }

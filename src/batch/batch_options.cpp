@@ -192,9 +192,8 @@ std::string deviceMismatch(const BatchOptions& options, const Program& program) 
   if (device == OutputDevice::screen)
     return given + " is Screen, which needs the full screen: give --device disk (--output - lists on standard "
                    "output) or a printer";
-  if (device != OutputDevice::disk && (!options.run.reportOutput.empty() || options.run.longNames))
-    return std::string(options.run.longNames ? "--long-names" : "--output") + " is for the Disk device, and " +
-           given + " is " + std::string(deviceSpec(device).name);
+  if (device != OutputDevice::disk && !options.run.reportOutput.empty())
+    return "--output is for the Disk device, and " + given + " is " + std::string(deviceSpec(device).name);
   if (device != OutputDevice::averyLaser && (options.positionGiven || options.copiesGiven))
     return std::string(options.positionGiven ? "--position" : "--copies") + " is for the Avery-Laser device, and " +
            given + " is " + std::string(deviceSpec(device).name);

@@ -80,6 +80,7 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
     return sourceFailed;  // its line is written
   }
   applyBatchOptions(options, program);
+  program.state.longNamesOption = options.run.longNames;
   if (const std::string mismatch = deviceMismatch(options, program); !mismatch.empty()) {
     services.errors << diagnosticPrefix << mismatch << '\n';
     return wrongOptions;

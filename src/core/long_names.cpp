@@ -1,5 +1,8 @@
 #include "core/long_names.h"
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/cp437.h"
 
 namespace catlabel {
@@ -35,6 +38,54 @@ std::string longNameText(std::string_view hostName) {
     hostName.remove_prefix(length);
   }
   return text;
+}
+
+namespace {
+
+// The byte offset of the character at an index, or the text's size.
+std::size_t offsetOfCharacter(std::string_view text, std::size_t index) {
+  std::size_t offset = 0;
+  for (; offset < text.size(); ++offset)
+    if (!isContinuation(static_cast<unsigned char>(text[offset])) && index-- == 0) break;
+  return offset;
+}
+
+// The extension to keep: after the last dot, 1 to 3 characters, and not the
+// whole name (".profile" has none).
+std::string_view keptExtension(std::string_view name) {
+  const std::size_t dot = name.rfind('.');
+  if (dot == std::string_view::npos || dot == 0) return {};
+  const std::string_view extension = name.substr(dot + 1);
+  const std::size_t length = utf8Length(extension);
+  return length >= 1 && length <= 3 ? extension : std::string_view{};
+}
+
+}  // namespace
+
+std::string fittedName(std::string_view name, std::size_t width) {
+  if (utf8Length(name) <= width) return std::string(name);
+  if (width == 0) return {};
+  std::string_view extension = keptExtension(name);
+  const std::size_t extensionRoom = extension.empty() ? 0 : utf8Length(extension) + 1;
+  if (extensionRoom + 2 > width) extension = {};  // "~" and a character of the name come first
+  const std::size_t kept = width - 1 - (extension.empty() ? 0 : utf8Length(extension) + 1);
+  std::string text(name.substr(0, offsetOfCharacter(name, kept)));
+  text += '~';
+  if (!extension.empty()) text += "." + std::string(extension);
+  return text;
+}
+
+std::string cp437Text(std::string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size());
+  while (!text.empty()) {
+    char32_t code = 0;
+    std::size_t length = utf8Decode(text, code);
+    const std::optional<std::uint8_t> byte = length == 0 || isControl(code) ? std::nullopt : unicodeToCp437(code);
+    bytes += byte ? static_cast<char>(*byte) : '_';
+    text.remove_prefix(length == 0 ? 1 : length);
+  }
+  return bytes;
 }
 
 std::size_t utf8Length(std::string_view text) {

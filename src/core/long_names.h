@@ -16,4 +16,13 @@ std::string longNameText(std::string_view hostName);
 // The characters of a UTF-8 text, for the width of a name column.
 std::size_t utf8Length(std::string_view text);
 
+// A long name (UTF-8) in at most width characters: whole when it fits; else
+// cut, with "~" as its last character before the extension, which is kept
+// when it has 1 to 3 characters and leaves room for a character of the name.
+std::string fittedName(std::string_view name, std::size_t width);
+
+// UTF-8 text as code page 437 bytes for the screen and the printers: each
+// character the code page lacks (and any control character) becomes "_".
+std::string cp437Text(std::string_view text);
+
 }  // namespace catlabel

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/number_format.h"
+#include "core/extra_settings_file.h"
 #include "core/program.h"
 #include "output/listing_texts.h"
+#include "output/long_name_cells.h"
 #include "output/progress_box.h"
 #include "platform/short_names.h"
 
@@ -122,7 +124,7 @@ void PrinterListing::printCell(int column, const FileEntry& entry, const FileInf
   const CatalogSettings& settings = lines_.program.settings;
   const int shift = lines_.family == LayoutFamily::page ? lines_.run.leftMargin : 0;
   out.tab(lines_.format.columnTabs[static_cast<std::size_t>(column)] + shift);
-  out.text(nameText(entry));
+  out.text(longNamesShown(lines_.program) ? longNameCell(entry, entryNameLength) : nameText(entry));
   progressBox(lines_.program, ProgressMode::showName, 0, {}, listing.dirPath, shownName(entry));
   switch (lines_.format.infoKind) {
     case 3: out.text(formatFitted(info.size, pictures::narrowSize)); break;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "catalog/program_disk.h"
+#include "core/extra_settings_file.h"
 #include "core/number_format.h"
 #include "core/program.h"
 #include "core/step_runner.h"
@@ -27,7 +28,7 @@ constexpr int bottomDateColumn = 31;
 
 // A listing under the long names is UTF-8 throughout.
 std::string headText(const Program& program, const std::string& text) {
-  return program.batch && program.batch->longNames ? cp437ToUtf8(text) : text;
+  return longNamesShown(program) ? cp437ToUtf8(text) : text;
 }
 
 void printHead(Program& program, TextColumns& out) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/extra_settings_file.h"
 #include "core/program.h"
 #include "output/listing_texts.h"
+#include "output/long_name_cells.h"
 #include "core/long_names.h"
 #include "output/progress_box.h"
 #include "platform/cp437.h"
@@ -16,12 +18,6 @@ namespace {
 
 constexpr std::size_t shortPathLength = 30;
 constexpr int nameColumn = 5;
-
-// The last component of a host path.
-std::string_view lastComponent(std::string_view hostPath) {
-  const std::size_t slash = hostPath.rfind('/');
-  return slash == std::string_view::npos ? hostPath : hostPath.substr(slash + 1);
-}
 
 // The components of a host path below the drive's root, each as a long name,
 // joined by backslashes as the header's drive path is.
@@ -40,7 +36,7 @@ std::string longPathBelow(std::string_view root, std::string_view hostPath) {
 }  // namespace
 
 ReportFileListing::ReportFileListing(Program& program, TextColumns& out)
-    : program_(program), out_(out), longNames_(program.batch && program.batch->longNames) {}
+    : program_(program), out_(out), longNames_(longNamesShown(program)) {}
 
 // Below the drive: its 8.3 path, or the host's long names where the drive
 // has them. Its length counts characters.
@@ -75,22 +71,13 @@ void ReportFileListing::printHeader(const DirectoryListing& listing) {
   ++run.lineCount;
 }
 
-// A disk file's name as its host directory holds it; a drive without host
-// names (a disk image) has only the 8.3 name. A member keeps its listed name.
-std::string ReportFileListing::ownName(const FileEntry& entry) {
-  if (entry.memberIndex != 0) return cp437ToUtf8(shownName(entry));
-  const std::optional<std::string> host = program_.disk.hostPath(entry.name);
-  if (!host) return cp437ToUtf8(entry.name);
-  return longNameText(lastComponent(*host));
-}
-
 std::vector<std::string> ReportFileListing::longEntryNames(const DirectoryListing& listing) {
   std::vector<std::string> names;
   if (!longNames_) return names;
   names.reserve(listing.entries.size());
   std::size_t width = entryNameLength;
   for (const FileEntry& entry : listing.entries) {
-    names.push_back(ownName(entry));
+    names.push_back(longNameOf(entry));
     width = std::max(width, utf8Length(names.back()));
   }
   for (std::string& name : names) name.append(width - utf8Length(name), ' ');

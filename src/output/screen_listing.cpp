@@ -1,7 +1,11 @@
 #include "output/screen_listing.h"
 
+#include <algorithm>
+
+#include "core/extra_settings_file.h"
 #include "core/program.h"
 #include "output/listing_texts.h"
+#include "output/long_name_cells.h"
 #include "platform/short_names.h"
 
 namespace catlabel {
@@ -11,6 +15,8 @@ namespace {
 constexpr int bytesColumn = 44;
 constexpr std::size_t longPathLength = 30;
 constexpr int nameColumn = 19;
+// The widest name column: from the column after the box's side and a blank.
+constexpr int firstNameColumn = ScreenBox::leftColumn + 2;
 constexpr int promptRow = 25;
 constexpr int promptColumn = 10;
 constexpr int promptBlankWidth = 60;
@@ -19,7 +25,18 @@ bool isQuitKey(const std::string& key) { return key == "Q" || key == keys::escap
 
 }  // namespace
 
-ScreenListing::ScreenListing(Program& program) : program_(program), box_(program) {}
+ScreenListing::ScreenListing(Program& program)
+    : program_(program),
+      box_(program),
+      longNames_(longNamesShown(program)),
+      nameColumn_(nameColumn),
+      nameWidth_(entryNameLength) {}
+
+void ScreenListing::fitNameColumn(const DirectoryListing& listing) {
+  constexpr std::size_t widest = entryNameLength + (nameColumn - firstNameColumn);
+  nameWidth_ = std::clamp(longestName(listing.entries), entryNameLength, widest);
+  nameColumn_ = nameColumn - static_cast<int>(nameWidth_ - entryNameLength);
+}
 
 void ScreenListing::printHeader(const DirectoryListing& listing) {
   RunValues& run = program_.run;
@@ -43,9 +60,10 @@ void ScreenListing::printHeader(const DirectoryListing& listing) {
 void ScreenListing::printEntry(const FileInfo& info, const FileEntry& entry) {
   const CatalogSettings& settings = program_.settings;
   box_.open();
-  box_.tab(nameColumn);
+  box_.tab(nameColumn_);
   // A size too wide for its picture is rounded, so the box keeps its side.
-  box_.text(nameText(entry) + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted) + "  ");
+  const std::string name = longNames_ ? longNameCell(entry, nameWidth_) : nameText(entry);
+  box_.text(name + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted) + "  ");
   box_.close();
   ++program_.run.lineCount;
   pauseCheck(program_);
@@ -109,6 +127,7 @@ bool ScreenListing::directoryHead(const DirectoryListing& listing) {
 // The entries are listed to the end even when the pause check is told to
 // stop; the stop is seen at the next header.
 bool ScreenListing::directoryEntries(const DirectoryListing& listing) {
+  if (longNames_) fitNameColumn(listing);
   for (const FileEntry& entry : listing.entries) printEntry(entryInfo(listing, entry), entry);
   return false;
 }
