@@ -12,6 +12,7 @@
 #include "output/printer_commands.h"
 #include "ui/help_screen.h"
 #include "ui/main_screen.h"
+#include "ui/names_switch.h"
 #include "ui/titles_on_disk.h"
 
 namespace catlabel {
@@ -76,6 +77,7 @@ const std::vector<CommandEntry>& commandTable() {
       {{Key("H"), keys::f1}, help, Afterwards::nextTurn},
       {{Key("L")}, lineFeed, Afterwards::commandDone},
       {{Key("M")}, flipMarker, Afterwards::nextTurn},
+      {{Key("N")}, switchNames, Afterwards::nextTurn},
       {{Key("P"), Key("G")}, printList, Afterwards::nextTurn},
       {{Key("R")}, readTitle, Afterwards::nextTurn},
       {{Key("S")}, saveTitle, Afterwards::nextTurn},
