@@ -65,19 +65,35 @@ void addMembers(Program& program, CatalogDisk& disk, const std::string& archive,
 // Prints the current directory; true when the run was stopped. Its entries
 // are gone when this returns, before the walk descends; its sub-directories
 // stay for the walk.
-bool listCurrentDirectory(Program& program, CatalogDisk& disk, ListingOutput& output,
-                          std::vector<std::string>& subdirs) {
-  DirectoryListing listing = readDirectory(program, disk);
-  if (printDirectory(output, listing)) return true;
-  subdirs = std::move(listing.subdirs);
-  return false;
-}
-
 // A directory on the walk's path, with the sub-directories still to visit.
 struct PathLevel {
   std::vector<std::string> subdirs;
   std::size_t next = 0;
+  std::string longPath;  // under long names: its path by the folders' own names
+  std::unordered_map<std::string, std::string> subdirLongNames;
 };
+
+// The long path of a sub-directory: its own name below its parent's path.
+std::string longPathOf(const PathLevel& parent, const std::string& nameField) {
+  const auto found = parent.subdirLongNames.find(nameField);
+  const std::string name = found != parent.subdirLongNames.end() && !found->second.empty()
+                               ? found->second
+                               : cp437ToUtf8(trimTrailingBlanks(nameField));
+  return (parent.longPath == "\\" ? "" : parent.longPath) + "\\" + name;
+}
+
+// Prints the current directory; true when the run was stopped. Its entries
+// are gone when this returns, before the walk descends; its sub-directories
+// stay for the walk.
+bool listCurrentDirectory(Program& program, CatalogDisk& disk, ListingOutput& output, PathLevel& level) {
+  DirectoryListing listing = readDirectory(program, disk);
+  if (longNamesShown(program) && level.longPath.empty()) level.longPath = cp437ToUtf8(listing.dirPath);
+  listing.longDirPath = level.longPath;
+  if (printDirectory(output, listing)) return true;
+  level.subdirs = std::move(listing.subdirs);
+  level.subdirLongNames = std::move(listing.subdirLongNames);
+  return false;
+}
 
 }  // namespace
 
@@ -104,6 +120,10 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
     listing.entries.push_back(FileEntry{name, 0, file.info, longNames ? longNameText(file.longName) : ""});
     if (withMembers) addMembers(program, disk, name, listing);
   }
+  if (longNames)
+    for (std::size_t index = 0; index < pass.subdirs.size() && index < pass.subdirLongNames.size(); ++index)
+      if (!pass.subdirLongNames[index].empty())
+        listing.subdirLongNames.emplace(pass.subdirs[index], longNameText(pass.subdirLongNames[index]));
   listing.subdirs = std::move(pass.subdirs);
   sortStrings(listing.subdirs, listing.subdirs.size(), 0);
   return listing;
@@ -114,7 +134,7 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
 // back up ends the walk, as one seen at a directory's head does.
 void scanDirectory(Program& program, CatalogDisk& disk, ListingOutput& output) {
   std::vector<PathLevel> path(1);
-  if (listCurrentDirectory(program, disk, output, path.back().subdirs)) return;
+  if (listCurrentDirectory(program, disk, output, path.back())) return;
   while (!path.empty()) {
     PathLevel& level = path.back();
     if (level.next == level.subdirs.size()) {
@@ -127,7 +147,8 @@ void scanDirectory(Program& program, CatalogDisk& disk, ListingOutput& output) {
     const std::string& name = level.subdirs[level.next++];
     if (!disk.enterSubdirectory(trimTrailingBlanks(name))) continue;
     PathLevel inner;
-    if (listCurrentDirectory(program, disk, output, inner.subdirs)) return;
+    if (longNamesShown(program)) inner.longPath = longPathOf(level, name);
+    if (listCurrentDirectory(program, disk, output, inner)) return;
     path.push_back(std::move(inner));
   }
 }

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "catalog/directory_listing.h"
 #include "catalog/file_entry.h"
 
 namespace catlabel {
+
+struct Program;
 
 // UTF-8: the entry's long name, or where it has none its 8.3 name (a
 // member's in lower case).
@@ -17,6 +20,10 @@ std::string longNameOf(const FileEntry& entry);
 // The long name fitted to width characters, in code page 437, padded with
 // blanks to the width.
 std::string longNameCell(const FileEntry& entry, std::size_t width);
+
+// A listing's directory by the folders' own names (UTF-8): on a host
+// directory drive as the host names it, else as the walk found the names.
+std::string longDirectoryPath(Program& program, const DirectoryListing& listing);
 
 // The characters of the longest long name among the entries.
 std::size_t longestName(const std::vector<FileEntry>& entries);

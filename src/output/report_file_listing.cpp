@@ -19,37 +19,17 @@ namespace {
 constexpr std::size_t shortPathLength = 30;
 constexpr int nameColumn = 5;
 
-// The components of a host path below the drive's root, each as a long name,
-// joined by backslashes as the header's drive path is.
-std::string longPathBelow(std::string_view root, std::string_view hostPath) {
-  std::string path;
-  hostPath.remove_prefix(std::min(root.size(), hostPath.size()));
-  while (!hostPath.empty()) {
-    const std::size_t slash = hostPath.find('/');
-    const std::string_view component = hostPath.substr(0, slash);
-    if (!component.empty()) path += "\\" + longNameText(component);
-    hostPath.remove_prefix(slash == std::string_view::npos ? hostPath.size() : slash + 1);
-  }
-  return path.empty() ? "\\" : path;
-}
-
 }  // namespace
 
 ReportFileListing::ReportFileListing(Program& program, TextColumns& out)
     : program_(program), out_(out), longNames_(longNamesShown(program)) {}
 
-// Below the drive: its 8.3 path, or the host's long names where the drive
-// has them. Its length counts characters.
+// Below the drive: its 8.3 path, or under long names the folders' own
+// names. Its length counts characters.
 std::string ReportFileListing::headerPath(const DirectoryListing& listing, std::size_t& length) {
   length = listing.dirPath.size();
   if (!longNames_) return listing.dirPath;
-  DiskServices& disk = program_.disk;
-  const std::string drive = upperAscii(program_.run.driveText);
-  const std::optional<std::string> root = drive.empty() ? std::nullopt : disk.driveRoot(drive[0]);
-  const std::optional<std::string> host = disk.hostPath(drive + listing.dirPath);
-  const std::string path = root && host && host->compare(0, root->size(), *root) == 0
-                               ? longPathBelow(*root, *host)
-                               : cp437ToUtf8(listing.dirPath);
+  const std::string path = longDirectoryPath(program_, listing);
   length = utf8Length(path);
   return path;
 }

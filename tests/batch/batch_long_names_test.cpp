@@ -1,9 +1,11 @@
 // A Disk listing of a run from the command line under the files' own long
 // names: UTF-8, the name column as wide as the folder's longest name, the
-// folders' own names in the headers, and no control byte on the way. An
-// image drive has only its 8.3 names.
+// folders' own names in the headers, and no control byte on the way; on a
+// FAT image, the names mdir shows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -14,6 +16,7 @@
 #include "platform/memory_printer_port.h"
 #include "support/crlf_lines.h"
 #include "support/disk_images.h"
+#include "support/shell_commands.h"
 
 namespace catlabel::testing {
 namespace {
@@ -87,7 +90,8 @@ TEST(BatchLongNames, TheDefaultListsThe83Names) {
   EXPECT_EQ(lines[3], entry("LONGNA~1.TXT", 12, 12, "5"));
 }
 
-TEST(BatchLongNames, AnImageDriveHasOnlyItsShortNames) {
+// A name that needs no long name shows its 8.3 name.
+TEST(BatchLongNames, AnImageNameWithoutALongNameShowsItsShortName) {
   if (!imageToolsAvailable()) GTEST_SKIP() << "mtools is not installed";
   LongNameRun run;
   const std::optional<FatImage> image = makeFloppy(run.temp, "disk.img", 360, "GAMES");
@@ -95,6 +99,85 @@ TEST(BatchLongNames, AnImageDriveHasOnlyItsShortNames) {
   const std::vector<std::string> lines = run.listing(image->path, true);
   ASSERT_GE(lines.size(), 4u);
   EXPECT_EQ(lines[3].substr(0, 16), "    README.TXT  ");
+}
+
+// Each folder of a long-names report with the names listed under its
+// header, as "\\Folder|name"; the directories' own lines are left out.
+std::set<std::string> reportNames(const std::vector<std::string>& lines) {
+  static const std::regex header(R"(^A:(\\.*?) +[0-9,]+ BYTES$)");
+  static const std::regex entry(R"(^    (.*?) +[0-9,]+  [0-9]{2}/[0-9]{2}/[0-9]{2}  [0-9:]{8}$)");
+  std::set<std::string> names;
+  std::string folder;
+  for (const std::string& line : lines) {
+    std::smatch m;
+    if (std::regex_match(line, m, header)) {
+      folder = m[1];
+      names.insert(folder + "|");
+    } else if (std::regex_match(line, m, entry)) {
+      names.insert(folder + "|" + std::string(m[1]));
+    }
+  }
+  return names;
+}
+
+// The same from what mdir -/ -a shows in a UTF-8 locale: the long name where
+// an entry has one, else its 8.3 name.
+std::set<std::string> mdirNames(const FatImage& image) {
+  static const std::regex header("^Directory for ::(/.*)$");
+  static const std::regex entry(
+      "^(.+?) +(<DIR>|[0-9]+) +[0-9]{4}-[0-9]{2}-[0-9]{2} +[0-9]{1,2}:[0-9]{2}(  (.*))?$");
+  std::set<std::string> names;
+  std::string folder;
+  std::istringstream text(outputOf(std::filesystem::path(image.path).parent_path().string(),
+                                   "LC_ALL=C.UTF-8 MTOOLS_SKIP_CHECK=1 mdir -/ -a -i " + shellQuoted(image.target) + " ::"));
+  for (std::string line; std::getline(text, line);) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    std::smatch m;
+    if (std::regex_match(line, m, header)) {
+      folder = std::regex_replace(std::string(m[1]) == "/" ? std::string("\\") : std::string(m[1]), std::regex("/"), "\\");
+      names.insert(folder + "|");
+      continue;
+    }
+    if (!std::regex_match(line, m, entry) || m[2] == "<DIR>") continue;
+    std::string shortName = std::regex_replace(std::string(m[1]), std::regex(" +"), ".");
+    names.insert(folder + "|" + (m[4].matched ? std::string(m[4]) : shortName));
+  }
+  return names;
+}
+
+struct FatLongNames : ::testing::Test {
+  LongNameRun run;
+  std::optional<FatImage> image;
+  void SetUp() override {
+    if (!imageToolsAvailable()) GTEST_SKIP() << "mtools is not installed";
+    image = makeFloppy(run.temp, "disk.img", 1440, "NAMES");
+    ASSERT_TRUE(image);
+    const std::string tree = run.temp.dir("tree");
+    for (const char* name : {"\xC3\x9Cn\xC3\xAF\x63\xC3\xB6\x64\xC3\xA9 na\xC3\xAFve.txt",  // Ünïcödé naïve.txt
+                             "A much longer name than eight.jpeg", "two.dots.tar.gz", "README.TXT",
+                             "Deep Folder/Inner Folder/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt",  // 日本語.txt
+                             "Deep Folder/plain.c"})
+      run.temp.file("tree/" + std::string(name), "data");
+    ASSERT_TRUE(runUtc(tree, "LC_ALL=C.UTF-8 mcopy -s -i " + shellQuoted(image->target) + " * ::/"));
+  }
+};
+
+TEST_F(FatLongNames, TheReportListsTheNamesMdirShows) {
+  const std::set<std::string> listed = reportNames(run.listing(image->path, true));
+  EXPECT_EQ(listed, mdirNames(*image));
+  EXPECT_TRUE(listed.count("\\Deep Folder\\Inner Folder|\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt"));
+}
+
+// A piece whose checksum no longer fits its short entry is ignored.
+TEST_F(FatLongNames, ADamagedLongEntryFallsBackToTheShortName) {
+  const std::optional<std::size_t> shortEntry = entryOffset(*image, "TWODOT~1GZ ");
+  ASSERT_TRUE(shortEntry && *shortEntry >= 32);
+  const std::string bytes = readHostFile(image->path);
+  patchBytes(image->path, *shortEntry - 32 + 13, std::string(1, static_cast<char>(bytes[*shortEntry - 32 + 13] ^ 0x5A)));
+  const std::set<std::string> listed = reportNames(run.listing(image->path, true));
+  EXPECT_TRUE(listed.count("\\|TWODOT~1.GZ"));
+  EXPECT_FALSE(listed.count("\\|two.dots.tar.gz"));
+  EXPECT_TRUE(listed.count("\\|A much longer name than eight.jpeg"));  // its neighbour keeps its name
 }
 
 }  // namespace
