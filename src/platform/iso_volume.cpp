@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/rock_ridge_names.h"
 #include "platform/short_names.h"
 #include "platform/volume_info.h"
 
@@ -38,6 +39,7 @@ struct Record {
   std::uint32_t dataLength = 0;
   std::uint32_t flags = 0;
   std::string_view name;  // as recorded
+  std::string_view systemUse;  // after the name: Rock Ridge entries, where the image has them
   FileInfo date;
 };
 
@@ -68,6 +70,8 @@ std::optional<Record> recordAt(std::string_view bytes) {
   record.dataLength = fields.u32(10);
   record.flags = fields.u8(25);
   record.name = bytes.substr(33, nameLength);
+  const std::size_t systemUseStart = 33 + nameLength + (nameLength % 2 == 0 ? 1 : 0);  // the name is padded to even
+  if (systemUseStart < length) record.systemUse = bytes.substr(systemUseStart, length - systemUseStart);
   record.date = recordingDate(fields);
   return record;
 }
@@ -169,6 +173,7 @@ std::string IsoFileSystem::nameOf(std::string_view recorded) const {
 ImageListing IsoFileSystem::list(const ImageEntry& directory) {
   std::vector<ImageEntry> entries;
   std::vector<std::string> recorded;
+  std::vector<std::string> rockRidge;  // the primary tree's alternate names, where it has them
   bool continued = false;
   const ImageExtent extent = directory.extents.empty() ? ImageExtent{} : directory.extents.front();
   const std::string bytes = image_.read(extent.offset, static_cast<std::size_t>(std::min(extent.length, maxDirectoryBytes)));
@@ -185,6 +190,7 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
       entry.extents = {{std::uint64_t{record.extent} * blockSize_, record.dataLength}};
       entries.push_back(std::move(entry));
       recorded.emplace_back(record.name);
+      rockRidge.push_back(joliet_ ? std::string{} : rockRidgeName(record.systemUse, readContinuation()));
     }
     continued = (record.flags & flag::moreExtents) != 0;
   });
@@ -204,12 +210,20 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
   for (std::size_t k = 0; k < kept.size(); ++k) {
     ImageEntry& entry = entries[kept[k]];
     entry.name = shortNames[k];
+    // Rock Ridge first, as Linux mounts the image; else the tree's own name.
+    entry.longName = rockRidge[kept[k]].empty() ? names[k] : rockRidge[kept[k]];
     std::uint64_t size = 0;
     for (const ImageExtent& part : entry.extents) size += part.length;
     entry.info.size = entry.directory ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu));
     listing.add(std::move(entry));
   }
   return listing;
+}
+
+ContinuationRead IsoFileSystem::readContinuation() const {
+  return [this](std::uint32_t block, std::uint32_t offset, std::uint32_t length) {
+    return image_.read(std::uint64_t{block} * blockSize_ + offset, length);
+  };
 }
 
 ImageRuns IsoFileSystem::dataOf(const ImageEntry& file) {

@@ -180,5 +180,73 @@ TEST_F(FatLongNames, ADamagedLongEntryFallsBackToTheShortName) {
   EXPECT_TRUE(listed.count("\\|A much longer name than eight.jpeg"));  // its neighbour keeps its name
 }
 
+// Latin-1 bytes as UTF-8.
+std::string utf8OfLatin1(const std::string& bytes) {
+  std::string text;
+  for (char byte : bytes) {
+    const auto code = static_cast<unsigned char>(byte);
+    if (code < 0x80) {
+      text += byte;
+    } else {
+      text += static_cast<char>(0xC0 | code >> 6);
+      text += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return text;
+}
+
+// The same from isoinfo -l with its options (-R, or -J with Latin-1 names).
+std::set<std::string> isoinfoNames(const std::string& iso, const std::string& options, bool latin1) {
+  static const std::regex header("^Directory listing of (/.*)$");
+  static const std::regex entry(R"(^([d-])\S+ .*\[ *[0-9]+ [0-9]+\]  (.*)$)");
+  std::set<std::string> names;
+  std::string folder;
+  std::istringstream text(outputOf(std::filesystem::path(iso).parent_path().string(),
+                                   "LC_ALL=C.UTF-8 isoinfo -l " + options + " -i " + shellQuoted(iso)));
+  for (std::string line; std::getline(text, line);) {
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    if (latin1) line = utf8OfLatin1(line);
+    std::smatch m;
+    if (std::regex_match(line, m, header)) {
+      std::string path = m[1];
+      if (path.size() > 1 && path.back() == '/') path.pop_back();
+      folder = std::regex_replace(path, std::regex("/"), "\\");
+      names.insert(folder + "|");
+    } else if (std::regex_match(line, m, entry) && m[1] == "-") {
+      names.insert(folder + "|" + std::string(m[2]));
+    }
+  }
+  return names;
+}
+
+struct IsoLongNames : ::testing::Test {
+  LongNameRun run;
+  std::string tree = run.temp.dir("tree");
+  void SetUp() override {
+    if (!isoToolsAvailable() || !toolAvailable("xorriso")) GTEST_SKIP() << "xorriso, genisoimage or isoinfo missing";
+  }
+  void files(std::initializer_list<const char*> names) {
+    for (const char* name : names) run.temp.file("tree/" + std::string(name), "data");
+  }
+};
+
+TEST_F(IsoLongNames, RockRidgeNamesMatchIsoinfo) {
+  files({"\xC3\x9Cn\xC3\xAF\x63\xC3\xB6\x64\xC3\xA9 na\xC3\xAFve.txt", "A much longer name than eight.jpeg",
+         "Deep Folder/Inner/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt", "Deep Folder/plain.c",
+         "Deep Folder/a name of well over one hundred characters, so that Rock Ridge has to carry it in more than "
+         "one NM entry of its record.txt"});
+  const std::string iso = run.temp / "rr.iso";
+  ASSERT_TRUE(runUtc(tree, "xorriso -as mkisofs -R -o " + shellQuoted(iso) + " . 2>/dev/null"));
+  EXPECT_EQ(reportNames(run.listing(iso, true)), isoinfoNames(iso, "-R", false));
+}
+
+TEST_F(IsoLongNames, JolietNamesMatchIsoinfo) {
+  files({"\xC3\x9Cn\xC3\xAF\x63\xC3\xB6\x64\xC3\xA9 na\xC3\xAFve.txt", "A much longer name than eight.jpeg",
+         "Deep Folder/Inner/two.dots.tar.gz", "Deep Folder/plain.c"});
+  const std::string iso = run.temp / "joliet.iso";
+  ASSERT_TRUE(runUtc(tree, "genisoimage -J -input-charset utf-8 -o " + shellQuoted(iso) + " . 2>/dev/null"));
+  EXPECT_EQ(reportNames(run.listing(iso, true)), isoinfoNames(iso, "-J -j iso8859-1", true));
+}
+
 }  // namespace
 }  // namespace catlabel::testing
