@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "batch/batch_program.h"
+#include "pdf/pdf_capture.h"
 #include "platform/disk_fixture.h"
 #include "platform/disk_services.h"
 #include "platform/memory_console.h"
@@ -46,9 +47,10 @@ struct LongNameRun {
     setLocalTime(temp.file("drive/" + name, bytes), 1994, 5, 17, 10, 30, 0);
   }
   // The listing's lines, without the free space (the host's).
-  std::vector<std::string> listing(const std::string& source, bool longNames) {
+  std::vector<std::string> listing(const std::string& source, bool longNames, std::vector<RunOption> more = {}) {
     const std::string output = temp / "LIST.TXT";
     std::vector<RunOption> options = {{"--device", "disk"}, {"--output", output}};
+    options.insert(options.end(), more.begin(), more.end());
     if (longNames) options.push_back({"--long-names", ""});
     EXPECT_EQ(runBatchProgram({console, disk, printer, errors, false}, *parseBatchOptions(options).options, {source}),
               0)
@@ -246,6 +248,43 @@ TEST_F(IsoLongNames, JolietNamesMatchIsoinfo) {
   const std::string iso = run.temp / "joliet.iso";
   ASSERT_TRUE(runUtc(tree, "genisoimage -J -input-charset utf-8 -o " + shellQuoted(iso) + " . 2>/dev/null"));
   EXPECT_EQ(reportNames(run.listing(iso, true)), isoinfoNames(iso, "-J -j iso8859-1", true));
+}
+
+// Each member under its whole stored path, folders included.
+TEST(BatchLongNames, AZipListsEachMembersWholePath) {
+  if (!toolAvailable("zip")) GTEST_SKIP() << "zip is not installed";
+  LongNameRun run;
+  for (const char* name : {"include/c++/12/bits/stl_algo.h", "include/c++/12/vector", "README"})
+    run.temp.file("zipped/" + std::string(name), "data");
+  ASSERT_TRUE(runIn(run.temp.dir("zipped"), "zip -qr " + shellQuoted(run.drive + "/SRC.ZIP") + " include README"));
+  std::vector<std::string> lines = run.listing(run.drive, true, {{"--archives", ""}});
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  for (const char* member : {"include/c++/12/bits/stl_algo.h", "include/c++/12/vector", "README"})
+    EXPECT_NE(text.find(member), std::string::npos) << member << " in\n" << text;
+}
+
+// A printer keeps each name in its 12-column cell, in code page 437, and so
+// does the PDF that catlabel-pdf makes of the stream.
+TEST(BatchLongNames, APrinterAndItsPdfKeepEachNameInItsCell) {
+  LongNameRun run;
+  run.file("My Document.txt", "1");
+  run.file("\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 na\xC3\xAFve.txt", "1");
+  run.file("evil\xE2\x80\xAEtxt.exe", "1");
+  run.file("bad\x1B[2Jname.txt", "1");
+  const ParsedBatchOptions options = parseBatchOptions({{"--device", "nonlaser"}, {"--long-names", ""}});
+  ASSERT_EQ(runBatchProgram({run.console, run.disk, run.printer, run.errors, false}, *options.options, {run.drive}), 0)
+      << run.errors.str();
+  const std::string stream = run.printer.bytes();
+  for (const char* cell : {"My Docu~.txt", "\x9An\x8B" "c\x94" "d\x82~.txt", "evil_txt.exe", "bad_[2J~.txt"})
+    EXPECT_NE(stream.find(cell), std::string::npos) << cell;
+  for (const char* raw : {"\x1B[2J", "\xE2\x80\xAE", "Document.txt"}) EXPECT_EQ(stream.find(raw), std::string::npos) << raw;
+
+  const pdf::testing::ProgramRun rendered = pdf::testing::runCatlabelPdf({}, stream);
+  ASSERT_EQ(rendered.status, 0) << rendered.errors;
+  const std::vector<pdf::testing::PdfWord> words = pdf::testing::pdfWords(rendered.pdf);
+  for (const char* word : {"Docu~.txt", "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9~.txt", "evil_txt.exe", "bad_[2J~.txt"})
+    EXPECT_EQ(pdf::testing::findWord(words, word).text, word);
 }
 
 }  // namespace
