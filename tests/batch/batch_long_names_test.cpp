@@ -49,6 +49,7 @@ struct LongNameRun {
   // The listing's lines, without the free space (the host's).
   std::vector<std::string> listing(const std::string& source, bool longNames, std::vector<RunOption> more = {}) {
     const std::string output = temp / "LIST.TXT";
+    std::filesystem::remove(output);  // the listing is appended to it
     std::vector<RunOption> options = {{"--device", "disk"}, {"--output", output}};
     options.insert(options.end(), more.begin(), more.end());
     if (longNames) options.push_back({"--long-names", ""});
@@ -285,6 +286,31 @@ TEST(BatchLongNames, APrinterAndItsPdfKeepEachNameInItsCell) {
   const std::vector<pdf::testing::PdfWord> words = pdf::testing::pdfWords(rendered.pdf);
   for (const char* word : {"Docu~.txt", "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9~.txt", "evil_txt.exe", "bad_[2J~.txt"})
     EXPECT_EQ(pdf::testing::findWord(words, word).text, word);
+}
+
+// The names of a listing's entries, in their order.
+std::vector<std::string> entryNames(const std::vector<std::string>& lines) {
+  static const std::regex entry(R"(^    (.*?) +[0-9,]+  [0-9]{2}/[0-9]{2}/[0-9]{2}  [0-9:]{8}$)");
+  std::vector<std::string> names;
+  for (const std::string& line : lines)
+    if (std::smatch m; std::regex_match(line, m, entry)) names.push_back(m[1]);
+  return names;
+}
+
+// By long name, letter case ignored; the filespec matches long names too.
+TEST(BatchLongNames, SortedAndMatchedByTheLongNames) {
+  LongNameRun run;
+  for (const char* name : {"beta.txt", "Zebra.jpeg", "alpha two.txt", "Alpha one.txt", "photo.jpeg", "PHOTO.JPE"})
+    run.file(name, "1");
+  EXPECT_EQ(entryNames(run.listing(run.drive, true, {{"--sort", "name"}})),
+            (std::vector<std::string>{"Alpha one.txt", "alpha two.txt", "beta.txt", "PHOTO.JPE", "photo.jpeg",
+                                      "Zebra.jpeg"}));
+  EXPECT_EQ(entryNames(run.listing(run.drive, true, {{"--sort", "name"}, {"--descending", ""}})).front(), "Zebra.jpeg");
+  // *.jpeg takes the 8.3 names' *.JPE and the long names' .jpeg.
+  EXPECT_EQ(entryNames(run.listing(run.drive, true, {{"--sort", "name"}, {"--filespec", "*.jpeg"}})),
+            (std::vector<std::string>{"PHOTO.JPE", "photo.jpeg", "Zebra.jpeg"}));
+  EXPECT_EQ(entryNames(run.listing(run.drive, true, {{"--sort", "name"}, {"--filespec", "a*"}})),
+            (std::vector<std::string>{"Alpha one.txt", "alpha two.txt"}));
 }
 
 }  // namespace
