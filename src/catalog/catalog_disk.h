@@ -35,6 +35,10 @@ class CatalogDisk {
   // Hands over each member of the named file of the current directory, in
   // the archive's order; nothing when the file is no readable archive.
   virtual void readArchiveMembers(std::string_view name, const MemberSink& member) = 0;
+  // The directory the walk stands in by the folders' own names (UTF-8),
+  // where the drive knows them; else empty. Asked once, where the walk
+  // starts: below it the walk knows the names from its own readings.
+  virtual std::string longCurrentDir() { return {}; }
 };
 
 }  // namespace catlabel

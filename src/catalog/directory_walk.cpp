@@ -87,7 +87,10 @@ std::string longPathOf(const PathLevel& parent, const std::string& nameField) {
 // stay for the walk.
 bool listCurrentDirectory(Program& program, CatalogDisk& disk, ListingOutput& output, PathLevel& level) {
   DirectoryListing listing = readDirectory(program, disk);
-  if (longNamesShown(program) && level.longPath.empty()) level.longPath = cp437ToUtf8(listing.dirPath);
+  if (longNamesShown(program) && level.longPath.empty()) {
+    level.longPath = disk.longCurrentDir();
+    if (level.longPath.empty()) level.longPath = cp437ToUtf8(listing.dirPath);
+  }
   listing.longDirPath = level.longPath;
   if (printDirectory(output, listing)) return true;
   level.subdirs = std::move(listing.subdirs);

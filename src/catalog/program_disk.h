@@ -24,6 +24,7 @@ class ProgramDisk : public CatalogDisk {
   bool enterSubdirectory(std::string_view name) override;
   void leaveSubdirectory() override;
   void readArchiveMembers(std::string_view name, const MemberSink& member) override;
+  std::string longCurrentDir() override;
 
  private:
   Program& program_;

@@ -21,6 +21,10 @@ bool isControl(char32_t code) {
 }  // namespace
 
 std::string longNameText(std::string_view hostName) {
+  // Most names are printable ASCII, and stay as they are.
+  bool plain = true;
+  for (char byte : hostName) plain = plain && byte >= 0x20 && byte < 0x7F;
+  if (plain) return std::string(hostName);
   std::string text;
   text.reserve(hostName.size());
   while (!hostName.empty()) {

@@ -11,8 +11,6 @@
 
 namespace catlabel {
 
-struct Program;
-
 // UTF-8: the entry's long name, or where it has none its 8.3 name (a
 // member's in lower case).
 std::string longNameOf(const FileEntry& entry);
@@ -21,9 +19,9 @@ std::string longNameOf(const FileEntry& entry);
 // blanks to the width.
 std::string longNameCell(const FileEntry& entry, std::size_t width);
 
-// A listing's directory by the folders' own names (UTF-8): on a host
-// directory drive as the host names it, else as the walk found the names.
-std::string longDirectoryPath(Program& program, const DirectoryListing& listing);
+// A listing's directory by the folders' own names (UTF-8), as the walk
+// found them; its 8.3 path where it knows none.
+std::string longDirectoryPath(const DirectoryListing& listing);
 
 // The characters of the longest long name among the entries.
 std::size_t longestName(const std::vector<FileEntry>& entries);

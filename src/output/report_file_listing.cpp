@@ -29,7 +29,7 @@ ReportFileListing::ReportFileListing(Program& program, TextColumns& out)
 std::string ReportFileListing::headerPath(const DirectoryListing& listing, std::size_t& length) {
   length = listing.dirPath.size();
   if (!longNames_) return listing.dirPath;
-  const std::string path = longDirectoryPath(program_, listing);
+  const std::string path = longDirectoryPath(listing);
   length = utf8Length(path);
   return path;
 }

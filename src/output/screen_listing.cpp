@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/extra_settings_file.h"
+#include "core/long_names.h"
 #include "core/program.h"
 #include "output/listing_texts.h"
 #include "output/long_name_cells.h"
@@ -41,11 +42,12 @@ void ScreenListing::fitNameColumn(const DirectoryListing& listing) {
 void ScreenListing::printHeader(const DirectoryListing& listing) {
   RunValues& run = program_.run;
   box_.open();
-  box_.text(" " + upperAscii(run.driveText) + listing.dirPath);
+  const std::string path = longNames_ ? cp437Text(longDirectoryPath(listing)) : listing.dirPath;
+  box_.text(" " + upperAscii(run.driveText) + path);
   // A long path takes a line of its own, and so does one that would reach the
   // byte total's column, so that the box keeps both its sides. A path that ran
   // past the screen edge has wrapped, so its length decides, not the cursor.
-  if (listing.dirPath.size() > longPathLength || program_.console.cursorColumn() > bytesColumn) {
+  if (path.size() > longPathLength || program_.console.cursorColumn() > bytesColumn) {
     box_.close();
     ++run.lineCount;
     box_.open();
