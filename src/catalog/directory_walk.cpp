@@ -1,5 +1,7 @@
 #include "catalog/directory_walk.h"
 
+#include <optional>
+
 #include "catalog/long_name_order.h"
 #include "catalog/sorting.h"
 #include "core/extra_settings_file.h"
@@ -19,9 +21,9 @@ std::string effectiveFileSpec(const CatalogSettings& settings, const ProgramStat
 }
 
 // The files in listing order, and the directory's byte total.
-std::string fileSortKey(const CatalogSettings& settings, bool longNames, std::size_t position, const WalkFile& file) {
-  if (longNames && settings.sortKey == static_cast<int>(SortKey::name))
-    return longNameSortKey(file.longName, position, file.nameField);
+std::string fileSortKey(const CatalogSettings& settings, const std::optional<LongNameOrder>& byLongName,
+                        std::size_t position, const WalkFile& file) {
+  if (byLongName) return byLongName->key(file.longName, position, file.nameField);
   return sortKeyText(settings.sortKey, position, file.nameField, file.info);
 }
 
@@ -31,9 +33,11 @@ std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, bool longName
                       settings.sortKey < static_cast<int>(SortKey::noSort);
   std::vector<std::string> keys;
   if (sorted) keys.reserve(files.size());
+  std::optional<LongNameOrder> byLongName;
+  if (longNames && settings.sortKey == static_cast<int>(SortKey::name)) byLongName.emplace();
   for (std::size_t position = 0; position < files.size(); ++position) {
     dirBytes += files[position].info.size;
-    if (sorted) keys.push_back(fileSortKey(settings, longNames, position, files[position]));
+    if (sorted) keys.push_back(fileSortKey(settings, byLongName, position, files[position]));
   }
   if (!sorted) return files;
   std::vector<WalkFile> ordered;
@@ -113,14 +117,13 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   listing.unreadable = !pass.readable;
   program.run.totalFiles += static_cast<int>(pass.files.size());
   const bool longNames = longNamesShown(program);
-  const std::vector<WalkFile> files =
-      sortedFiles(program.settings, longNames, std::move(pass.files), listing.dirBytes);
+  std::vector<WalkFile> files = sortedFiles(program.settings, longNames, std::move(pass.files), listing.dirBytes);
   const bool withMembers = program.settings.listArchives == 0;
   listing.entries.reserve(files.size());
   if (withMembers) listing.memberTable.emplace_back();
-  for (const WalkFile& file : files) {
+  for (WalkFile& file : files) {
     const std::string name(trimTrailingBlanks(file.nameField));
-    listing.entries.push_back(FileEntry{name, 0, file.info, longNames ? longNameText(file.longName) : ""});
+    listing.entries.push_back(FileEntry{name, 0, file.info, longNames ? longNameText(std::move(file.longName)) : ""});
     if (withMembers) addMembers(program, disk, name, listing);
   }
   if (longNames)

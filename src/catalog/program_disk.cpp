@@ -17,7 +17,7 @@ ProgramDisk::ProgramDisk(Program& program, Step listingStep)
       listingStep_(listingStep),
       reader_([this](std::string_view name) -> std::unique_ptr<ByteSource> { return walk_->openRead(name); }) {
   runAtStep(program_, listingStep_, [&] { walk_ = program_.disk.walkCurrentDirectory(); });
-  if (walk_) walk_->matchLongNames(longNamesShown(program_));
+  if (walk_) walk_->useLongNames(longNamesShown(program_));
 }
 
 std::string ProgramDisk::currentDir() { return walk_->currentDir(); }

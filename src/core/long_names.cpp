@@ -20,11 +20,24 @@ bool isControl(char32_t code) {
 
 }  // namespace
 
+namespace {
+
+// Most names are printable ASCII, and stay as they are.
+bool isPlain(std::string_view name) {
+  for (char byte : name)
+    if (byte < 0x20 || byte >= 0x7F) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string longNameText(std::string&& hostName) {
+  if (isPlain(hostName)) return std::move(hostName);
+  return longNameText(std::string_view(hostName));
+}
+
 std::string longNameText(std::string_view hostName) {
-  // Most names are printable ASCII, and stay as they are.
-  bool plain = true;
-  for (char byte : hostName) plain = plain && byte >= 0x20 && byte < 0x7F;
-  if (plain) return std::string(hostName);
+  if (isPlain(hostName)) return std::string(hostName);
   std::string text;
   text.reserve(hostName.size());
   while (!hostName.empty()) {

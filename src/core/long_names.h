@@ -12,6 +12,8 @@ namespace catlabel {
 // to U+202E, U+2066 to U+2069) becomes "_", and a byte that begins no valid UTF-8
 // character is taken as a code page 437 byte, so that nothing is lost.
 std::string longNameText(std::string_view hostName);
+// The same for a name given up: a plain name is moved, not copied.
+std::string longNameText(std::string&& hostName);
 
 // The characters of a UTF-8 text, for the width of a name column.
 std::size_t utf8Length(std::string_view text);

@@ -16,7 +16,7 @@ std::string DriveWalk::currentDir() const { return directoryText(path_); }
 
 DirectoryPass DriveWalk::read(std::string_view spec) {
   DirectoryPass pass;
-  std::optional<std::vector<WalkEntry>> entries = volume_->read();
+  std::optional<std::vector<WalkEntry>> entries = volume_->read(longNames_);
   if (!entries) {
     pass.readable = false;
     return pass;
@@ -24,17 +24,17 @@ DirectoryPass DriveWalk::read(std::string_view spec) {
   const bool usable = !spec.empty() && spec.size() <= maxSpecLength;
   const std::string lastPart = splitLastComponent(spec).name;
   const ShortNamePattern pattern(upperAscii(lastPart));
-  const std::string longPattern = matchLongNames_ ? cp437ToUtf8(lastPart) : std::string{};
+  const std::string longPattern = longNames_ ? cp437ToUtf8(lastPart) : std::string{};
   auto matches = [&](const WalkEntry& entry) {
     return pattern.matches(entry.shortName) ||
-           (matchLongNames_ && !entry.longName.empty() && matchesLongName(longPattern, entry.longName));
+           (longNames_ && !entry.longName.empty() && matchesLongName(longPattern, entry.longName));
   };
-  for (const WalkEntry& entry : *entries) {
+  for (WalkEntry& entry : *entries) {
     if (entry.file && usable && matches(entry))
-      pass.files.push_back(WalkFile{nameField(entry.shortName), entry.info, entry.longName});
+      pass.files.push_back(WalkFile{nameField(entry.shortName), entry.info, std::move(entry.longName)});
     if (entry.plainSubdir) {
       pass.subdirs.push_back(nameField(entry.shortName));
-      pass.subdirLongNames.push_back(entry.longName);
+      if (longNames_) pass.subdirLongNames.push_back(std::move(entry.longName));
     }
   }
   return pass;

@@ -151,7 +151,7 @@ class ImageVolume::Walk : public VolumeWalk {
  public:
   Walk(ImageVolume& volume, DirectoryComponents start) : volume_(volume), path_(std::move(start)) {}
 
-  std::optional<std::vector<WalkEntry>> read() override {
+  std::optional<std::vector<WalkEntry>> read(bool withLongNames) override {
     try {
       Mounted& mounted = volume_.mounted();
       const Resolved resolved = volume_.resolve(mounted, path_);
@@ -159,7 +159,7 @@ class ImageVolume::Walk : public VolumeWalk {
       entries.reserve(resolved.listing->entries.size());
       for (const ImageEntry& entry : resolved.listing->entries)
         entries.push_back(WalkEntry{entry.name, !entry.directory, volume_.isPlainSubdir(mounted, entry, resolved),
-                                    entry.info, entry.longName});
+                                    entry.info, withLongNames ? entry.longName : std::string{}});
       return entries;
     } catch (const IoError&) {
       return std::nullopt;
