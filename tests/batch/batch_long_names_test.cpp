@@ -273,10 +273,12 @@ TEST(BatchLongNames, APrinterAndItsPdfKeepEachNameInItsCell) {
   run.file("\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 na\xC3\xAFve.txt", "1");
   run.file("evil\xE2\x80\xAEtxt.exe", "1");
   run.file("bad\x1B[2Jname.txt", "1");
+  run.file("Sub Folder/x.txt", "1");
   const ParsedBatchOptions options = parseBatchOptions({{"--device", "nonlaser"}, {"--long-names", ""}});
   ASSERT_EQ(runBatchProgram({run.console, run.disk, run.printer, run.errors, false}, *options.options, {run.drive}), 0)
       << run.errors.str();
   const std::string stream = run.printer.bytes();
+  EXPECT_NE(stream.find("A:\\Sub Folder"), std::string::npos);  // the folder's head
   for (const char* cell : {"My Docu~.txt", "\x9An\x8B" "c\x94" "d\x82~.txt", "evil_txt.exe", "bad_[2J~.txt"})
     EXPECT_NE(stream.find(cell), std::string::npos) << cell;
   for (const char* raw : {"\x1B[2J", "\xE2\x80\xAE", "Document.txt"}) EXPECT_EQ(stream.find(raw), std::string::npos) << raw;
