@@ -6,6 +6,11 @@ peak resident memory beside that of a 1,000-file tree, and the bytes a
 nonstop Screen listing sends to the terminal.
 
     bench/catalog_program.py [--binary PATH] [--work DIR] [--keep-report FILE]
+    bench/catalog_program.py --long-names [--binary PATH] [--work DIR]
+
+With --long-names it pairs instead, in the same run, the 8.3 catalogue of the
+large tree with its catalogue under --long-names (seven pairs, each the 8.3
+run and then the long-names run), and prints the median of the pairs' ratios.
 
 The program runs in a detached tmux pane of 80x25, driven by its keys as a
 user would drive it, with TZ unset. Without --binary a Release build is made
@@ -112,8 +117,8 @@ def select_device(name):
     wait_for(lambda: "Output Device    " + name in capture())
 
 
-def program_command(binary, tree, reports, home, prefix=""):
-    return "%s%s --home %s --drive A=%s --drive B=%s A" % (prefix, binary, home, tree, reports)
+def program_command(binary, tree, reports, home, prefix="", options=""):
+    return "%s%s%s --home %s --drive A=%s --drive B=%s A" % (prefix, binary, options, home, tree, reports)
 
 
 def fresh(path):
@@ -133,12 +138,12 @@ def report_ended(report):
         return False
 
 
-def catalogue(binary, tree, work, prefix=""):
+def catalogue(binary, tree, work, prefix="", options=""):
     """One Disk run to B:CATLABEL.TXT: (seconds from Enter to the last byte
     written, peak RSS in KiB, the report's host path)."""
     reports, home = fresh(os.path.join(work, "reports")), fresh(os.path.join(work, "home"))
     report = os.path.join(reports, "CATLABEL.TXT")
-    start_program(program_command(binary, tree, reports, home, prefix))
+    start_program(program_command(binary, tree, reports, home, prefix, options))
     pid = tmux("display-message", "-p", "-t", "bench", "#{pane_pid}").strip()
     select_device("Disk")
     press_until("p", "Enter a File Name")
@@ -242,6 +247,24 @@ def entries(tree):
     return folders, files
 
 
+def long_names_pairs(binary, tree, work):
+    """Seven pairs of the 8.3 catalogue and the long-names catalogue: the
+    median of the pairs' ratios, their range, and the best of each side."""
+    catalogue(binary, tree, work, options=" --long-names")  # warm both
+    ratios, best_short, best_long = [], float("inf"), float("inf")
+    for _ in range(PAIRS):
+        short, _, _ = catalogue(binary, tree, work)
+        long_, _, report = catalogue(binary, tree, work, options=" --long-names")
+        best_short, best_long = min(best_short, short), min(best_long, long_)
+        ratios.append(long_ / short)
+    listed = sum(1 for line in open(report, "rb") if line.startswith(b"    ") and line[4:5] != b" ")
+    print("report:           %d files listed under their long names" % listed)
+    print("8.3 catalogue:    %.3f s (best of %d)" % (best_short, PAIRS))
+    print("long names:       %.3f s (best of %d)" % (best_long, PAIRS))
+    print("ratio:            %.2f x the 8.3 catalogue (median of %d pairs, from %.2f to %.2f)"
+          % (sorted(ratios)[len(ratios) // 2], PAIRS, min(ratios), max(ratios)))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary")
@@ -250,6 +273,8 @@ def main():
     parser.add_argument("--keep-report", help="copy the large tree's report here")
     parser.add_argument("--compare-with", metavar="OLD_BINARY",
                         help="a build that leaves out deep folders, whose report this one's must equal but for them")
+    parser.add_argument("--long-names", action="store_true",
+                        help="pair the 8.3 catalogue with the long-names catalogue of the large tree")
     args = parser.parse_args()
     binary = args.binary
     if not binary:
@@ -263,6 +288,9 @@ def main():
     make_tree(large, 5000, 100000, 8, 14)
     make_tree(small, 50, 1000, 8, 15)
     folders, files = entries(large)
+    if args.long_names:
+        du_seconds(large)
+        return long_names_pairs(binary, large, args.work)
 
     # Warm the cache, then pair the two: each pair runs du -s and then the
     # program, and the ratio is the median of the pairs' ratios, which a busy

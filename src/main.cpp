@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +110,7 @@ int runProgram(Console& console, DiskServices& disk, const CommandLine& commandL
   pdf::PdfPrinterPort printer(hostPorts, targets, pdfModule);
   printer.setJournalDirectory(pdfJournalDirectory(commandLine));
   Program program(console, disk, printer, handleError);
+  program.state.longNamesOption = commandLine.longNames;
   try {
     runInteractiveProgram(program, commandLineText);
   } catch (const EndProgram& end) {
@@ -169,6 +171,10 @@ bool onATerminal() {
 int main(int argc, char** argv) {
   using namespace catlabel;
   writeStandardErrorByLines();
+  // Long names sort in the user's collation, their letter case folded by the
+  // user's character classes; numbers and everything else stay as in "C".
+  std::setlocale(LC_COLLATE, "");
+  std::setlocale(LC_CTYPE, "");
   const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (const std::optional<int> status = answerWithoutScreen(parsed)) return *status;
   const CommandLine& commandLine = *parsed.commandLine;

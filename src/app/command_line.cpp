@@ -10,7 +10,8 @@ namespace catlabel {
 namespace {
 
 constexpr std::string_view usageLine =
-    "Usage: catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [DRIVE | PATH]\n"
+    "Usage: catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [--long-names]\n"
+    "                [DRIVE | PATH]\n"
     "       catlabel --print [OPTION]... SOURCE...\n";
 
 // The options of a print run (--print), and whether each takes a value.
@@ -82,6 +83,7 @@ struct Parser {
     if (name == "--version") return setAction(CommandAction::showVersion);
     if (name == "--echo-keys") return setAction(CommandAction::echoKeys);
     if (name == "--print") return setAction(CommandAction::print);
+    if (name == "--long-names") result.longNames = true;  // a print run reads it among its options too
     if (runOption) return addRunOption(*runOption, inlineValue);
     if (name == "--quiet") {
       result.quiet = true;
@@ -133,7 +135,8 @@ struct Parser {
                       [this](const std::string& argument) { return operand(argument); }))
       return false;
     if (result.action == CommandAction::print) return checkPrintRun();
-    if (!result.runOptions.empty()) return fail("option '" + result.runOptions.front().name + "' needs --print");
+    for (const RunOption& option : result.runOptions)
+      if (option.name != "--long-names") return fail("option '" + option.name + "' needs --print");
     if (result.arguments.size() > 1)
       return fail("only one DRIVE or PATH may be given: '" + result.arguments[0] + "' and '" + result.arguments[1] + "'");
     if (!result.arguments.empty()) result.commandLine = result.arguments.front();
@@ -172,6 +175,9 @@ std::string usageText() {
          "                      'cups:QUEUE' ('cups:' for the default) (repeatable)\n"
          "  --home DIR          keep the settings files in DIR\n"
          "  --quiet             no bell for the sound effects\n"
+         "  --long-names        list the files' own long names rather than their 8.3\n"
+         "                      names, for this run (N on the main screen switches\n"
+         "                      and keeps the choice)\n"
          "  -h, --help          show this help and end\n"
          "  -V, --version       show the version and end\n"
          "\n"
@@ -191,7 +197,7 @@ std::string usageText() {
          "  --output FILE       Disk: append the listing to FILE; - is standard output\n"
          "  --position N        Avery-Laser: the position of the first label\n"
          "  --copies N          Avery-Laser: the copies of each label\n"
-         "  --long-names        Disk: the files' own long names, in UTF-8\n"
+         "  --long-names        the files' own long names (a Disk listing is UTF-8)\n"
          "The exit status is 0 when every SOURCE was printed, 1 when one failed and 2\n"
          "for a wrong command line.\n";
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The program's command line:
-//   catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [DRIVE | PATH]
+//   catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [--long-names]
+//            [DRIVE | PATH]
 //   catlabel --print [OPTION]... SOURCE...
 // plus --help (-h) and --version (-V). Parsing touches nothing; main acts on
 // the result.
@@ -35,6 +36,7 @@ struct CommandLine {
   std::vector<PortMapping> ports;
   std::optional<std::string> home;
   bool quiet = false;
+  bool longNames = false;  // --long-names, for a run on the full screen or a print run
   std::vector<std::string> arguments;  // the positional ones: drive letters, directory or image paths
   std::string commandLine;             // the positional one of a run on the full screen
   std::vector<RunOption> runOptions;   // --print only, in the order given

@@ -13,7 +13,7 @@
 #include "core/label_sheet.h"
 #include "core/program.h"
 #include "output/listing_texts.h"
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 
 namespace catlabel {
 
@@ -194,9 +194,8 @@ std::string deviceMismatch(const BatchOptions& options, const Program& program) 
   if (device == OutputDevice::screen)
     return given + " is Screen, which needs the full screen: give --device disk (--output - lists on standard "
                    "output) or a printer";
-  if (device != OutputDevice::disk && (!options.run.reportOutput.empty() || options.run.longNames))
-    return std::string(options.run.longNames ? "--long-names" : "--output") + " is for the Disk device, and " +
-           given + " is " + std::string(deviceSpec(device).name);
+  if (device != OutputDevice::disk && !options.run.reportOutput.empty())
+    return "--output is for the Disk device, and " + given + " is " + std::string(deviceSpec(device).name);
   if (device != OutputDevice::averyLaser && (options.positionGiven || options.copiesGiven))
     return std::string(options.positionGiven ? "--position" : "--copies") + " is for the Avery-Laser device, and " +
            given + " is " + std::string(deviceSpec(device).name);

@@ -11,7 +11,7 @@
 #include "core/step_runner.h"
 #include "output/print_run.h"
 #include "base/program_identity.h"
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 #include "platform/console/headless_console.h"
 #include "platform/io/host_output_file.h"
 #include "platform/io/message_escapes.h"
@@ -118,6 +118,7 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
     return sourceFailed;  // its line is written
   }
   applyBatchOptions(options, program);
+  program.state.longNamesOption = options.run.longNames;
   if (const std::string mismatch = deviceMismatch(options, program); !mismatch.empty()) {
     services.errors << diagnosticPrefix + mismatch + '\n' << std::flush;
     return wrongOptions;

@@ -16,7 +16,7 @@ struct BatchRun {
   // position dialog offers) and the copies of it.
   int labelPosition = 0;
   int labelCopies = 1;
-  // Disk: each entry under the file's own long name, in UTF-8.
+  // --long-names: the files' own long names for this run.
   bool longNames = false;
 };
 

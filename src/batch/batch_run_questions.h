@@ -14,7 +14,6 @@ class BatchRunQuestions : public RunQuestions {
   void driveNotFound(Program& program) override;
   std::string reportFileName(Program& program) override;
   std::unique_ptr<ReportTarget> reportTarget(Program& program) override;
-  bool longNames() const override { return run_.longNames; }
   void listFormatOnLabels(Program& program) override;
   bool printTooWideLabel(Program& program) override;
   void labelSheetInUse(Program& program) override;

@@ -123,11 +123,17 @@ ArchiveStatus ArchiveReader::openArchive(std::string_view name, std::string_view
   }
 }
 
+const std::string& ArchiveReader::wholeName() const {
+  static const std::string none;
+  return scan_ ? scan_->wholeName : none;
+}
+
 ArchiveStatus ArchiveReader::nextMember(std::string& name, FileInfo& info) {
   if (!scan_) return ArchiveStatus::end;
   try {
     std::string memberName;
     FileInfo found;
+    scan_->wholeName.clear();
     const auto status = nextOfKind(*scan_, memberName, found);
     if (status != ArchiveStatus::ok) {
       close();

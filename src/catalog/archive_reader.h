@@ -65,6 +65,11 @@ class ArchiveReader {
   // maxMemberNameLength) and its FileInfo. Anything but ok closes the archive.
   ArchiveStatus nextMember(std::string& name, FileInfo& info);
 
+  // The last member's whole name as stored, folders included (ZIP and LZH
+  // keep such names; ARC, PAK and ZOO give only the name above): empty when
+  // there is none beyond the name nextMember returned.
+  const std::string& wholeName() const;
+
   bool isOpen() const;
   void close();
 

@@ -27,6 +27,9 @@ struct ArchiveReader::Scan {
   std::int64_t lastEntry = 0;
   // The packed kinds: libarchive's reader over the source.
   std::unique_ptr<PackedArchive> packed;
+  // ZIP, LZH: the last member's whole stored name, its folders included,
+  // when the archive holds one beyond the name returned; else empty.
+  std::string wholeName;
 };
 
 using ArchiveScan = ArchiveReader::Scan;

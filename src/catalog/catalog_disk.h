@@ -13,7 +13,9 @@
 
 namespace catlabel {
 
-using MemberSink = std::function<void(const std::string& name, const FileInfo& info)>;
+// A member's name as the catalogue keeps it, and its whole stored name when
+// the archive has a longer one (else empty).
+using MemberSink = std::function<void(const std::string& name, const FileInfo& info, const std::string& wholeName)>;
 
 class CatalogDisk {
  public:
@@ -32,7 +34,11 @@ class CatalogDisk {
   virtual void leaveSubdirectory() = 0;
   // Hands over each member of the named file of the current directory, in
   // the archive's order; nothing when the file is no readable archive.
-  virtual void readArchiveMembers(std::string_view name, const MemberSink& member) = 0;
+  virtual void readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) = 0;
+  // The directory the walk stands in by the folders' own names (UTF-8),
+  // where the drive knows them; else empty. Asked once, where the walk
+  // starts: below it the walk knows the names from its own readings.
+  virtual std::string longCurrentDir() { return {}; }
 };
 
 }  // namespace catlabel

@@ -1,7 +1,13 @@
 #include "catalog/directory_walk.h"
 
+#include <optional>
+
+#include "catalog/long_name_order.h"
 #include "catalog/sorting.h"
+#include "core/extra_settings_file.h"
+#include "core/long_names.h"
 #include "core/program.h"
+#include "platform/io/cp437.h"
 #include "platform/io/control_bytes.h"
 #include "platform/volume/drive_path.h"
 
@@ -16,14 +22,22 @@ std::string effectiveFileSpec(const CatalogSettings& settings, const ProgramStat
 }
 
 // The files in listing order, and the directory's byte total.
-std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, std::vector<WalkFile> files,
+std::string fileSortKey(const CatalogSettings& settings, const std::optional<LongNameOrder>& byLongName,
+                        std::size_t position, const WalkFile& file) {
+  if (byLongName) return byLongName->key(file.longName, position, file.nameField);
+  return sortKeyText(settings.sortKey, position, file.nameField, file.info);
+}
+
+std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, bool longNames, std::vector<WalkFile> files,
                                   std::uint64_t& dirBytes) {
   const bool sorted = settings.sortKey >= SortKey::name && settings.sortKey < SortKey::noSort;
   std::vector<std::string> keys;
   if (sorted) keys.reserve(files.size());
+  std::optional<LongNameOrder> byLongName;
+  if (longNames && settings.sortKey == SortKey::name) byLongName.emplace();
   for (std::size_t position = 0; position < files.size(); ++position) {
     dirBytes += files[position].info.size;
-    if (sorted) keys.push_back(sortKeyText(settings.sortKey, position, files[position].nameField, files[position].info));
+    if (sorted) keys.push_back(fileSortKey(settings, byLongName, position, files[position]));
   }
   if (!sorted) return files;
   std::vector<WalkFile> ordered;
@@ -39,30 +53,51 @@ std::string listedMemberName(const std::string& stored) {
   return controlBytesReplaced(stored.substr(0, entryNameLength));
 }
 
-void addMembers(CatalogDisk& disk, const std::string& archive, DirectoryListing& listing) {
-  disk.readArchiveMembers(archive, [&](const std::string& name, const FileInfo& info) {
+// A long name, where the walk read one, can make a file an archive that its
+// 8.3 name does not (backup.tar.gz is BACKUP~1.GZ).
+void addMembers(Program& program, CatalogDisk& disk, const std::string& archive, std::string_view longName,
+                DirectoryListing& listing) {
+  const bool longNames = longNamesShown(program);
+  disk.readArchiveMembers(archive, longName, [&](const std::string& name, const FileInfo& info, const std::string& wholeName) {
     const int row = static_cast<int>(listing.memberTable.size());
     listing.memberTable.push_back(info);
-    listing.entries.push_back(FileEntry{listedMemberName(name), row, info});
+    listing.entries.push_back(FileEntry{listedMemberName(name), row, info,
+                                        longNames ? longNameText(wholeName.empty() ? name : wholeName) : ""});
   });
-}
-
-// Prints the current directory; true when the run was stopped. Its entries
-// are gone when this returns, before the walk descends; its sub-directories
-// stay for the walk.
-bool listCurrentDirectory(Program& program, CatalogDisk& disk, ListingOutput& output,
-                          std::vector<std::string>& subdirs) {
-  DirectoryListing listing = readDirectory(program, disk);
-  if (printDirectory(program, output, listing)) return true;
-  subdirs = std::move(listing.subdirs);
-  return false;
 }
 
 // A directory on the walk's path, with the sub-directories still to visit.
 struct PathLevel {
   std::vector<std::string> subdirs;
   std::size_t next = 0;
+  std::string longPath;  // under long names: its path by the folders' own names
+  std::unordered_map<std::string, std::string> subdirLongNames;
 };
+
+// The long path of a sub-directory: its own name below its parent's path.
+std::string longPathOf(const PathLevel& parent, const std::string& nameField) {
+  const auto found = parent.subdirLongNames.find(nameField);
+  const std::string name = found != parent.subdirLongNames.end() && !found->second.empty()
+                               ? found->second
+                               : cp437ToUtf8(trimTrailingBlanks(nameField));
+  return (parent.longPath == "\\" ? "" : parent.longPath) + "\\" + name;
+}
+
+// Prints the current directory; true when the run was stopped. Its entries
+// are gone when this returns, before the walk descends; its sub-directories
+// stay for the walk.
+bool listCurrentDirectory(Program& program, CatalogDisk& disk, ListingOutput& output, PathLevel& level) {
+  DirectoryListing listing = readDirectory(program, disk);
+  if (longNamesShown(program) && level.longPath.empty()) {
+    level.longPath = disk.longCurrentDir();
+    if (level.longPath.empty()) level.longPath = cp437ToUtf8(listing.dirPath);
+  }
+  listing.longDirPath = level.longPath;
+  if (printDirectory(program, output, listing)) return true;
+  level.subdirs = std::move(listing.subdirs);
+  level.subdirLongNames = std::move(listing.subdirLongNames);
+  return false;
+}
 
 }  // namespace
 
@@ -84,15 +119,21 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   DirectoryPass pass = disk.readDirectory(effectiveFileSpec(program.settings, program.state));
   listing.unreadable = !pass.readable;
   program.run.totalFiles += static_cast<int>(pass.files.size());
-  const std::vector<WalkFile> files = sortedFiles(program.settings, std::move(pass.files), listing.dirBytes);
+  const bool longNames = longNamesShown(program);
+  std::vector<WalkFile> files = sortedFiles(program.settings, longNames, std::move(pass.files), listing.dirBytes);
   const bool withMembers = program.settings.listArchives;
   listing.entries.reserve(files.size());
   if (withMembers) listing.memberTable.emplace_back();
-  for (const WalkFile& file : files) {
+  for (WalkFile& file : files) {
     const std::string name(trimTrailingBlanks(file.nameField));
-    listing.entries.push_back(FileEntry{name, 0, file.info});
-    if (withMembers) addMembers(disk, name, listing);
+    listing.entries.push_back(FileEntry{name, 0, file.info, longNames ? longNameText(std::move(file.longName)) : ""});
+    // A copy: the members are added behind the archive's own entry.
+    if (withMembers) addMembers(program, disk, name, std::string(listing.entries.back().longName), listing);
   }
+  if (longNames)
+    for (std::size_t index = 0; index < pass.subdirs.size() && index < pass.subdirLongNames.size(); ++index)
+      if (!pass.subdirLongNames[index].empty())
+        listing.subdirLongNames.emplace(pass.subdirs[index], longNameText(pass.subdirLongNames[index]));
   listing.subdirs = std::move(pass.subdirs);
   sortStrings(listing.subdirs, listing.subdirs.size(), SortDirection::ascending);
   return listing;
@@ -103,7 +144,7 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
 // back up ends the walk, as one seen at a directory's head does.
 void scanDirectory(Program& program, CatalogDisk& disk, ListingOutput& output) {
   std::vector<PathLevel> path(1);
-  if (listCurrentDirectory(program, disk, output, path.back().subdirs)) return;
+  if (listCurrentDirectory(program, disk, output, path.back())) return;
   while (!path.empty()) {
     PathLevel& level = path.back();
     if (level.next == level.subdirs.size()) {
@@ -116,7 +157,8 @@ void scanDirectory(Program& program, CatalogDisk& disk, ListingOutput& output) {
     const std::string& name = level.subdirs[level.next++];
     if (!disk.enterSubdirectory(trimTrailingBlanks(name))) continue;
     PathLevel inner;
-    if (listCurrentDirectory(program, disk, output, inner.subdirs)) return;
+    if (longNamesShown(program)) inner.longPath = longPathOf(level, name);
+    if (listCurrentDirectory(program, disk, output, inner)) return;
     path.push_back(std::move(inner));
   }
 }

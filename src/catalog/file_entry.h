@@ -12,6 +12,10 @@ struct FileEntry {
   std::string name;     // at most 12 characters
   int memberIndex = 0;  // 0 for a disk file; else the member's row in the member table
   FileInfo info;        // as the directory's reading or the archive gave it
+  // UTF-8, control characters replaced: the file's own name (a host name, a
+  // FAT, Rock Ridge or Joliet name) or a member's whole stored path; empty
+  // when there is none beyond the 8.3 name.
+  std::string longName;
 };
 
 }  // namespace catlabel

@@ -45,6 +45,7 @@ ArchiveStatus nextLzhMember(ArchiveScan& scan, std::string& name, FileInfo& info
   // only the fields taken need to be there.
   if (header.size() < nameOffset + kept) return ArchiveStatus::unreadable;
   name = std::string(header.substr(nameOffset, kept));
+  if (*nameLength > kept) scan.wholeName = scan.window.bytesAt(start + nameOffset, *nameLength);
   info = memberInfo(*le16(header, 17), *le16(header, 15), *le32(header, 11));
   scan.scanPos = start + headerSkip(*le8(header, 0)) + *le32(header, 7);
   return ArchiveStatus::ok;

@@ -11,7 +11,7 @@
 #include <locale.h>
 
 #include "catalog/archive_scan.h"
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 #include "platform/host/host_directory.h"
 #include "platform/io/utf8.h"
 

@@ -1,8 +1,14 @@
 #include "catalog/program_disk.h"
 
 #include "catalog/directory_walk.h"
+#include <algorithm>
+#include <optional>
+
+#include "core/extra_settings_file.h"
+#include "core/long_names.h"
 #include "core/program.h"
 #include "core/step_runner.h"
+#include "platform/volume/short_names.h"
 
 namespace catlabel {
 
@@ -11,6 +17,7 @@ ProgramDisk::ProgramDisk(Program& program, Step listingStep)
       listingStep_(listingStep),
       reader_([this](std::string_view name) -> std::unique_ptr<ByteSource> { return walk_->openRead(name); }) {
   runAtStep(program_, listingStep_, [&] { walk_ = program_.disk.walkCurrentDirectory(); });
+  if (walk_) walk_->useLongNames(longNamesShown(program_));
 }
 
 std::string ProgramDisk::currentDir() { return walk_->currentDir(); }
@@ -25,11 +32,39 @@ bool ProgramDisk::enterSubdirectory(std::string_view name) {
 
 void ProgramDisk::leaveSubdirectory() { walk_->leave(); }
 
-void ProgramDisk::readArchiveMembers(std::string_view name, const MemberSink& member) {
-  if (reader_.openArchive(name) != ArchiveStatus::ok) return;
+void ProgramDisk::readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) {
+  if (reader_.openArchive(name, longName) != ArchiveStatus::ok) return;
   std::string memberName;
   FileInfo info;
-  while (reader_.nextMember(memberName, info) == ArchiveStatus::ok) member(memberName, info);
+  while (reader_.nextMember(memberName, info) == ArchiveStatus::ok) member(memberName, info, reader_.wholeName());
+}
+
+namespace {
+
+// The components of a host path below the drive's root, each as a long name,
+// joined by backslashes as a drive path is.
+std::string longPathBelow(std::string_view root, std::string_view hostPath) {
+  std::string path;
+  hostPath.remove_prefix(std::min(root.size(), hostPath.size()));
+  while (!hostPath.empty()) {
+    const std::size_t slash = hostPath.find('/');
+    const std::string_view component = hostPath.substr(0, slash);
+    if (!component.empty()) path += "\\" + longNameText(component);
+    hostPath.remove_prefix(slash == std::string_view::npos ? hostPath.size() : slash + 1);
+  }
+  return path.empty() ? "\\" : path;
+}
+
+}  // namespace
+
+// A host directory drive names its folders by their host names.
+std::string ProgramDisk::longCurrentDir() {
+  DiskServices& disk = program_.disk;
+  const std::string drive = upperAscii(program_.run.driveText);
+  const std::optional<std::string> root = drive.empty() ? std::nullopt : disk.driveRoot(drive[0]);
+  const std::optional<std::string> host = root ? disk.hostPath(drive + currentDir()) : std::nullopt;
+  if (!root || !host || host->compare(0, root->size(), *root) != 0) return {};
+  return longPathBelow(*root, *host);
 }
 
 void scanDirectory(Program& program, ListingOutput& output, Step listingStep) {

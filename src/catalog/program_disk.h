@@ -23,7 +23,8 @@ class ProgramDisk : public CatalogDisk {
   DirectoryPass readDirectory(std::string_view spec) override;
   bool enterSubdirectory(std::string_view name) override;
   void leaveSubdirectory() override;
-  void readArchiveMembers(std::string_view name, const MemberSink& member) override;
+  void readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) override;
+  std::string longCurrentDir() override;
 
  private:
   Program& program_;

@@ -48,6 +48,7 @@ ArchiveStatus nextZipMember(ArchiveScan& scan, std::string& name, FileInfo& info
   const auto kept = std::min<std::size_t>(*nameLength, maxNameLength);
   if (entry.size() < entryFixedLength + kept) return ArchiveStatus::unreadable;
   name = std::string(entry.substr(entryFixedLength, kept));
+  if (*nameLength > kept) scan.wholeName = scan.window.bytesAt(p + entryFixedLength, *nameLength);
   info = memberInfo(*date, *time, *size);
   // The next search passes over the name, extra field and comment.
   scan.scanPos = p + entryFixedLength - 1;

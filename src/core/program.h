@@ -2,8 +2,10 @@
 // The program context: the one program state and the services it acts on.
 // Procedures take Program&; there are no globals.
 #include "core/catalog_settings.h"
+#include "core/conf_file.h"
 #include "core/error_handler_state.h"
 #include "core/error_outcome.h"
+#include "core/extra_settings.h"
 #include "core/format_table.h"
 #include "core/label_sheet.h"
 #include "core/main_screen_state.h"
@@ -42,6 +44,10 @@ struct Program {
   const ErrorHandler handleError;
   ProgramState state;
   CatalogSettings settings;
+  // The settings of catlabel.conf, and the file as it was last read or
+  // written, so that a save keeps its comments and unknown keys.
+  ExtraSettings extra;
+  ConfFile extraFile;
   FormatTable formats;
   MainScreenState screen;
   RunValues run;

@@ -41,6 +41,8 @@ struct ProgramState {
   std::array<std::string, 10> commandMenu;  // index 1..9
   std::array<KeyMark, 11> keyMarks;
   int lastDeviceIndex = 5;
+  // --long-names: the long names for this run, whatever catlabel.conf says.
+  bool longNamesOption = false;
 };
 
 }  // namespace catlabel

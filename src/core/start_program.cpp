@@ -3,6 +3,7 @@
 #include "core/builtin_tables.h"
 #include "core/code_strings.h"
 #include "core/date_format.h"
+#include "core/extra_settings_file.h"
 #include "core/program.h"
 #include "core/settings_file_names.h"
 #include "core/settings_load.h"
@@ -94,6 +95,7 @@ void startProgram(Program& program, std::string_view commandLine) {
     setDefaultSettings(program);
   });
   loadSettings(program);
+  loadExtraSettings(program);
   runAtStep(program, Step::finishLoading, [&] {
     state.lastDriveCode = program.disk.lastDrive();
     applyCommandLineDrive(program);
@@ -105,6 +107,7 @@ void quitProgram(Program& program) {
                   {
                       {Step::quitSaving,
                        [&] {
+                         saveExtraSettings(program);  // kept apart: its failure stops nothing
                          try {
                            saveSettings(program);
                          } catch (const AbandonRoutine&) {

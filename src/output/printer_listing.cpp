@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "core/number_format.h"
+#include "core/extra_settings_file.h"
+#include "core/long_names.h"
 #include "core/program.h"
 #include "output/listing_texts.h"
+#include "output/long_name_cells.h"
 #include "output/progress_box.h"
 #include "output/run_questions.h"
+#include "platform/volume/drive_path.h"
 #include "platform/volume/short_names.h"
 
 namespace catlabel {
@@ -22,8 +26,15 @@ int lengthOf(const std::string& text) { return static_cast<int>(text.size()); }
 
 }  // namespace
 
+// Under long names the folders' own names, held to the longest 8.3 path
+// the heads already make room for.
+std::string PrinterListing::shownPath(const DirectoryListing& listing) const {
+  if (!longNamesShown(lines_.program)) return listing.dirPath;
+  return cp437Text(fittedName(longDirectoryPath(listing), maxSpecLength));
+}
+
 std::string PrinterListing::pathText(const DirectoryListing& listing) const {
-  return upperAscii(lines_.run.driveText) + listing.dirPath;
+  return upperAscii(lines_.run.driveText) + shownPath(listing);
 }
 
 bool PrinterListing::spacedFromTheLast(const DirectoryListing& listing) const {
@@ -39,7 +50,7 @@ void PrinterListing::listHeader(const DirectoryListing& listing) {
   }
   lines_.beginSidedLine();
   out.text(" " + pathText(listing));
-  if (lengthOf(listing.dirPath) + listPathRoom >= lines_.format.dirTotalTab) {
+  if (lengthOf(shownPath(listing)) + listPathRoom >= lines_.format.dirTotalTab) {
     lines_.endSidedLine();
     lines_.beginSidedLine();  // with the sides of the line just ended
     lines_.count();
@@ -58,7 +69,7 @@ void PrinterListing::labelHeader(const DirectoryListing& listing) {
     lines_.count();
   }
   out.text(pathText(listing));
-  if (lines_.run.listWidth - lengthOf(listing.dirPath) - labelHeaderRoom < 0) {
+  if (lines_.run.listWidth - lengthOf(shownPath(listing)) - labelHeaderRoom < 0) {
     out.lineEnd();
     lines_.count();
   }
@@ -80,7 +91,7 @@ void PrinterListing::pageHeader(const DirectoryListing& listing) {
   lines_.pageLine();
   out.tab(run.leftMargin);
   out.text(pathText(listing));
-  if (run.listWidth - lengthOf(listing.dirPath) - pageHeaderRoom < 0) {
+  if (run.listWidth - lengthOf(shownPath(listing)) - pageHeaderRoom < 0) {
     out.lineEnd();
     lines_.pageLine();
   }
@@ -122,7 +133,7 @@ void PrinterListing::printCell(int column, const FileEntry& entry, const FileInf
   const CatalogSettings& settings = lines_.program.settings;
   const int shift = lines_.family == LayoutFamily::page ? lines_.run.leftMargin : 0;
   out.tab(lines_.format.columnTabs[static_cast<std::size_t>(column)] + shift);
-  out.text(nameText(entry));
+  out.text(longNamesShown(lines_.program) ? longNameCell(entry, entryNameLength) : nameText(entry));
   progressBox(lines_.program, ProgressMode::showName, 0, {}, listing.dirPath, shownName(entry));
   switch (lines_.format.infoKind) {
     case InfoKind::size: out.text(formatFitted(info.size, pictures::narrowSize)); break;

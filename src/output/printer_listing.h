@@ -23,6 +23,7 @@ class PrinterListing : public ListingOutput {
   void labelHeader(const DirectoryListing& listing);
   void pageHeader(const DirectoryListing& listing);
   std::string pathText(const DirectoryListing& listing) const;
+  std::string shownPath(const DirectoryListing& listing) const;
   bool spacedFromTheLast(const DirectoryListing& listing) const;
 
   void beginRow();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "catalog/program_disk.h"
+#include "core/extra_settings_file.h"
 #include "core/number_format.h"
 #include "core/program.h"
 #include "core/step_runner.h"
@@ -13,7 +14,7 @@
 #include "output/report_file_listing.h"
 #include "output/run_questions.h"
 #include "output/unfinished_line.h"
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 #include "platform/io/output_buffer.h"
 #include "platform/io/file_access.h"
 
@@ -26,15 +27,17 @@ constexpr int topDateTimeColumn = 15;
 constexpr int bottomDateColumn = 31;
 
 // A listing under the long names is UTF-8 throughout.
-std::string headText(bool longNames, const std::string& text) { return longNames ? cp437ToUtf8(text) : text; }
+std::string headText(const Program& program, const std::string& text) {
+  return longNamesShown(program) ? cp437ToUtf8(text) : text;
+}
 
-void printHead(Program& program, TextColumns& out, bool longNames) {
+void printHead(Program& program, TextColumns& out) {
   const RunValues& run = program.run;
   out.tab(run.titleTab);
-  out.text(headText(longNames, run.titleText));
+  out.text(headText(program, run.titleText));
   out.lineEnd();
   out.tab((volumeWidth - static_cast<int>(run.volumeText.size())) / 2);
-  out.text(headText(longNames, run.volumeText));
+  out.text(headText(program, run.volumeText));
   out.lineEnd();
   if (program.settings.totalSpaceAtTop) {
     out.text(freeSpaceLine(run, pictures::fileTotal, pictures::fileFree));
@@ -108,7 +111,7 @@ bool printReportFile(Program& program, RunQuestions& questions) {
   try {
     writeAll(buffer, lineEndAfter(target->lastByteBefore()));  // the listing starts on a line of its own
     TextColumns out(buffer);
-    printHead(program, out, questions.longNames());
+    printHead(program, out);
     buffer.flush();
     target->keep();  // before the walk moves the current directories the name may depend on
     complete = printBody(program, out, questions);

@@ -1,7 +1,7 @@
 #pragma once
 // The listing of the Disk device: each directory as plain lines in the
-// report file; any key stops the run. A run from the command line may ask
-// for the files' own long names in place of their 8.3 names.
+// report file; any key stops the run. Under long names the entries show
+// their own names, whole, and the listing is UTF-8.
 #include <string>
 #include <vector>
 
@@ -33,7 +33,6 @@ class ReportFileListing : public ListingOutput {
   // The entries under their own long names, padded to the longest; none
   // when the listing shows the 8.3 names.
   std::vector<std::string> longEntryNames(const DirectoryListing& listing);
-  std::string ownName(const FileEntry& entry);
 
   Program& program_;
   TextColumns& out_;

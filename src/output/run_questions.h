@@ -30,10 +30,9 @@ class RunQuestions {
   virtual void driveNotFound(Program& program) = 0;
 
   // The report file of a Disk run: its whole name, and where its listing is
-  // appended. The listing may name each entry by its own long name.
+  // appended.
   virtual std::string reportFileName(Program& program) = 0;
   virtual std::unique_ptr<ReportTarget> reportTarget(Program& program) = 0;
-  virtual bool longNames() const = 0;
 
   // Avery-Laser: a list format cannot go on a label (the run ends when this
   // returns); a label too wide for the sheet's columns is printed if this

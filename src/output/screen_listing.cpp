@@ -1,7 +1,12 @@
 #include "output/screen_listing.h"
 
+#include <algorithm>
+
+#include "core/extra_settings_file.h"
+#include "core/long_names.h"
 #include "core/program.h"
 #include "output/listing_texts.h"
+#include "output/long_name_cells.h"
 #include "output/run_questions.h"
 #include "platform/volume/short_names.h"
 
@@ -12,22 +17,36 @@ namespace {
 constexpr int bytesColumn = 44;
 constexpr std::size_t longPathLength = 30;
 constexpr int nameColumn = 19;
+// The widest name column: from the column after the box's side and a blank.
+constexpr int firstNameColumn = ScreenBox::leftColumn + 2;
 
 }  // namespace
 
 bool stopsScreenListing(const Key& key) { return key == "Q" || key == keys::escape; }
 
 ScreenListing::ScreenListing(Program& program, RunQuestions& questions)
-    : program_(program), questions_(questions), box_(program) {}
+    : program_(program),
+      questions_(questions),
+      box_(program),
+      longNames_(longNamesShown(program)),
+      nameColumn_(nameColumn),
+      nameWidth_(entryNameLength) {}
+
+void ScreenListing::fitNameColumn(const DirectoryListing& listing) {
+  constexpr std::size_t widest = entryNameLength + (nameColumn - firstNameColumn);
+  nameWidth_ = std::clamp(longestName(listing.entries), entryNameLength, widest);
+  nameColumn_ = nameColumn - static_cast<int>(nameWidth_ - entryNameLength);
+}
 
 void ScreenListing::printHeader(const DirectoryListing& listing) {
   RunValues& run = program_.run;
   box_.open();
-  box_.text(" " + upperAscii(run.driveText) + listing.dirPath);
+  const std::string path = longNames_ ? cp437Text(longDirectoryPath(listing)) : listing.dirPath;
+  box_.text(" " + upperAscii(run.driveText) + path);
   // A long path takes a line of its own, and so does one that would reach the
   // byte total's column, so that the box keeps both its sides. A path that ran
   // past the screen edge has wrapped, so its length decides, not the cursor.
-  if (listing.dirPath.size() > longPathLength || program_.console.cursorColumn() > bytesColumn) {
+  if (path.size() > longPathLength || program_.console.cursorColumn() > bytesColumn) {
     box_.close();
     ++run.lineCount;
     box_.open();
@@ -42,9 +61,10 @@ void ScreenListing::printHeader(const DirectoryListing& listing) {
 void ScreenListing::printEntry(const FileInfo& info, const FileEntry& entry) {
   const CatalogSettings& settings = program_.settings;
   box_.open();
-  box_.tab(nameColumn);
+  box_.tab(nameColumn_);
   // A size too wide for its picture is rounded, so the box keeps its side.
-  box_.text(nameText(entry) + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted) + "  ");
+  const std::string name = longNames_ ? longNameCell(entry, nameWidth_) : nameText(entry);
+  box_.text(name + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted) + "  ");
   box_.close();
   ++program_.run.lineCount;
   pauseCheck(program_, questions_);
@@ -92,6 +112,7 @@ void ScreenListing::releaseStop() {
 // The entries are listed to the end even when the pause check is told to
 // stop; the stop is seen at the next header, or as the walk goes back up.
 void ScreenListing::directoryEntries(const DirectoryListing& listing) {
+  if (longNames_) fitNameColumn(listing);
   for (const FileEntry& entry : listing.entries) printEntry(entryInfo(listing, entry), entry);
   holdStop();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The listing of the Screen device: each directory in the box from column 15
 // to column 64, with the pause prompt every screenful.
+#include <cstddef>
 #include <string_view>
 
 #include "catalog/listing_output.h"
@@ -30,11 +31,18 @@ class ScreenListing : public ListingOutput {
   // directory's end, and the pause check sees it again there.
   void holdStop();
   void releaseStop();
+  // Under long names: the name column of a directory's entries, wider than
+  // the 8.3 column (to the left) as far as its longest name needs and the
+  // box has room for.
+  void fitNameColumn(const DirectoryListing& listing);
 
   Program& program_;
   RunQuestions& questions_;
   ScreenBox box_;
   bool stopHeld_ = false;
+  bool longNames_;
+  int nameColumn_;
+  std::size_t nameWidth_;
 };
 
 // Polls for the stop key between lines and pauses when the screen is full.

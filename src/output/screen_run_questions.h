@@ -10,7 +10,6 @@ class ScreenRunQuestions : public RunQuestions {
   void driveNotFound(Program& program) override;
   std::string reportFileName(Program& program) override;
   std::unique_ptr<ReportTarget> reportTarget(Program& program) override;
-  bool longNames() const override { return false; }
   void listFormatOnLabels(Program& program) override;
   bool printTooWideLabel(Program& program) override;
   void labelSheetInUse(Program& program) override;

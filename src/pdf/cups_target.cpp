@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 #include "platform/io/control_bytes.h"
 #include "platform/io/io_error.h"
 

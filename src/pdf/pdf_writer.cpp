@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "pdf/box_painter.h"
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 #include "platform/io/utf8.h"
 
 namespace catlabel::pdf {

@@ -14,6 +14,7 @@
 #include "ui/default_file_notice.h"
 #include "ui/help_screen.h"
 #include "ui/main_screen.h"
+#include "ui/names_switch.h"
 #include "ui/sheet_not_saved.h"
 #include "ui/titles_on_disk.h"
 
@@ -93,6 +94,7 @@ const std::vector<CommandEntry>& commandTable() {
       {{Key("H"), keys::f1}, help, Afterwards::nextTurn},
       {{Key("L")}, lineFeed, Afterwards::commandDone},
       {{Key("M")}, flipMarker, Afterwards::nextTurn},
+      {{Key("N")}, switchNames, Afterwards::nextTurn},
       {{Key("P"), Key("G")}, printList, Afterwards::nextTurn},
       {{Key("R")}, readTitle, Afterwards::nextTurn},
       {{Key("S")}, saveTitle, Afterwards::nextTurn},

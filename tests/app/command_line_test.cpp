@@ -50,6 +50,18 @@ TEST(CommandLine, ValidCommandLines) {
   }
 }
 
+// Long names go with either front end.
+TEST(CommandLine, LongNamesAreForBothFrontEnds) {
+  for (const Arguments& arguments : {Arguments{"--long-names", "A"}, Arguments{"--print", "--long-names", "A"}}) {
+    const ParsedCommandLine parsed = parseCommandLine(arguments);
+    ASSERT_TRUE(parsed.commandLine) << parsed.error;
+    EXPECT_TRUE(parsed.commandLine->longNames) << arguments.front();
+  }
+  const ParsedCommandLine plain = parseCommandLine({"A"});
+  ASSERT_TRUE(plain.commandLine);
+  EXPECT_FALSE(plain.commandLine->longNames);
+}
+
 TEST(CommandLine, WrongCommandLinesSayWhatIsWrong) {
   struct Case { Arguments arguments; const char* mentions; };
   const Case cases[] = {
@@ -116,7 +128,7 @@ TEST(CommandLine, APrintRunTakesItsOptionsAndSeveralSources) {
       {{"--print"}, "--print needs at least one SOURCE"},
       {{"--print", "--device", "disk"}, "--print needs at least one SOURCE"},
       {{"--device", "disk", "A"}, "option '--device' needs --print"},
-      {{"A", "--long-names"}, "option '--long-names' needs --print"},
+      {{"A", "--long-names", "--sort=ext"}, "option '--sort' needs --print"},
       {{"--print", "A", "--format"}, "option '--format' needs a value"},
       {{"--print=yes", "A"}, "'--print' takes no value"},
       {{"--print", "--descending=yes", "A"}, "'--descending' takes no value"},

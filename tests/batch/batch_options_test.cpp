@@ -146,8 +146,7 @@ TEST(BatchOptions, OptionsThatDoNotGoWithTheDeviceAreNamed) {
       {optionsOf({{"--device", "screen"}}), OutputDevice::disk, "the Output Device given is Screen"},
       {optionsOf({{"--output", "x"}}), OutputDevice::nonLaserPrinter,
        "--output is for the Disk device, and the saved Output Device is NonLaser Printer"},
-      {optionsOf({{"--long-names", ""}, {"--device", "avery"}}), OutputDevice::disk,
-       "--long-names is for the Disk device, and the Output Device given is Avery-Laser"},
+      {optionsOf({{"--long-names", ""}, {"--device", "avery"}}), OutputDevice::disk, ""},  // every device
       {optionsOf({{"--copies", "2"}}), OutputDevice::disk, "--copies is for the Avery-Laser device"},
       {optionsOf({{"--position", "2"}, {"--device", "sleeve"}}), OutputDevice::averyLaser,
        "--position is for the Avery-Laser device, and the Output Device given is Sleeve on LJ 3"},

@@ -65,7 +65,7 @@ DirectoryPass MemoryTree::readDirectory(std::string_view spec) {
   pass.readable = !directory.unreadable;
   if (!pass.readable) return pass;
   for (const MemoryFile& file : directory.files)
-    if (matchesSpec(file.name, spec)) pass.files.push_back(WalkFile{field(file.name), file.info});
+    if (matchesSpec(file.name, spec)) pass.files.push_back(WalkFile{field(file.name), file.info, {}});
   for (const std::string& name : directory.subdirs) pass.subdirs.push_back(field(name));
   return pass;
 }
@@ -97,9 +97,9 @@ void MemoryTree::enterDirectory(const std::string& path) {
   entered.push_back(current_);
 }
 
-void MemoryTree::readArchiveMembers(std::string_view name, const MemberSink& member) {
+void MemoryTree::readArchiveMembers(std::string_view name, std::string_view, const MemberSink& member) {
   if (const MemoryFile* file = find(name))
-    for (const auto& [memberName, info] : file->members) member(memberName, info);
+    for (const auto& [memberName, info] : file->members) member(memberName, info, {});
 }
 
 }  // namespace catlabel::testing

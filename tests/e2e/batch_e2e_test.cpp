@@ -201,7 +201,6 @@ TEST(BatchEndToEnd, EveryWrongOptionValueEndsWithStatus2) {
       // Options that do not go with the device, given or saved (the default: NonLaser Printer).
       {{"--device", "screen"}, "the Output Device given is Screen, which needs the full screen"},
       {{"--output", "list.txt"}, "--output is for the Disk device, and the saved Output Device is NonLaser Printer"},
-      {{"--long-names", "--device", "laser"}, "--long-names is for the Disk device"},
       {{"--position", "2", "--device", "disk"}, "--position is for the Avery-Laser device"},
       {{"--copies", "2"}, "--copies is for the Avery-Laser device"},
   };

@@ -15,7 +15,7 @@
 #include "e2e/print_run_drive.h"
 #include "e2e/tmux_session.h"
 #include "core/number_format.h"
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 #include "support/crlf_lines.h"
 #include "support/golden_stream.h"
 #include "support/host_files.h"

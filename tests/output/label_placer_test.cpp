@@ -7,7 +7,7 @@
 #include "output/label_placer.h"
 #include "output/printer_commands.h"
 #include "output/printer_run_fixture.h"
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 #include "support/crlf_lines.h"
 #include "support/golden_stream.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 
 namespace catlabel::pdf::testing {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 #include "support/host_files.h"
 
 namespace catlabel::testing {

@@ -12,7 +12,7 @@
 #include "errors/error_handler.h"
 #include "core/start_program.h"
 #include "core/format_table.h"
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 #include "platform/console/memory_console.h"
 #include "ui/command_loop.h"
 #include "ui/main_screen.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 
 namespace catlabel {
 

@@ -15,7 +15,7 @@
 
 #include "platform/console/ascii_glyphs.h"
 #include "platform/console/host_clock.h"
-#include "platform/console/cp437.h"
+#include "platform/io/cp437.h"
 #include "platform/console/terminal_restore.h"
 
 // Last: the terminfo header names every capability as a macro, and three of

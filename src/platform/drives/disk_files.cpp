@@ -7,8 +7,10 @@
 
 #include "platform/drives/disk_services.h"
 #include "platform/drives/disk_services_impl.h"
+#include "platform/host/host_volume.h"
 #include "platform/io/file_access_impl.h"
 #include "platform/io/host_errors.h"
+#include "platform/io/host_replacement.h"
 #include "platform/io/io_error.h"
 #include "platform/volume/wildcard.h"
 
@@ -42,6 +44,14 @@ std::unique_ptr<FileWriter> DiskServices::openHostForWriting(const std::string& 
   const int fd = open(hostPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) throwHostError(errno, hostPath);
   return makeFileWriter(fd, hostPath);
+}
+
+std::unique_ptr<FileReader> DiskServices::openHostRead(const std::string& hostPath) {
+  return openHostReader(AT_FDCWD, hostPath, hostPath, errorCode::fileNotFound);
+}
+
+std::unique_ptr<FileWriter> DiskServices::openHostReplace(const std::string& hostPath) {
+  return openReplacingHostFile(hostPath, newHostFileMode(), hostPath);
 }
 
 }  // namespace catlabel

@@ -99,6 +99,11 @@ class DiskServices {
   // A writer on any existing host file, devices included, so that tests can
   // drive real host failures (such as /dev/full) through the writer.
   std::unique_ptr<FileWriter> openHostForWriting(const std::string& hostPath);
+  // A host file under its host name, which need not be an 8.3 name (the
+  // settings directory's catlabel.conf): read, or replaced whole as
+  // openReplace does. Failures throw IoError.
+  std::unique_ptr<FileReader> openHostRead(const std::string& hostPath);
+  std::unique_ptr<FileWriter> openHostReplace(const std::string& hostPath);
   // Where the file system labels are looked up (/dev/disk/by-label).
   void setLabelDirectory(const std::string& hostPath);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/io/cp437.h"
 #include "platform/volume/drive_path.h"
 #include "platform/volume/short_names.h"
 #include "platform/volume/wildcard.h"
@@ -15,17 +16,26 @@ std::string DriveWalk::currentDir() const { return directoryText(path_); }
 
 DirectoryPass DriveWalk::read(std::string_view spec) {
   DirectoryPass pass;
-  std::optional<std::vector<WalkEntry>> entries = volume_->read();
+  std::optional<std::vector<WalkEntry>> entries = volume_->read(longNames_);
   if (!entries) {
     pass.readable = false;
     return pass;
   }
   const bool usable = !spec.empty() && spec.size() <= maxSpecLength;
-  const ShortNamePattern pattern(upperAscii(splitLastComponent(spec).name));
-  for (const WalkEntry& entry : *entries) {
-    if (entry.file && usable && pattern.matches(entry.shortName))
-      pass.files.push_back(WalkFile{nameField(entry.shortName), entry.info});
-    if (entry.plainSubdir) pass.subdirs.push_back(nameField(entry.shortName));
+  const std::string lastPart = splitLastComponent(spec).name;
+  const ShortNamePattern pattern(upperAscii(lastPart));
+  const std::string longPattern = longNames_ ? cp437ToUtf8(lastPart) : std::string{};
+  auto matches = [&](const WalkEntry& entry) {
+    return pattern.matches(entry.shortName) ||
+           (longNames_ && !entry.longName.empty() && matchesLongName(longPattern, entry.longName));
+  };
+  for (WalkEntry& entry : *entries) {
+    if (entry.file && usable && matches(entry))
+      pass.files.push_back(WalkFile{nameField(entry.shortName), entry.info, std::move(entry.longName)});
+    if (entry.plainSubdir) {
+      pass.subdirs.push_back(nameField(entry.shortName));
+      if (longNames_) pass.subdirLongNames.push_back(std::move(entry.longName));
+    }
   }
   return pass;
 }

@@ -16,12 +16,14 @@ namespace catlabel {
 struct WalkFile {
   std::string nameField;  // the 8.3 name in 12 characters
   FileInfo info;
+  std::string longName;  // as the volume gives it; empty when it has none
 };
 
 struct DirectoryPass {
   bool readable = true;  // false: the directory could not be read, and lists nothing
   std::vector<WalkFile> files;       // in the order the volume lists them
   std::vector<std::string> subdirs;  // name fields, in the same order
+  std::vector<std::string> subdirLongNames;  // of each of subdirs (under long names), empty when it has none
 };
 
 class DriveWalk {
@@ -33,6 +35,9 @@ class DriveWalk {
   // The directory the walk stands in. The specification is matched by its
   // last part; one longer than a specification may be matches nothing.
   DirectoryPass read(std::string_view spec);
+  // Whether the readings give the long names, and a file whose long name
+  // matches the specification is taken too.
+  void useLongNames(bool on) { longNames_ = on; }
   // Into a sub-directory of the last reading, by its name; false when it is
   // gone. Other failures throw IoError.
   bool enter(std::string_view name);
@@ -44,6 +49,7 @@ class DriveWalk {
   std::unique_ptr<VolumeWalk> volume_;
   DirectoryComponents& driveCurrentDir_;
   DirectoryComponents path_;
+  bool longNames_ = false;
   std::size_t depth_ = 0;   // directories entered below the start
   std::size_t shared_ = 0;  // leading components of path_ that the drive's current directory has too
 };

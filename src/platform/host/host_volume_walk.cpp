@@ -41,7 +41,7 @@ class HostWalk : public VolumeWalk {
   HostWalk(const HostWalk&) = delete;
   HostWalk& operator=(const HostWalk&) = delete;
 
-  std::optional<std::vector<WalkEntry>> read() override;
+  std::optional<std::vector<WalkEntry>> read(bool withLongNames) override;
   bool enter(const std::string& shortName) override;
   void leave() override;
   std::unique_ptr<FileReader> openRead(const std::string& shortName, const std::string& shownName) override;
@@ -110,7 +110,7 @@ void HostWalk::closeFarLevel(std::size_t opened) {
   far.fd = -1;
 }
 
-std::optional<std::vector<WalkEntry>> HostWalk::read() {
+std::optional<std::vector<WalkEntry>> HostWalk::read(bool withLongNames) {
   const std::size_t index = levels_.size() - 1;
   if (levels_[index].openError != 0) return std::nullopt;
   const int fd = descriptor(index);
@@ -125,7 +125,8 @@ std::optional<std::vector<WalkEntry>> HostWalk::read() {
   for (const HostEntry& entry : listing->entries) {
     const bool plainSubdir = entry.plainSubdirOn(rootDevice_);
     if (plainSubdir) level.subdirs.emplace(entry.shortName, entry.hostName);
-    entries.push_back(WalkEntry{entry.shortName, entry.kind == EntryKind::file, plainSubdir, entry.info});
+    entries.push_back(WalkEntry{entry.shortName, entry.kind == EntryKind::file, plainSubdir, entry.info,
+                                withLongNames ? entry.hostName : std::string{}});
   }
   lastRead_ = std::move(listing);
   return entries;

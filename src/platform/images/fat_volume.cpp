@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/io/cp437.h"
+#include "platform/images/vfat_long_names.h"
 #include "platform/io/control_bytes.h"
 #include "platform/volume/volume_info.h"
 
@@ -63,6 +65,22 @@ std::string storedName(std::string_view raw) {
   return name;
 }
 
+// Windows NT and Linux keep the letter case of a short name that is all
+// lower case in its base or its extension in two flags of byte 12, rather
+// than in a long name: the name in that case, or empty without the flags.
+std::string caseFlaggedName(std::string_view raw, const std::string& shortName) {
+  constexpr unsigned lowerBase = 0x08, lowerExtension = 0x10;
+  const unsigned flags = static_cast<unsigned char>(raw[12]);
+  if ((flags & (lowerBase | lowerExtension)) == 0) return {};
+  std::string name = shortName;
+  const std::size_t dot = name.find('.');
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    const bool lower = at < dot ? (flags & lowerBase) != 0 : (flags & lowerExtension) != 0;
+    if (lower && name[at] >= 'A' && name[at] <= 'Z') name[at] = static_cast<char>(name[at] - 'A' + 'a');
+  }
+  return name;
+}
+
 // Calls visit with each entry in use, up to the end mark: deleted entries
 // and the pieces of long names are passed over, so the 8.3 names stay.
 template <typename Visit>
@@ -73,6 +91,24 @@ void forEachEntry(std::string_view entries, Visit visit) {
     if (first == endMark) break;
     if (first == deletedMark || isLongNamePart(static_cast<unsigned char>(raw[field::attributes]))) continue;
     visit(raw);
+  }
+}
+
+// The same, each entry with its VFAT long name (raw UTF-8), or empty where
+// it has none or its pieces do not hold together.
+template <typename Visit>
+void forEachEntryWithLongName(std::string_view entries, Visit visit) {
+  VfatLongName longName;
+  for (std::size_t at = 0; at + entryBytes <= entries.size(); at += entryBytes) {
+    const std::string_view raw = entries.substr(at, entryBytes);
+    const auto first = static_cast<unsigned char>(raw[0]);
+    if (first == endMark) break;
+    if (first == deletedMark)
+      longName.reset();
+    else if (isLongNamePart(static_cast<unsigned char>(raw[11])))
+      longName.addPiece(raw);
+    else
+      visit(raw, longName.takeFor(raw));
   }
 }
 
@@ -140,9 +176,10 @@ std::string FatFileSystem::entriesOf(const ImageEntry& directory) {
 
 ImageListing FatFileSystem::list(const ImageEntry& directory) {
   ImageListing listing;
-  forEachEntry(entriesOf(directory), [&](std::string_view raw) {
+  forEachEntryWithLongName(entriesOf(directory), [&](std::string_view raw, std::string longName) {
     if ((ImageFields{raw}.u8(field::attributes) & attribute::label) || isSelfOrParent(raw)) return;
     ImageEntry entry = entryFrom(raw);
+    entry.longName = longName.empty() ? caseFlaggedName(raw, entry.name) : std::move(longName);
     if (!entry.name.empty()) listing.add(std::move(entry));
   });
   return listing;

@@ -16,6 +16,7 @@ namespace catlabel {
 
 struct ImageEntry {
   std::string name;  // the 8.3 name the drive lists
+  std::string longName;  // UTF-8: a VFAT, Rock Ridge or Joliet name; else empty
   bool directory = false;
   bool hidden = false;
   bool system = false;

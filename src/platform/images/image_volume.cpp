@@ -157,7 +157,7 @@ class ImageVolume::Walk : public VolumeWalk {
  public:
   Walk(ImageVolume& volume, DirectoryComponents start) : volume_(volume), path_(std::move(start)) {}
 
-  std::optional<std::vector<WalkEntry>> read() override {
+  std::optional<std::vector<WalkEntry>> read(bool withLongNames) override {
     try {
       Mounted& mounted = volume_.mounted();
       resolvePath(mounted);
@@ -167,7 +167,7 @@ class ImageVolume::Walk : public VolumeWalk {
       for (const ImageEntry& entry : level.listing->entries)
         entries.push_back(WalkEntry{entry.name, !entry.directory,
                                     volume_.isPlainSubdir(mounted, entry, level.directory, *level.listing, onPath_),
-                                    entry.info});
+                                    entry.info, withLongNames ? entry.longName : std::string{}});
       return entries;
     } catch (const IoError&) {
       return std::nullopt;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/io/cp437.h"
+#include "platform/images/rock_ridge_names.h"
 #include "platform/io/utf8.h"
 #include "platform/volume/short_names.h"
 #include "platform/volume/volume_info.h"
@@ -70,6 +72,7 @@ struct Record {
   std::uint32_t dataLength = 0;
   std::uint32_t flags = 0;
   std::string_view name;  // as recorded
+  std::string_view systemUse;  // after the name: Rock Ridge entries, where the image has them
   FileInfo date;
 };
 
@@ -103,6 +106,9 @@ std::optional<Record> recordAt(std::string_view bytes) {
   record.dataLength = fields.u32(recordField::dataLength);
   record.flags = fields.u8(recordField::flags);
   record.name = bytes.substr(recordField::name, nameLength);
+  // The system use area follows the name, which is padded to an even length.
+  const std::size_t systemUseStart = recordField::name + nameLength + (nameLength % 2 == 0 ? 1 : 0);
+  if (systemUseStart < length) record.systemUse = bytes.substr(systemUseStart, length - systemUseStart);
   record.date = recordingDate(fields);
   return record;
 }
@@ -212,6 +218,7 @@ std::string IsoFileSystem::nameOf(std::string_view recorded) const {
 ImageListing IsoFileSystem::list(const ImageEntry& directory) {
   std::vector<ImageEntry> entries;
   std::vector<std::string> recorded;
+  std::vector<std::string> rockRidge;  // the primary tree's alternate names, where it has them
   bool continued = false;
   const ImageExtent extent = directory.extents.empty() ? ImageExtent{} : directory.extents.front();
   const std::string bytes = image_.read(extent.offset, static_cast<std::size_t>(std::min(extent.length, maxDirectoryBytes)));
@@ -228,6 +235,7 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
       entry.extents = {{std::uint64_t{record.extent} * blockSize_, record.dataLength}};
       entries.push_back(std::move(entry));
       recorded.emplace_back(record.name);
+      rockRidge.push_back(joliet_ ? std::string{} : rockRidgeName(record.systemUse, readContinuation()));
     }
     continued = (record.flags & flag::moreExtents) != 0;
   });
@@ -247,12 +255,20 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
   for (std::size_t k = 0; k < kept.size(); ++k) {
     ImageEntry& entry = entries[kept[k]];
     entry.name = shortNames[k];
+    // Rock Ridge first, as Linux mounts the image; else the tree's own name.
+    entry.longName = rockRidge[kept[k]].empty() ? names[k] : rockRidge[kept[k]];
     std::uint64_t size = 0;
     for (const ImageExtent& part : entry.extents) size += part.length;
     entry.info.size = entry.directory ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu));
     listing.add(std::move(entry));
   }
   return listing;
+}
+
+ContinuationRead IsoFileSystem::readContinuation() const {
+  return [this](std::uint32_t block, std::uint32_t offset, std::uint32_t length) {
+    return image_.read(std::uint64_t{block} * blockSize_ + offset, length);
+  };
 }
 
 ImageRuns IsoFileSystem::dataOf(const ImageEntry& file) {

@@ -1,11 +1,14 @@
 #pragma once
 // An ISO 9660 CD image: the directory tree of its Joliet descriptor when it
 // has one, otherwise of its primary descriptor, with the recording dates.
+// The long names are the Joliet names, or in the primary tree the Rock Ridge
+// names where it has them, else the ISO 9660 names.
 // A CD has no free space; its label is the volume identifier.
 #include <memory>
 #include <string>
 
 #include "platform/images/image_file_system.h"
+#include "platform/images/rock_ridge_names.h"
 
 namespace catlabel {
 
@@ -23,6 +26,7 @@ class IsoFileSystem : public ImageFileSystem {
  private:
   IsoFileSystem(ImageBytes image, std::uint32_t blockSize, bool joliet) : image_(std::move(image)), blockSize_(blockSize), joliet_(joliet) {}
   std::string nameOf(std::string_view recorded) const;
+  ContinuationRead readContinuation() const;
 
   ImageBytes image_;
   std::uint32_t blockSize_;

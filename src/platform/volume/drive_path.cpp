@@ -18,7 +18,9 @@ bool hasDrivePrefix(std::string_view path) {
 }  // namespace
 
 bool isDriveLetterArgument(std::string_view argument) {
-  const bool letter = !argument.empty() && std::isalpha(static_cast<unsigned char>(argument[0]));
+  // ASCII only: in a single-byte locale isalpha takes letters such as Ä too.
+  const bool letter = !argument.empty() && static_cast<unsigned char>(argument[0]) < 128 &&
+                      std::isalpha(static_cast<unsigned char>(argument[0]));
   return letter && (argument.size() == 1 || argument.substr(1) == ":" || argument.substr(1) == ":\\");
 }
 

@@ -27,6 +27,9 @@ struct WalkEntry {
   bool file = false;         // an ordinary file, with its date, time and size
   bool plainSubdir = false;  // a sub-directory the walk descends into
   FileInfo info;
+  // The entry's own name where the volume keeps one beyond the 8.3 name
+  // (the host name, a FAT long name), as its bytes are; else empty.
+  std::string longName;
 };
 
 // The walk through one volume's directories, from a start directory down.
@@ -37,8 +40,9 @@ class VolumeWalk {
  public:
   virtual ~VolumeWalk() = default;
   // The entries of the directory it stands in, in the order the volume lists
-  // them; nullopt when the directory cannot be read.
-  virtual std::optional<std::vector<WalkEntry>> read() = 0;
+  // them, with their long names when asked for; nullopt when the directory
+  // cannot be read.
+  virtual std::optional<std::vector<WalkEntry>> read(bool withLongNames) = 0;
   // Into a plain sub-directory of the last reading of the directory it
   // stands in, by its short name. False when that directory is not there any
   // more; other failures throw IoError.

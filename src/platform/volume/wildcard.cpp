@@ -27,7 +27,41 @@ std::array<char, 11> expand(std::string_view text, bool isPattern) {
   return out;
 }
 
+char foldedAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The bytes of the UTF-8 character at the start of text (1 for a stray byte).
+std::size_t characterLength(std::string_view text) {
+  std::size_t length = 1;
+  while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) ++length;
+  return length;
+}
+
 }  // namespace
+
+bool matchesLongName(std::string_view pattern, std::string_view longName) {
+  // The usual greedy match with one point to go back to: the last `*`.
+  std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+  while (n < longName.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starP = ++p;
+      starN = n;
+    } else if (p < pattern.size() && pattern[p] == '?') {
+      ++p;
+      n += characterLength(longName.substr(n));
+    } else if (p < pattern.size() && foldedAscii(pattern[p]) == foldedAscii(longName[n])) {
+      ++p;
+      ++n;
+    } else if (starP != std::string_view::npos) {
+      p = starP;
+      starN += characterLength(longName.substr(starN));
+      n = starN;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
 
 bool hasWildcards(std::string_view pattern) { return pattern.find_first_of("*?") != std::string_view::npos; }
 

@@ -10,6 +10,11 @@ namespace catlabel {
 bool hasWildcards(std::string_view pattern);
 bool matchesShortName(std::string_view pattern, std::string_view shortName);
 
+// Matching a long name (UTF-8) against the same last part, as UTF-8: a `*`
+// matches any run of characters, dots included, a `?` exactly one
+// character; ASCII letter case is ignored. "*.jpeg" matches "photo.JPEG".
+bool matchesLongName(std::string_view pattern, std::string_view longName);
+
 // A pattern laid out once for matching every name of a directory.
 class ShortNamePattern {
  public:

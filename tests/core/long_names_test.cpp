@@ -1,6 +1,6 @@
 // Host names as the UTF-8 text of a long-name listing: whatever bytes a name
 // holds, the text is valid UTF-8 and holds no control character.
-#include "output/long_names.h"
+#include "core/long_names.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,9 @@ TEST(LongNames, EveryNameBecomesUtf8WithoutControlCharacters) {
       {"overlong \xC0\xAF", "overlong \xE2\x94\x94\xC2\xBB"},             // └»
       {"surrogate \xED\xA0\x80", "surrogate \xCF\x86\xC3\xA1\xC3\x87"},   // φáÇ
       {"cut \xE2\x98", "cut \xCE\x93\xC3\xBF"},                           // a character cut short: Γÿ
+      {"evil\xE2\x80\xAEtxt.exe", "evil_txt.exe"},                     // U+202E turns the text around
+      {"\xE2\x80\xAA\xE2\x81\xA6\xE2\x81\xA9\xE2\x80\xAD", "____"},           // U+202A, U+2066, U+2069, U+202D
+      {"\xE2\x80\xA9\xE2\x81\xAA", "\xE2\x80\xA9\xE2\x81\xAA"},                 // U+2029 and U+206A are left
   };
   for (const auto& c : cases) EXPECT_EQ(longNameText(c.host), c.text) << c.host;
 }
