@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "batch/batch_program.h"
+#include "batch/catalogue_query.h"
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "pdf/pdf_module.h"
 #include "pdf/pdf_printer_port.h"
 #include "ui/interactive_program.h"
+#include "platform/catalogue_location.h"
 #include "platform/command_line.h"
 #include "platform/disk_services.h"
 #include "platform/headless_console.h"
@@ -83,13 +85,22 @@ void releaseFontCaches(const pdf::PdfModule* pdfModule) {
   if (pdfModule) pdfModule->releaseFontCaches();
 }
 
+// Recording into the catalogue file the command line names, or the user's own.
+CatalogueRecording catalogueRecording(const CommandLine& commandLine) {
+  CatalogueRecording recording;
+  recording.record = commandLine.record;
+  recording.databasePath = commandLine.catalogue.value_or(defaultCataloguePath());
+  return recording;
+}
+
 // The exit status: 1 when the general error box ended the program. The ports
 // whose target is pdf: render in the program, the others go to the host.
 int runProgram(Console& console, DiskServices& disk, const std::array<std::string, printerPortCount>& targets,
-               const pdf::PdfModule* pdfModule, const std::string& commandLineText) {
+               const pdf::PdfModule* pdfModule, const CommandLine& commandLine, const std::string& commandLineText) {
   HostPrinterPort hostPorts(targets);
   pdf::PdfPrinterPort printer(hostPorts, targets, pdfModule);
   Program program(console, disk, printer, handleError);
+  program.catalogue = catalogueRecording(commandLine);
   try {
     runInteractiveProgram(program, commandLineText);
   } catch (const EndProgram& end) {
@@ -131,7 +142,8 @@ int runPrintRuns(DiskServices& disk, const CommandLine& commandLine,
   HeadlessConsole console;
   HostPrinterPort hostPorts(targets);
   pdf::PdfPrinterPort printer(hostPorts, targets, pdfModule);
-  const BatchServices services{console, disk, printer, std::cerr, static_cast<bool>(isatty(STDERR_FILENO))};
+  const BatchServices services{console, disk, printer, std::cerr, static_cast<bool>(isatty(STDERR_FILENO)),
+                               catalogueRecording(commandLine)};
   const int status = runBatchProgram(services, *options.options, commandLine.arguments);
   releaseFontCaches(pdfModule);
   return status;
@@ -151,6 +163,8 @@ int main(int argc, char** argv) {
   const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (const std::optional<int> status = answerWithoutScreen(parsed)) return *status;
   const CommandLine& commandLine = *parsed.commandLine;
+  if (commandLine.action == CommandAction::query)
+    return runCatalogueQuery(commandLine.query, catalogueRecording(commandLine).databasePath, std::cout, std::cerr);
   DiskServices disk;
   std::string commandLineText;
   std::array<std::string, printerPortCount> targets;
@@ -179,7 +193,7 @@ int main(int argc, char** argv) {
     options.quiet = commandLine.quiet;
     TerminalConsole console(options);
     if (commandLine.action != CommandAction::echoKeys) {
-      const int status = runProgram(console, disk, targets, pdfModule, commandLineText);
+      const int status = runProgram(console, disk, targets, pdfModule, commandLine, commandLineText);
       releaseFontCaches(pdfModule);
       return status;
     }

@@ -11,6 +11,7 @@
 #include "output/print_run.h"
 #include "platform/command_line.h"
 #include "platform/headless_console.h"
+#include "platform/shown_text.h"
 
 namespace catlabel {
 
@@ -60,8 +61,15 @@ bool catalogueSource(Program& program, const std::string& source, BatchErrorLine
   const std::optional<SourceDrive> drive = driveOf(program.disk, source, lines);
   if (!drive) return false;
   program.settings.driveSpec = std::string(1, drive->letter) + ":";
+  program.catalogue.problem.clear();
   const bool done = printSource(program, lines);
   if (drive->mapped) program.disk.unmapDrive(drive->letter);
+  // The listing is out, but a record that was asked for and not kept is a failure too.
+  if (!program.catalogue.problem.empty()) {
+    services.errors << diagnosticPrefix << shownOnTerminal(source) << ": " << shownOnTerminal(program.catalogue.problem)
+                    << '\n';
+    return false;
+  }
   if (done && services.showProgress)
     services.errors << diagnosticPrefix << source << ": " << program.run.totalFiles << " files\n" << std::flush;
   return done;
@@ -80,6 +88,7 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
     return sourceFailed;  // its line is written
   }
   applyBatchOptions(options, program);
+  program.catalogue = services.catalogue;
   if (const std::string mismatch = deviceMismatch(options, program); !mismatch.empty()) {
     services.errors << diagnosticPrefix << mismatch << '\n';
     return wrongOptions;

@@ -1,6 +1,7 @@
 #include "catalog/program_disk.h"
 
 #include "catalog/directory_walk.h"
+#include "catalog/recording_listing.h"
 #include "core/program.h"
 #include "core/step_runner.h"
 
@@ -34,6 +35,11 @@ void ProgramDisk::readArchiveMembers(std::string_view name, const MemberSink& me
 
 void scanDirectory(Program& program, ListingOutput& output, Step listingStep) {
   ProgramDisk disk(program, listingStep);
+  if (EntryRecorder* recorder = program.catalogue.recorder) {
+    RecordingListing recording(program, output, *recorder);
+    scanDirectory(program, disk, recording);
+    return;
+  }
   scanDirectory(program, disk, output);
 }
 

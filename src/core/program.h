@@ -2,6 +2,7 @@
 // The program context: the one program state and the services it acts on.
 // Procedures take Program&; there are no globals.
 #include "core/batch_run.h"
+#include "core/catalogue_recording.h"
 #include "core/catalog_settings.h"
 #include "core/error_handler_state.h"
 #include "core/error_outcome.h"
@@ -48,6 +49,7 @@ struct Program {
   RunValues run;
   LabelPlacerState labels;
   ErrorHandlerState errors;
+  CatalogueRecording catalogue;
   // Set while a run from the command line prints, by its front end; then no
   // question of the run waits for a key.
   const BatchRun* batch = nullptr;

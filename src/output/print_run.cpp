@@ -8,6 +8,7 @@
 #include "output/progress_box.h"
 #include "output/report_file.h"
 #include "output/report_file_layout.h"
+#include "output/run_recording.h"
 #include "output/screen_layout.h"
 
 namespace catlabel {
@@ -96,6 +97,7 @@ void printOnce(Program& program) {
   if (program.settings.fileSpec.empty()) program.settings.fileSpec = program.state.dirSpec;
   if (!driveUsable(program)) throw BackToMainScreen{};
   const Destination destination = destinationOf(program);
+  RunRecording recording(program);
   try {
     // A bad report file name goes on at the report file step with the
     // default name, and the listing is written again from its start.
@@ -113,6 +115,7 @@ void printOnce(Program& program) {
                            if (destination == Destination::reportFile) printReportFile(program);
                          }},
                     });
+    if (program.run.quitFlag != quitText) recording.finish();
   } catch (const AbandonRoutine&) {
     abandonLabelCopies(program);  // a copy that failed ends the series
   }

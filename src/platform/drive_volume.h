@@ -11,6 +11,7 @@
 
 #include "platform/file_access.h"
 #include "platform/file_info.h"
+#include "platform/volume_info.h"
 
 namespace catlabel {
 
@@ -88,6 +89,8 @@ class DriveVolume {
   // As the disk reports them; all 0 and the empty text when it cannot tell.
   virtual FreeSpace freeSpace() = 0;
   virtual std::string volumeLabel() = 0;
+  // Kind unknown when the volume cannot be read.
+  virtual VolumeIdentity volumeIdentity() = 0;
 
   // Host directory drives only: their root, the host path of a name, and the
   // short-name components that reach an existing host path from the root.

@@ -1,5 +1,7 @@
 #include "platform/fat_boot_sector.h"
 
+#include <cstdio>
+
 #include <algorithm>
 
 #include "platform/cp437.h"
@@ -30,6 +32,15 @@ std::string bootLabelAt(const ImageFields& boot, std::size_t signatureOffset) {
   std::string label(boot.text(signatureOffset + 5, 11));
   if (label.size() != 11 || label == noLabel) return {};
   return controlBytesReplaced(std::move(label));
+}
+
+// The volume serial number of the extended BPB, written as DOS shows it.
+std::string serialNumberAt(const ImageFields& boot, std::size_t signatureOffset) {
+  if (boot.u8(signatureOffset) != 0x29) return {};
+  const std::uint32_t serial = boot.u32(signatureOffset + 1);
+  char text[10];
+  std::snprintf(text, sizeof text, "%04X-%04X", static_cast<unsigned>(serial >> 16), static_cast<unsigned>(serial & 0xFFFF));
+  return text;
 }
 
 // The highest cluster number a FAT of this type and size can describe:
@@ -81,6 +92,7 @@ std::optional<FatGeometry> readFatBootSector(std::string_view sector) {
     if (g.rootCluster < 2 || g.rootCluster > g.lastCluster()) return std::nullopt;
   }
   g.bootLabel = bootLabelAt(boot, fat32 ? 66 : 38);
+  g.serialNumber = serialNumberAt(boot, fat32 ? 66 : 38);
   return g;
 }
 

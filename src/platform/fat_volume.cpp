@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/cp437.h"
+#include "platform/drive_path.h"
 #include "platform/volume_info.h"
 
 namespace catlabel {
@@ -158,6 +159,14 @@ std::string FatFileSystem::volumeLabel() {
     if (label.empty() && (ImageFields{raw}.u8(11) & attribute::label)) label = controlBytesReplaced(storedName(raw));
   });
   return label.empty() ? geometry_.bootLabel : label;
+}
+
+VolumeIdentity FatFileSystem::volumeIdentity() {
+  VolumeIdentity identity;
+  identity.kind = VolumeKind::fat;
+  identity.serialNumber = geometry_.serialNumber;
+  identity.label = std::string(trimTrailingBlanks(volumeLabel()));
+  return identity;
 }
 
 }  // namespace catlabel

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/file_info.h"
+#include "platform/volume_info.h"
 #include "platform/image_bytes.h"
 
 namespace catlabel {
@@ -47,6 +48,8 @@ class ImageFileSystem {
   virtual ImageRuns dataOf(const ImageEntry& file) = 0;
   virtual FreeSpace freeSpace() = 0;
   virtual std::string volumeLabel() = 0;  // 11 characters, or empty
+  // The facts that tell this volume from others; source is left to the drive.
+  virtual VolumeIdentity volumeIdentity() = 0;
 };
 
 }  // namespace catlabel

@@ -237,4 +237,14 @@ std::string ImageVolume::volumeLabel() {
   }
 }
 
+VolumeIdentity ImageVolume::volumeIdentity() {
+  try {
+    VolumeIdentity identity = mounted().fileSystem->volumeIdentity();
+    identity.source = hostPath_;
+    return identity;
+  } catch (const IoError&) {
+    return {};
+  }
+}
+
 }  // namespace catlabel

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/cp437.h"
+#include "platform/drive_path.h"
 #include "platform/short_names.h"
 #include "platform/volume_info.h"
 
@@ -154,6 +155,8 @@ std::unique_ptr<IsoFileSystem> IsoFileSystem::open(const ImageBytes& image) {
   iso->root_ = directoryEntry(*root, blockSize);
   iso->volumeBytes_ = std::uint64_t{fields.u32(80)} * blockSize;
   iso->label_ = labelOf(fields.text(40, 32));
+  iso->volumeId_ = controlBytesReplaced(std::string(trimTrailingBlanks(fields.text(40, 32))));
+  iso->creationDate_ = controlBytesReplaced(std::string(fields.text(813, 16))) + "/" + std::to_string(fields.u8(829));
   return iso;
 }
 
@@ -219,5 +222,13 @@ ImageRuns IsoFileSystem::dataOf(const ImageEntry& file) {
 }
 
 FreeSpace IsoFileSystem::freeSpace() { return freeSpaceFrom(volumeBytes_, 0); }
+
+VolumeIdentity IsoFileSystem::volumeIdentity() {
+  VolumeIdentity identity;
+  identity.kind = VolumeKind::iso;
+  identity.volumeId = volumeId_;
+  identity.creationDate = creationDate_;
+  return identity;
+}
 
 }  // namespace catlabel

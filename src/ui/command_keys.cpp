@@ -10,6 +10,8 @@
 #include "core/settings_save.h"
 #include "output/print_run.h"
 #include "output/printer_commands.h"
+#include "ui/catalogue_problem.h"
+#include "ui/find_screen.h"
 #include "ui/help_screen.h"
 #include "ui/main_screen.h"
 #include "ui/titles_on_disk.h"
@@ -54,8 +56,10 @@ void flipMarker(Program& program) {
 
 // The message area is cleared at the next turn.
 void printList(Program& program) {
+  program.catalogue.problem.clear();
   printRun(program);
   program.screen.messageTimer = 1.0;
+  if (!program.catalogue.problem.empty()) showCatalogueProblem(program);
 }
 
 void quit(Program& program) { quitProgram(program); }
@@ -74,6 +78,7 @@ const std::vector<CommandEntry>& commandTable() {
       {{keys::ctrl('L'), alt(scanCode::altL)}, flipFormatLine, Afterwards::nextTurn},
       {{keys::ctrl('B'), alt(scanCode::altB)}, flipCommandBeep, Afterwards::commandDone},
       {{Key("H"), keys::f1}, help, Afterwards::nextTurn},
+      {{Key("F")}, runFindScreen, Afterwards::nextTurn},
       {{Key("L")}, lineFeed, Afterwards::commandDone},
       {{Key("M")}, flipMarker, Afterwards::nextTurn},
       {{Key("P"), Key("G")}, printList, Afterwards::nextTurn},

@@ -1,0 +1,142 @@
+#include "store/sqlite_recording.h"
+
+#include "platform/cp437.h"
+#include "store/catalogue_text.h"
+#include "store/disk_identity.h"
+#include "store/sqlite_transaction.h"
+
+namespace catlabel {
+
+namespace {
+
+constexpr const char* stagingTables = R"sql(
+CREATE TEMP TABLE IF NOT EXISTS staged_folders (id INTEGER PRIMARY KEY, path TEXT NOT NULL);
+CREATE TEMP TABLE IF NOT EXISTS staged_entries (
+  id INTEGER PRIMARY KEY, folder INTEGER NOT NULL, short_name TEXT NOT NULL, long_name TEXT,
+  size INTEGER NOT NULL, modified INTEGER NOT NULL, archive INTEGER);
+)sql";
+
+std::int64_t singleInteger(SqliteDatabase& database, std::string_view sql, std::int64_t disk = 0) {
+  SqliteStatement query(database, sql);
+  if (sql.find('?') != std::string_view::npos) query.bind(1, disk);
+  const std::int64_t value = query.step() ? query.integer(0) : 0;
+  query.reset();
+  return value;
+}
+
+}  // namespace
+
+SqliteRecording::SqliteRecording(SqliteDatabase& database)
+    : database_((database.execute(stagingTables), database)),
+      addFolder_(database_, "INSERT INTO staged_folders (path) VALUES (?)"),
+      addEntry_(database_,
+                "INSERT INTO staged_entries (folder, short_name, long_name, size, modified, archive) "
+                "VALUES (?, ?, ?, ?, ?, ?)") {}
+
+SqliteRecording::~SqliteRecording() {
+  if (staging_) sqlite3_exec(database_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void SqliteRecording::walkStarted() {
+  if (!staging_) {
+    database_.execute("BEGIN");
+    staging_ = true;
+  }
+  database_.execute("DELETE FROM staged_entries; DELETE FROM staged_folders");
+  walked_ = true;
+  folder_.clear();
+  folderId_ = 0;
+  archiveId_.reset();
+}
+
+void SqliteRecording::entry(const RecordedEntry& entry) {
+  if (folderId_ == 0 || entry.folder != folder_) {
+    folder_ = entry.folder;
+    addFolder_.bind(1, cp437ToUtf8(folder_)).run();
+    folderId_ = database_.lastRowId();
+    archiveId_.reset();
+  }
+  const std::string shortName = cp437ToUtf8(entry.shortName), longName = catalogueText(entry.longName);
+  addEntry_.bind(1, folderId_).bind(2, shortName);
+  if (longName == shortName) addEntry_.bindNull(3);
+  else addEntry_.bind(3, longName);
+  addEntry_.bind(4, static_cast<std::int64_t>(entry.info.size)).bind(5, packedModified(entry.info));
+  if (entry.member && archiveId_) addEntry_.bind(6, *archiveId_);
+  else addEntry_.bindNull(6);
+  addEntry_.run();
+  if (!entry.member) archiveId_ = database_.lastRowId();
+}
+
+void SqliteRecording::endStaging(const char* how) {
+  if (!staging_) return;
+  staging_ = false;
+  database_.execute(how);
+}
+
+int SqliteRecording::commit(const DiskFacts& facts) {
+  endStaging("COMMIT");
+  int disk = 0;
+  {
+    SqliteTransaction transaction(database_);
+    disk = diskRowFor(facts);
+    dropEntriesOf(disk);
+    copyStagedEntries(disk);
+    transaction.commit();
+  }
+  database_.execute("DELETE FROM staged_entries; DELETE FROM staged_folders");
+  walked_ = false;
+  return disk;
+}
+
+// The disk's row with its new facts, under the number it had before.
+int SqliteRecording::diskRowFor(const DiskFacts& facts) {
+  SqliteStatement upsert(database_,
+                         "INSERT INTO disks (identity, title, label, source, total_bytes, free_bytes, file_count, "
+                         "catalogued, first_entry, last_entry) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, datetime('now', 'localtime'), 0, -1) "
+                         "ON CONFLICT (identity) DO UPDATE SET title = ?2, label = ?3, source = ?4, "
+                         "total_bytes = ?5, free_bytes = ?6, file_count = ?7, catalogued = excluded.catalogued "
+                         "RETURNING number");
+  upsert.bind(1, diskIdentityKey(facts.identity)).bind(2, catalogueText(facts.title)).bind(3, catalogueText(facts.label));
+  upsert.bind(4, catalogueText(facts.source)).bind(5, static_cast<std::int64_t>(facts.totalBytes));
+  upsert.bind(6, static_cast<std::int64_t>(facts.freeBytes)).bind(7, facts.fileCount);
+  const int disk = upsert.step() ? static_cast<int>(upsert.integer(0)) : 0;
+  upsert.run();
+  return disk;
+}
+
+void SqliteRecording::dropEntriesOf(int disk) {
+  const std::string range =
+      " FROM entries WHERE id BETWEEN (SELECT first_entry FROM disks WHERE number = ?1) "
+      "AND (SELECT last_entry FROM disks WHERE number = ?1)";
+  SqliteStatement unindex(database_, "INSERT INTO entry_names (entry_names, rowid, long_name, short_name) "
+                                     "SELECT 'delete', id, long_name, short_name" + range);
+  unindex.bind(1, disk).run();
+  SqliteStatement drop(database_, "DELETE" + range);
+  drop.bind(1, disk).run();
+  SqliteStatement folders(database_, "DELETE FROM folders WHERE disk = ?");
+  folders.bind(1, disk).run();
+}
+
+// Staged ids count from 1, so the catalogue's ids are theirs plus the
+// highest in use: the disk's entries form one range.
+void SqliteRecording::copyStagedEntries(int disk) {
+  const std::int64_t folderBase = singleInteger(database_, "SELECT ifnull(max(id), 0) FROM folders");
+  const std::int64_t entryBase = singleInteger(database_, "SELECT ifnull(max(id), 0) FROM entries");
+  SqliteStatement folders(database_, "INSERT INTO folders (id, disk, path) SELECT id + ?1, ?2, path FROM staged_folders");
+  folders.bind(1, folderBase).bind(2, disk).run();
+  SqliteStatement entries(database_,
+                          "INSERT INTO entries (id, disk, folder, short_name, long_name, size, modified, archive) "
+                          "SELECT id + ?1, ?2, folder + ?3, short_name, long_name, size, modified, archive + ?1 "
+                          "FROM staged_entries ORDER BY id");
+  entries.bind(1, entryBase).bind(2, disk).bind(3, folderBase).run();
+  SqliteStatement index(database_, "INSERT INTO entry_names (rowid, long_name, short_name) "
+                                   "SELECT id + ?1, long_name, short_name FROM staged_entries ORDER BY id");
+  index.bind(1, entryBase).run();
+  SqliteStatement range(database_,
+                        "UPDATE disks SET first_entry = ?1 + 1, last_entry = ?1 + "
+                        "(SELECT ifnull(max(id), 0) FROM staged_entries) WHERE number = ?2");
+  range.bind(1, entryBase).bind(2, disk).run();
+}
+
+}  // namespace catlabel

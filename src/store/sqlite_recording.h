@@ -1,0 +1,40 @@
+#pragma once
+// One disk recorded into an SQLite catalogue. The walk's entries go to
+// temporary tables of the connection, which lock nothing; the commit copies
+// them into the catalogue in one short transaction, replacing the disk's
+// earlier record, so that a kill at any moment leaves the old record or the
+// new one whole.
+#include <optional>
+
+#include "store/catalogue_store.h"
+#include "store/sqlite_database.h"
+
+namespace catlabel {
+
+class SqliteRecording : public DiskRecording {
+ public:
+  explicit SqliteRecording(SqliteDatabase& database);
+  ~SqliteRecording() override;
+
+  void walkStarted() override;
+  void entry(const RecordedEntry& entry) override;
+  bool walked() const override { return walked_; }
+  int commit(const DiskFacts& facts) override;
+
+ private:
+  void endStaging(const char* how);
+  int diskRowFor(const DiskFacts& facts);
+  void dropEntriesOf(int disk);
+  void copyStagedEntries(int disk);
+
+  SqliteDatabase& database_;
+  SqliteStatement addFolder_;
+  SqliteStatement addEntry_;
+  bool staging_ = false;
+  bool walked_ = false;
+  std::string folder_;
+  std::int64_t folderId_ = 0;
+  std::optional<std::int64_t> archiveId_;  // the last disk file, which members belong to
+};
+
+}  // namespace catlabel

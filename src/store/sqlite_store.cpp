@@ -1,0 +1,195 @@
+#include "store/sqlite_store.h"
+
+#include <limits>
+
+#include "platform/catalogue_location.h"
+#include "platform/cp437.h"
+#include "store/catalogue_text.h"
+#include "store/name_pattern.h"
+#include "store/sqlite_database.h"
+#include "store/sqlite_recording.h"
+#include "store/sqlite_schema.h"
+#include "store/sqlite_transaction.h"
+#include "store/store_error.h"
+
+namespace catlabel {
+
+namespace {
+
+// The trigram index can narrow a search by runs of three characters or more.
+constexpr std::size_t trigramLength = 3;
+
+constexpr std::string_view entrySelect =
+    "SELECT e.disk, d.title, f.path, e.short_name, e.long_name, e.size, e.modified, a.short_name";
+constexpr std::string_view entryTables =
+    " FROM entries e JOIN disks d ON d.number = e.disk JOIN folders f ON f.id = e.folder "
+    "LEFT JOIN entries a ON a.id = e.archive ";
+
+std::string entryColumns() { return std::string(entrySelect) + std::string(entryTables); }
+
+constexpr std::string_view diskColumns =
+    "SELECT number, identity, title, label, source, total_bytes, free_bytes, file_count, catalogued FROM disks ";
+
+StoredEntry entryFrom(const SqliteStatement& row) {
+  StoredEntry entry;
+  entry.folder = row.text(2);
+  entry.shortName = row.text(3);
+  entry.longName = row.isNull(4) ? entry.shortName : row.text(4);
+  entry.size = static_cast<std::uint64_t>(row.integer(5));
+  entry.modified = modifiedText(row.integer(6));
+  entry.archive = row.text(7);
+  return entry;
+}
+
+FoundEntry foundFrom(const SqliteStatement& row) {
+  return FoundEntry{static_cast<int>(row.integer(0)), row.text(1), entryFrom(row)};
+}
+
+StoredDisk diskFrom(const SqliteStatement& row, int first = 0) {
+  StoredDisk disk;
+  disk.number = static_cast<int>(row.integer(first));
+  disk.identity = row.text(first + 1);
+  disk.title = row.text(first + 2);
+  disk.label = row.text(first + 3);
+  disk.source = row.text(first + 4);
+  disk.totalBytes = static_cast<std::uint64_t>(row.integer(first + 5));
+  disk.freeBytes = static_cast<std::uint64_t>(row.integer(first + 6));
+  disk.fileCount = row.integer(first + 7);
+  disk.catalogued = row.text(first + 8);
+  return disk;
+}
+
+// Every trigram of the runs, each one a quoted token, all of them required.
+std::string trigramQuery(const std::vector<std::string>& runs) {
+  std::string query;
+  for (const std::string& run : runs) {
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < run.size();) {
+      starts.push_back(at);
+      char32_t code = 0;
+      const std::size_t length = utf8Decode(run.substr(at), code);
+      at += length == 0 ? 1 : length;
+    }
+    starts.push_back(run.size());
+    for (std::size_t index = 0; index + trigramLength < starts.size(); ++index) {
+      std::string token = run.substr(starts[index], starts[index + trigramLength] - starts[index]);
+      std::string quoted = "\"";
+      for (char c : token) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+      if (!query.empty()) query += " AND ";
+      query += quoted + "\"";
+    }
+  }
+  return query;
+}
+
+bool nameMatches(const NamePattern& pattern, const StoredEntry& entry) {
+  return pattern.matches(entry.longName) || (entry.shortName != entry.longName && pattern.matches(entry.shortName));
+}
+
+class SqliteCatalogue : public CatalogueStore {
+ public:
+  explicit SqliteCatalogue(const std::string& path) : database_(path) {
+    database_.execute("PRAGMA journal_mode = WAL");
+    database_.execute("PRAGMA synchronous = NORMAL");
+    prepareCatalogueSchema(database_);
+  }
+
+  std::unique_ptr<DiskRecording> recordDisk() override { return std::make_unique<SqliteRecording>(database_); }
+
+  std::vector<FoundEntry> find(std::string_view text, std::size_t limit) override {
+    const NamePattern pattern(text);
+    std::vector<FoundEntry> found;
+    if (pattern.empty() || limit == 0) return found;
+    const std::string narrowing = trigramQuery(pattern.literalRuns(trigramLength));
+    SqliteStatement query(database_, entryColumns() +
+                                         (narrowing.empty() ? std::string()
+                                                            : "WHERE e.id IN (SELECT rowid FROM entry_names "
+                                                              "WHERE entry_names MATCH ?1) ") +
+                                         "ORDER BY e.id");
+    if (!narrowing.empty()) query.bind(1, narrowing);
+    while (query.step()) {
+      FoundEntry hit = foundFrom(query);
+      if (!nameMatches(pattern, hit.entry)) continue;
+      found.push_back(std::move(hit));
+      if (found.size() == limit) break;
+    }
+    query.reset();
+    return found;
+  }
+
+  std::vector<StoredDisk> disks() override {
+    std::vector<StoredDisk> all;
+    SqliteStatement query(database_, std::string(diskColumns) + "ORDER BY number");
+    while (query.step()) all.push_back(diskFrom(query));
+    return all;
+  }
+
+  std::vector<DuplicateFile> duplicates() override {
+    SqliteStatement query(database_,
+                          "WITH named AS (SELECT id, lower(coalesce(long_name, short_name)) AS name, size, disk "
+                          "FROM entries), twins AS (SELECT name, size FROM named GROUP BY name, size "
+                          "HAVING count(DISTINCT disk) > 1) " +
+                              std::string(entrySelect) + ", n.name" + std::string(entryTables) +
+                              "JOIN named n ON n.id = e.id JOIN twins t ON t.name = n.name AND t.size = n.size "
+                              "ORDER BY t.name, t.size, e.disk, e.id");
+    std::vector<DuplicateFile> files;
+    std::string lastKey;
+    while (query.step()) {
+      FoundEntry copy = foundFrom(query);
+      const std::string key = query.text(8);
+      if (files.empty() || key != lastKey || files.back().size != copy.entry.size)
+        files.push_back(DuplicateFile{copy.entry.longName, copy.entry.size, {}});
+      lastKey = key;
+      files.back().copies.push_back(std::move(copy));
+    }
+    return files;
+  }
+
+  bool forget(int number) override {
+    SqliteTransaction transaction(database_);
+    const std::string range =
+        " FROM entries WHERE id BETWEEN (SELECT first_entry FROM disks WHERE number = ?1) "
+        "AND (SELECT last_entry FROM disks WHERE number = ?1)";
+    SqliteStatement unindex(database_, "INSERT INTO entry_names (entry_names, rowid, long_name, short_name) "
+                                       "SELECT 'delete', id, long_name, short_name" + range);
+    unindex.bind(1, number).run();
+    SqliteStatement(database_, "DELETE" + range).bind(1, number).run();
+    SqliteStatement(database_, "DELETE FROM folders WHERE disk = ?").bind(1, number).run();
+    SqliteStatement(database_, "DELETE FROM disks WHERE number = ?").bind(1, number).run();
+    const bool removed = sqlite3_changes(database_.handle()) > 0;
+    transaction.commit();
+    return removed;
+  }
+
+  void forEachEntry(std::optional<int> disk, const EntryVisitor& visit) override {
+    std::vector<StoredDisk> all = disks();
+    SqliteStatement query(database_, entryColumns() +
+                                         (disk ? "WHERE e.id BETWEEN (SELECT first_entry FROM disks WHERE number = ?1) "
+                                                 "AND (SELECT last_entry FROM disks WHERE number = ?1) "
+                                               : "") +
+                                         "ORDER BY e.id");
+    if (disk) query.bind(1, static_cast<std::int64_t>(*disk));
+    const StoredDisk* current = nullptr;
+    while (query.step()) {
+      const int number = static_cast<int>(query.integer(0));
+      if (!current || current->number != number)
+        for (const StoredDisk& each : all)
+          if (each.number == number) current = &each;
+      if (current && current->number == number) visit(*current, entryFrom(query));
+    }
+  }
+
+ private:
+  SqliteDatabase database_;
+};
+
+}  // namespace
+
+std::unique_ptr<CatalogueStore> openSqliteCatalogue(const std::string& path) {
+  if (path.empty()) throw StoreError("the catalogue has no place: neither XDG_DATA_HOME nor HOME is set");
+  if (const std::string cause = prepareFolderOf(path); !cause.empty())
+    throw StoreError("the catalogue " + path + " cannot be created: " + cause);
+  return std::make_unique<SqliteCatalogue>(path);
+}
+
+}  // namespace catlabel

@@ -1,0 +1,14 @@
+#pragma once
+// A catalogue that cannot be opened, read or written: the message names the
+// database file and the cause.
+#include <stdexcept>
+#include <string>
+
+namespace catlabel {
+
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace catlabel
