@@ -72,11 +72,7 @@ bool hasForeignTables(SqliteDatabase& database) {
 void upgrade(SqliteDatabase& database) {
   int version = userVersion(database);
   if (version == catalogueSchemaVersion) return;
-  if (version > catalogueSchemaVersion)
-    throw StoreError("the catalogue " + database.path() + " was written by a newer catlabel (schema version " +
-                     std::to_string(version) + ")");
-  if (version == 0 && hasForeignTables(database))
-    throw StoreError("the catalogue " + database.path() + " is an SQLite file of something else; it was left as it is");
+  refuseForeignFile(database);
   for (const SchemaStep& step : schemaSteps) {
     if (step.version <= version) continue;
     database.execute(step.sql);
@@ -86,6 +82,15 @@ void upgrade(SqliteDatabase& database) {
 }
 
 }  // namespace
+
+void refuseForeignFile(SqliteDatabase& database) {
+  const int version = userVersion(database);
+  if (version > catalogueSchemaVersion)
+    throw StoreError("the catalogue " + database.path() + " was written by a newer catlabel (schema version " +
+                     std::to_string(version) + "); it was left as it is");
+  if (version == 0 && hasForeignTables(database))
+    throw StoreError("the catalogue " + database.path() + " is an SQLite file of something else; it was left as it is");
+}
 
 void prepareCatalogueSchema(SqliteDatabase& database) {
   if (userVersion(database) == catalogueSchemaVersion) return;

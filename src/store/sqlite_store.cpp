@@ -89,6 +89,7 @@ bool nameMatches(const NamePattern& pattern, const StoredEntry& entry) {
 class SqliteCatalogue : public CatalogueStore {
  public:
   explicit SqliteCatalogue(const std::string& path) : database_(path) {
+    refuseForeignFile(database_);
     database_.execute("PRAGMA journal_mode = WAL");
     database_.execute("PRAGMA synchronous = NORMAL");
     prepareCatalogueSchema(database_);
