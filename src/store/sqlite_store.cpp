@@ -97,22 +97,27 @@ class SqliteCatalogue : public CatalogueStore {
 
   std::unique_ptr<DiskRecording> recordDisk() override { return std::make_unique<SqliteRecording>(database_); }
 
+  // Through the trigram index where the pattern has a run to narrow by;
+  // otherwise every disk's entries are read, one range after the other.
   std::vector<FoundEntry> find(std::string_view text, std::size_t limit) override {
     const NamePattern pattern(text);
     std::vector<FoundEntry> found;
     if (pattern.empty() || limit == 0) return found;
     const std::string narrowing = trigramQuery(pattern.literalRuns(trigramLength));
+    const auto keep = [&](const SqliteStatement& row) {
+      FoundEntry hit = foundFrom(row);
+      if (nameMatches(pattern, hit.entry)) found.push_back(std::move(hit));
+      return found.size() < limit;
+    };
+    if (narrowing.empty()) {
+      visitEntries(std::nullopt, keep);
+      return found;
+    }
     SqliteStatement query(database_, entryColumns() +
-                                         (narrowing.empty() ? std::string()
-                                                            : "WHERE e.id IN (SELECT rowid FROM entry_names "
-                                                              "WHERE entry_names MATCH ?1) ") +
-                                         "ORDER BY e.id");
-    if (!narrowing.empty()) query.bind(1, narrowing);
-    while (query.step()) {
-      FoundEntry hit = foundFrom(query);
-      if (!nameMatches(pattern, hit.entry)) continue;
-      found.push_back(std::move(hit));
-      if (found.size() == limit) break;
+                                         "WHERE e.id IN (SELECT rowid FROM entry_names WHERE entry_names MATCH ?1) "
+                                         "ORDER BY e.disk, e.id");
+    query.bind(1, narrowing);
+    while (query.step() && keep(query)) {
     }
     query.reset();
     return found;
@@ -163,24 +168,35 @@ class SqliteCatalogue : public CatalogueStore {
   }
 
   void forEachEntry(std::optional<int> disk, const EntryVisitor& visit) override {
-    std::vector<StoredDisk> all = disks();
-    SqliteStatement query(database_, entryColumns() +
-                                         (disk ? "WHERE e.id BETWEEN (SELECT first_entry FROM disks WHERE number = ?1) "
-                                                 "AND (SELECT last_entry FROM disks WHERE number = ?1) "
-                                               : "") +
-                                         "ORDER BY e.id");
-    if (disk) query.bind(1, static_cast<std::int64_t>(*disk));
-    const StoredDisk* current = nullptr;
-    while (query.step()) {
-      const int number = static_cast<int>(query.integer(0));
-      if (!current || current->number != number)
-        for (const StoredDisk& each : all)
-          if (each.number == number) current = &each;
-      if (current && current->number == number) visit(*current, entryFrom(query));
-    }
+    const std::vector<StoredDisk> all = disks();
+    std::size_t current = 0;
+    visitEntries(disk, [&](const SqliteStatement& row) {
+      const int number = static_cast<int>(row.integer(0));
+      while (all[current].number != number) ++current;
+      visit(all[current], entryFrom(row));
+      return true;
+    });
   }
 
  private:
+  // The entries of every disk (or one) by disk number and then in walk
+  // order, each disk's entries read as the range of ids they hold; until
+  // visit answers false.
+  void visitEntries(std::optional<int> disk, const std::function<bool(const SqliteStatement&)>& visit) {
+    SqliteStatement ranges(database_, "SELECT first_entry, last_entry FROM disks WHERE ?1 IS NULL OR number = ?1 "
+                                      "ORDER BY number");
+    if (disk) ranges.bind(1, static_cast<std::int64_t>(*disk));
+    SqliteStatement entries(database_, entryColumns() + "WHERE e.id BETWEEN ?1 AND ?2 ORDER BY e.id");
+    while (ranges.step()) {
+      entries.bind(1, ranges.integer(0)).bind(2, ranges.integer(1));
+      bool more = true;
+      while (more && entries.step()) more = visit(entries);
+      entries.reset();
+      if (!more) break;
+    }
+    ranges.reset();
+  }
+
   SqliteDatabase database_;
 };
 
