@@ -31,6 +31,8 @@ void SqliteDatabase::fail(std::string_view doing) const {
   std::string cause = sqlite3_errmsg(handle_);
   if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
     cause += "; the file is damaged and was left as it is";
+  if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+    throw StoreBusy("the catalogue " + path_ + " cannot be " + std::string(doing) + ": " + cause);
   throw StoreError("the catalogue " + path_ + " cannot be " + std::string(doing) + ": " + cause);
 }
 

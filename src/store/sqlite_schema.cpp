@@ -62,12 +62,6 @@ int userVersion(SqliteDatabase& database) {
   return version;
 }
 
-bool hasForeignTables(SqliteDatabase& database) {
-  SqliteStatement query(database, "SELECT count(*) FROM sqlite_schema");
-  const bool any = query.step() && query.integer(0) > 0;
-  query.reset();
-  return any;
-}
 
 void upgrade(SqliteDatabase& database) {
   int version = userVersion(database);
@@ -83,12 +77,19 @@ void upgrade(SqliteDatabase& database) {
 
 }  // namespace
 
+// The version and the tables in one reading, so that a run creating the
+// tables meanwhile is seen before or after, never half-way.
 void refuseForeignFile(SqliteDatabase& database) {
-  const int version = userVersion(database);
+  SqliteStatement query(database, "SELECT (SELECT user_version FROM pragma_user_version), "
+                                  "(SELECT count(*) FROM sqlite_schema)");
+  const bool read = query.step();
+  const int version = read ? static_cast<int>(query.integer(0)) : 0;
+  const bool hasTables = read && query.integer(1) > 0;
+  query.reset();
   if (version > catalogueSchemaVersion)
     throw StoreError("the catalogue " + database.path() + " was written by a newer catlabel (schema version " +
                      std::to_string(version) + "); it was left as it is");
-  if (version == 0 && hasForeignTables(database))
+  if (version == 0 && hasTables)
     throw StoreError("the catalogue " + database.path() + " is an SQLite file of something else; it was left as it is");
 }
 

@@ -1,6 +1,8 @@
 #include "store/sqlite_store.h"
 
+#include <chrono>
 #include <limits>
+#include <thread>
 
 #include "platform/catalogue_location.h"
 #include "platform/cp437.h"
@@ -89,10 +91,16 @@ bool nameMatches(const NamePattern& pattern, const StoredEntry& entry) {
 class SqliteCatalogue : public CatalogueStore {
  public:
   explicit SqliteCatalogue(const std::string& path) : database_(path) {
-    refuseForeignFile(database_);
-    database_.execute("PRAGMA journal_mode = WAL");
     database_.execute("PRAGMA synchronous = NORMAL");
-    prepareCatalogueSchema(database_);
+    for (int attempt = 1;; ++attempt) {
+      try {
+        setUp();
+        return;
+      } catch (const StoreBusy&) {
+        if (attempt == setUpAttempts) throw;
+        std::this_thread::sleep_for(setUpPause);
+      }
+    }
   }
 
   std::unique_ptr<DiskRecording> recordDisk() override { return std::make_unique<SqliteRecording>(database_); }
@@ -179,6 +187,19 @@ class SqliteCatalogue : public CatalogueStore {
   }
 
  private:
+  // A new file's first runs all change it at once (the journal mode, the
+  // tables), and SQLite refuses some of those waits outright rather than
+  // risk a deadlock: they are tried again, for about as long as the busy
+  // timeout lasts.
+  static constexpr int setUpAttempts = 6000;
+  static constexpr std::chrono::milliseconds setUpPause{10};
+
+  void setUp() {
+    refuseForeignFile(database_);
+    database_.execute("PRAGMA journal_mode = WAL");
+    prepareCatalogueSchema(database_);
+  }
+
   // The entries of every disk (or one) by disk number and then in walk
   // order, each disk's entries read as the range of ids they hold; until
   // visit answers false.

@@ -11,4 +11,10 @@ class StoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Another run held the catalogue longer than the wait allowed for.
+class StoreBusy : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
 }  // namespace catlabel
