@@ -4,6 +4,7 @@
 #include "catalog/recording_listing.h"
 #include "core/program.h"
 #include "core/step_runner.h"
+#include "platform/drive_path.h"
 
 namespace catlabel {
 
@@ -16,7 +17,20 @@ ProgramDisk::ProgramDisk(Program& program, Step listingStep)
 
 std::string ProgramDisk::currentDir() { return walk_->currentDir(); }
 
-DirectoryPass ProgramDisk::readDirectory(std::string_view spec) { return walk_->read(spec); }
+DirectoryPass ProgramDisk::readDirectory(std::string_view spec) {
+  DirectoryPass pass = walk_->read(spec);
+  if (keepOwnNames_) {
+    ownNames_.clear();
+    for (const WalkFile& file : pass.files)
+      if (!file.hostName.empty()) ownNames_.emplace(trimTrailingBlanks(file.nameField), file.hostName);
+  }
+  return pass;
+}
+
+std::string ProgramDisk::ownName(const std::string& shortName) const {
+  const auto found = ownNames_.find(shortName);
+  return found == ownNames_.end() ? std::string() : found->second;
+}
 
 bool ProgramDisk::enterSubdirectory(std::string_view name) {
   bool entered = false;
@@ -36,7 +50,8 @@ void ProgramDisk::readArchiveMembers(std::string_view name, const MemberSink& me
 void scanDirectory(Program& program, ListingOutput& output, Step listingStep) {
   ProgramDisk disk(program, listingStep);
   if (EntryRecorder* recorder = program.catalogue.recorder) {
-    RecordingListing recording(program, output, *recorder);
+    disk.keepOwnNames();
+    RecordingListing recording(disk, output, *recorder);
     scanDirectory(program, disk, recording);
     return;
   }

@@ -3,6 +3,8 @@
 // directory of the current drive, its failures under the error handler at the
 // step of the run.
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "catalog/archive_reader.h"
 #include "catalog/catalog_disk.h"
@@ -25,11 +27,19 @@ class ProgramDisk : public CatalogDisk {
   void leaveSubdirectory() override;
   void readArchiveMembers(std::string_view name, const MemberSink& member) override;
 
+  // While on, each reading keeps its files' own names, for ownName.
+  void keepOwnNames() { keepOwnNames_ = true; }
+  // The own name of a file of the last reading, by its 8.3 name; empty
+  // when it has none but that (a disk image) or was not kept.
+  std::string ownName(const std::string& shortName) const;
+
  private:
   Program& program_;
   Step listingStep_;
   std::unique_ptr<DriveWalk> walk_;
   ArchiveReader reader_;
+  bool keepOwnNames_ = false;
+  std::unordered_map<std::string, std::string> ownNames_;
 };
 
 // The print run's call: the walk from the current directory of the current

@@ -6,11 +6,12 @@
 
 namespace catlabel {
 
-struct Program;
+class ProgramDisk;
 
 class RecordingListing : public ListingOutput {
  public:
-  RecordingListing(Program& program, ListingOutput& printed, EntryRecorder& recorder);
+  // The disk keeps its files' own names for the time of the walk.
+  RecordingListing(ProgramDisk& disk, ListingOutput& printed, EntryRecorder& recorder);
 
   bool directoryHead(const DirectoryListing& listing) override { return printed_.directoryHead(listing); }
   bool directoryEntries(const DirectoryListing& listing) override;
@@ -20,13 +21,14 @@ class RecordingListing : public ListingOutput {
   }
 
  private:
-  Program& program_;
+  ProgramDisk& disk_;
   ListingOutput& printed_;
   EntryRecorder& recorder_;
 };
 
 // The name an entry has on its disk: a host file's own name where the drive
-// has host names, otherwise the listed 8.3 name. Bytes as the host holds them.
-std::string ownEntryName(Program& program, const FileEntry& entry);
+// has host names, otherwise the listed name (8.3, or a member's as listed).
+// Bytes as the host holds them.
+std::string ownEntryName(const ProgramDisk& disk, const FileEntry& entry);
 
 }  // namespace catlabel

@@ -28,6 +28,7 @@ struct WalkEntry {
   bool file = false;         // an ordinary file, with its date, time and size
   bool plainSubdir = false;  // a sub-directory the walk descends into
   FileInfo info;
+  std::string hostName;  // a host folder's own name of the entry; empty on an image
 };
 
 // The walk through one volume's directories, from a start directory down.

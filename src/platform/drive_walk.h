@@ -16,6 +16,7 @@ namespace catlabel {
 struct WalkFile {
   std::string nameField;  // the 8.3 name in 12 characters
   FileInfo info;
+  std::string hostName;  // its own name on a host folder drive; empty on an image
 };
 
 struct DirectoryPass {

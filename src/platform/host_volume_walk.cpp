@@ -102,7 +102,7 @@ std::optional<std::vector<WalkEntry>> HostWalk::read() {
   for (const HostEntry& entry : listing->entries) {
     const bool plainSubdir = entry.plainSubdirOn(rootDevice_);
     if (plainSubdir) level.subdirs.emplace(entry.shortName, entry.hostName);
-    entries.push_back(WalkEntry{entry.shortName, entry.kind == EntryKind::file, plainSubdir, entry.info});
+    entries.push_back(WalkEntry{entry.shortName, entry.kind == EntryKind::file, plainSubdir, entry.info, entry.hostName});
   }
   lastRead_ = std::move(listing);
   return entries;

@@ -10,7 +10,9 @@ namespace catlabel {
 namespace {
 
 constexpr const char* stagingTables = R"sql(
-CREATE TEMP TABLE IF NOT EXISTS staged_folders (id INTEGER PRIMARY KEY, path TEXT NOT NULL);
+CREATE TEMP TABLE IF NOT EXISTS staged_folders (
+  id INTEGER PRIMARY KEY, path TEXT NOT NULL, names TEXT NOT NULL, first_entry INTEGER NOT NULL,
+  last_entry INTEGER NOT NULL);
 CREATE TEMP TABLE IF NOT EXISTS staged_entries (
   id INTEGER PRIMARY KEY, folder INTEGER NOT NULL, short_name TEXT NOT NULL, long_name TEXT,
   size INTEGER NOT NULL, modified INTEGER NOT NULL, archive INTEGER);
@@ -28,7 +30,7 @@ std::int64_t singleInteger(SqliteDatabase& database, std::string_view sql, std::
 
 SqliteRecording::SqliteRecording(SqliteDatabase& database)
     : database_((database.execute(stagingTables), database)),
-      addFolder_(database_, "INSERT INTO staged_folders (path) VALUES (?)"),
+      addFolder_(database_, "INSERT INTO staged_folders (id, path, names, first_entry, last_entry) VALUES (?, ?, ?, ?, ?)"),
       addEntry_(database_,
                 "INSERT INTO staged_entries (folder, short_name, long_name, size, modified, archive) "
                 "VALUES (?, ?, ?, ?, ?, ?)") {}
@@ -46,17 +48,32 @@ void SqliteRecording::walkStarted() {
   walked_ = true;
   folder_.clear();
   folderId_ = 0;
+  folderNames_.clear();
+  firstEntry_ = 0;
   archiveId_.reset();
+}
+
+// A folder's row goes in after its entries, with their range and names.
+void SqliteRecording::stageFolder() {
+  if (firstEntry_ == 0) return;
+  addFolder_.bind(1, folderId_).bind(2, cp437ToUtf8(folder_)).bind(3, folderNames_);
+  addFolder_.bind(4, firstEntry_).bind(5, lastEntry_).run();
+  folderNames_.clear();
+  firstEntry_ = 0;
 }
 
 void SqliteRecording::entry(const RecordedEntry& entry) {
   if (folderId_ == 0 || entry.folder != folder_) {
+    stageFolder();
     folder_ = entry.folder;
-    addFolder_.bind(1, cp437ToUtf8(folder_)).run();
-    folderId_ = database_.lastRowId();
+    ++folderId_;
+    firstEntry_ = 0;
     archiveId_.reset();
   }
   const std::string shortName = cp437ToUtf8(entry.shortName), longName = catalogueText(entry.longName);
+  folderNames_ += longName;
+  if (longName != shortName) folderNames_ += "/" + shortName;
+  folderNames_ += '\n';
   addEntry_.bind(1, folderId_).bind(2, shortName);
   if (longName == shortName) addEntry_.bindNull(3);
   else addEntry_.bind(3, longName);
@@ -64,7 +81,9 @@ void SqliteRecording::entry(const RecordedEntry& entry) {
   if (entry.member && archiveId_) addEntry_.bind(6, *archiveId_);
   else addEntry_.bindNull(6);
   addEntry_.run();
-  if (!entry.member) archiveId_ = database_.lastRowId();
+  lastEntry_ = database_.lastRowId();
+  if (firstEntry_ == 0) firstEntry_ = lastEntry_;
+  if (!entry.member) archiveId_ = lastEntry_;
 }
 
 void SqliteRecording::endStaging(const char* how) {
@@ -74,6 +93,7 @@ void SqliteRecording::endStaging(const char* how) {
 }
 
 int SqliteRecording::commit(const DiskFacts& facts) {
+  stageFolder();
   endStaging("COMMIT");
   int disk = 0;
   {
@@ -111,13 +131,10 @@ int SqliteRecording::diskRowFor(const DiskFacts& facts) {
 }
 
 void SqliteRecording::dropEntriesOf(int disk) {
-  const std::string range =
-      " FROM entries WHERE id BETWEEN (SELECT first_entry FROM disks WHERE number = ?1) "
-      "AND (SELECT last_entry FROM disks WHERE number = ?1)";
-  SqliteStatement unindex(database_, "INSERT INTO entry_names (entry_names, rowid, long_name, short_name) "
-                                     "SELECT 'delete', id, long_name, short_name" + range);
+  SqliteStatement unindex(database_, "DELETE FROM folder_names WHERE rowid IN (SELECT id FROM folders WHERE disk = ?)");
   unindex.bind(1, disk).run();
-  SqliteStatement drop(database_, "DELETE" + range);
+  SqliteStatement drop(database_, "DELETE FROM entries WHERE id BETWEEN (SELECT first_entry FROM disks WHERE number = ?1) "
+                                  "AND (SELECT last_entry FROM disks WHERE number = ?1)");
   drop.bind(1, disk).run();
   SqliteStatement folders(database_, "DELETE FROM folders WHERE disk = ?");
   folders.bind(1, disk).run();
@@ -128,16 +145,16 @@ void SqliteRecording::dropEntriesOf(int disk) {
 void SqliteRecording::copyStagedEntries(int disk) {
   const std::int64_t folderBase = singleInteger(database_, "SELECT ifnull(max(id), 0) FROM folders");
   const std::int64_t entryBase = singleInteger(database_, "SELECT ifnull(max(id), 0) FROM entries");
-  SqliteStatement folders(database_, "INSERT INTO folders (id, disk, path) SELECT id + ?1, ?2, path FROM staged_folders");
-  folders.bind(1, folderBase).bind(2, disk).run();
+  SqliteStatement folders(database_, "INSERT INTO folders (id, disk, path, first_entry, last_entry) "
+                                     "SELECT id + ?1, ?2, path, first_entry + ?3, last_entry + ?3 FROM staged_folders");
+  folders.bind(1, folderBase).bind(2, disk).bind(3, entryBase).run();
   SqliteStatement entries(database_,
                           "INSERT INTO entries (id, disk, folder, short_name, long_name, size, modified, archive) "
                           "SELECT id + ?1, ?2, folder + ?3, short_name, long_name, size, modified, archive + ?1 "
                           "FROM staged_entries ORDER BY id");
   entries.bind(1, entryBase).bind(2, disk).bind(3, folderBase).run();
-  SqliteStatement index(database_, "INSERT INTO entry_names (rowid, long_name, short_name) "
-                                   "SELECT id + ?1, long_name, short_name FROM staged_entries ORDER BY id");
-  index.bind(1, entryBase).run();
+  SqliteStatement index(database_, "INSERT INTO folder_names (rowid, names) SELECT id + ?1, names FROM staged_folders");
+  index.bind(1, folderBase).run();
   SqliteStatement range(database_,
                         "UPDATE disks SET first_entry = ?1 + 1, last_entry = ?1 + "
                         "(SELECT ifnull(max(id), 0) FROM staged_entries) WHERE number = ?2");

@@ -23,6 +23,7 @@ class SqliteRecording : public DiskRecording {
 
  private:
   void endStaging(const char* how);
+  void stageFolder();
   int diskRowFor(const DiskFacts& facts);
   void dropEntriesOf(int disk);
   void copyStagedEntries(int disk);
@@ -32,8 +33,10 @@ class SqliteRecording : public DiskRecording {
   SqliteStatement addEntry_;
   bool staging_ = false;
   bool walked_ = false;
-  std::string folder_;
-  std::int64_t folderId_ = 0;
+  std::string folder_;      // the folder being staged, as the walk names it
+  std::int64_t folderId_ = 0;  // its staged id; 0 before the first
+  std::string folderNames_;    // its entries' names, for the trigram index
+  std::int64_t firstEntry_ = 0, lastEntry_ = 0;  // its staged entries; 0: none yet
   std::optional<std::int64_t> archiveId_;  // the last disk file, which members belong to
 };
 

@@ -9,9 +9,12 @@ namespace catlabel {
 
 namespace {
 
-// Entries of one disk are written together, so each disk's entry ids form
-// one range: its record keeps the range and no index on the disk is needed.
-// The names' trigram index reads its text from the entries table itself.
+// Entries of one disk are written together, and those of a folder too, so
+// each disk's and each folder's entry ids form one range, which their rows
+// keep: no index on the entries is needed. The trigram index holds one row
+// per folder, the names of its entries, so that it points at folders; the
+// names are matched exactly there. One row per entry would cost four times
+// the indexing.
 constexpr std::string_view version1 = R"sql(
 CREATE TABLE disks (
   number INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -29,7 +32,9 @@ CREATE TABLE disks (
 CREATE TABLE folders (
   id INTEGER PRIMARY KEY,
   disk INTEGER NOT NULL,
-  path TEXT NOT NULL
+  path TEXT NOT NULL,
+  first_entry INTEGER NOT NULL,
+  last_entry INTEGER NOT NULL
 );
 CREATE INDEX folders_by_disk ON folders(disk);
 CREATE TABLE entries (
@@ -42,9 +47,7 @@ CREATE TABLE entries (
   modified INTEGER NOT NULL,
   archive INTEGER
 );
-CREATE VIRTUAL TABLE entry_names USING fts5(
-  long_name, short_name, content='entries', content_rowid='id', tokenize='trigram', detail='none'
-);
+CREATE VIRTUAL TABLE folder_names USING fts5(names, tokenize='trigram', detail='none');
 )sql";
 
 struct SchemaStep {

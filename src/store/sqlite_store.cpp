@@ -61,7 +61,8 @@ StoredDisk diskFrom(const SqliteStatement& row, int first = 0) {
   return disk;
 }
 
-// Every trigram of the runs, each one a quoted token, all of them required.
+// Every trigram of the runs, each one a quoted token, all of them required:
+// the folders whose names hold them all.
 std::string trigramQuery(const std::vector<std::string>& runs) {
   std::string query;
   for (const std::string& run : runs) {
@@ -91,7 +92,7 @@ bool nameMatches(const NamePattern& pattern, const StoredEntry& entry) {
 class SqliteCatalogue : public CatalogueStore {
  public:
   explicit SqliteCatalogue(const std::string& path) : database_(path) {
-    database_.execute("PRAGMA synchronous = NORMAL");
+    database_.execute("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -32768");
     for (int attempt = 1;; ++attempt) {
       try {
         setUp();
@@ -121,8 +122,10 @@ class SqliteCatalogue : public CatalogueStore {
       visitEntries(std::nullopt, keep);
       return found;
     }
-    SqliteStatement query(database_, entryColumns() +
-                                         "WHERE e.id IN (SELECT rowid FROM entry_names WHERE entry_names MATCH ?1) "
+    SqliteStatement query(database_, std::string(entrySelect) +
+                                         " FROM folders f JOIN entries e ON e.id BETWEEN f.first_entry AND f.last_entry "
+                                         "JOIN disks d ON d.number = e.disk LEFT JOIN entries a ON a.id = e.archive "
+                                         "WHERE f.id IN (SELECT rowid FROM folder_names WHERE folder_names MATCH ?1) "
                                          "ORDER BY e.disk, e.id");
     query.bind(1, narrowing);
     while (query.step() && keep(query)) {
@@ -161,13 +164,13 @@ class SqliteCatalogue : public CatalogueStore {
 
   bool forget(int number) override {
     SqliteTransaction transaction(database_);
-    const std::string range =
-        " FROM entries WHERE id BETWEEN (SELECT first_entry FROM disks WHERE number = ?1) "
-        "AND (SELECT last_entry FROM disks WHERE number = ?1)";
-    SqliteStatement unindex(database_, "INSERT INTO entry_names (entry_names, rowid, long_name, short_name) "
-                                       "SELECT 'delete', id, long_name, short_name" + range);
-    unindex.bind(1, number).run();
-    SqliteStatement(database_, "DELETE" + range).bind(1, number).run();
+    SqliteStatement(database_, "DELETE FROM folder_names WHERE rowid IN (SELECT id FROM folders WHERE disk = ?)")
+        .bind(1, number)
+        .run();
+    SqliteStatement(database_, "DELETE FROM entries WHERE id BETWEEN (SELECT first_entry FROM disks WHERE number = ?1) "
+                               "AND (SELECT last_entry FROM disks WHERE number = ?1)")
+        .bind(1, number)
+        .run();
     SqliteStatement(database_, "DELETE FROM folders WHERE disk = ?").bind(1, number).run();
     SqliteStatement(database_, "DELETE FROM disks WHERE number = ?").bind(1, number).run();
     const bool removed = sqlite3_changes(database_.handle()) > 0;

@@ -57,7 +57,7 @@ TEST(KilledRecording, TheCatalogueKeepsTheEarlierRecordOrTheNewOneWhole) {
     EXPECT_EQ(store->disks()[0].title, newHits ? "New" : "Old");
     whollyNew += newHits != 0;
     EXPECT_EQ(outputOf(temp.path(), "sqlite3 catalogue.sqlite 'PRAGMA integrity_check' "
-                                    "\"INSERT INTO entry_names(entry_names, rank) VALUES('integrity-check', 1)\""),
+                                    "\"INSERT INTO folder_names(folder_names, rank) VALUES('integrity-check', 1)\""),
               "ok\n");
   }
   EXPECT_TRUE(ended);

@@ -75,9 +75,9 @@ TEST_F(SqliteStore, CataloguingADiskAgainReplacesOnlyItsRecordUnderItsNumber) {
   ASSERT_EQ(disks.size(), 2u);
   EXPECT_EQ(disks[0].title, "Work again");
   EXPECT_EQ(disks[0].fileCount, 1);
-  // The index holds what the table holds, and nothing more.
+  // The index holds what its folders hold, and nothing more.
   EXPECT_TRUE(runIn(temp.path(), "sqlite3 " + shellQuoted(path) +
-                                     " \"INSERT INTO entry_names(entry_names, rank) VALUES('integrity-check', 1)\""));
+                                     " \"INSERT INTO folder_names(folder_names, rank) VALUES('integrity-check', 1)\""));
   int exported = 0;
   store->forEachEntry(std::nullopt, [&](const StoredDisk&, const StoredEntry&) { ++exported; });
   EXPECT_EQ(exported, 1 + static_cast<int>(gamesDisk.size()));
