@@ -20,16 +20,16 @@ std::string ProgramDisk::currentDir() { return walk_->currentDir(); }
 DirectoryPass ProgramDisk::readDirectory(std::string_view spec) {
   DirectoryPass pass = walk_->read(spec);
   if (keepOwnNames_) {
-    ownNames_.clear();
+    ownFacts_.clear();
     for (const WalkFile& file : pass.files)
-      if (!file.hostName.empty()) ownNames_.emplace(trimTrailingBlanks(file.nameField), file.hostName);
+      ownFacts_.emplace(trimTrailingBlanks(file.nameField), OwnFacts{file.hostName, file.attributes});
   }
   return pass;
 }
 
-std::string ProgramDisk::ownName(const std::string& shortName) const {
-  const auto found = ownNames_.find(shortName);
-  return found == ownNames_.end() ? std::string() : found->second;
+ProgramDisk::OwnFacts ProgramDisk::ownFacts(const std::string& shortName) const {
+  const auto found = ownFacts_.find(shortName);
+  return found == ownFacts_.end() ? OwnFacts{} : found->second;
 }
 
 bool ProgramDisk::enterSubdirectory(std::string_view name) {

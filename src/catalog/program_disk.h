@@ -29,9 +29,14 @@ class ProgramDisk : public CatalogDisk {
 
   // While on, each reading keeps its files' own names, for ownName.
   void keepOwnNames() { keepOwnNames_ = true; }
-  // The own name of a file of the last reading, by its 8.3 name; empty
-  // when it has none but that (a disk image) or was not kept.
-  std::string ownName(const std::string& shortName) const;
+  // What the last reading gave of a file beside its listing, by its 8.3
+  // name: its own name (empty when it has none but that, on a disk image)
+  // and its attributes; nothing when not kept.
+  struct OwnFacts {
+    std::string name;
+    std::uint8_t attributes = 0;
+  };
+  OwnFacts ownFacts(const std::string& shortName) const;
 
  private:
   Program& program_;
@@ -39,7 +44,7 @@ class ProgramDisk : public CatalogDisk {
   std::unique_ptr<DriveWalk> walk_;
   ArchiveReader reader_;
   bool keepOwnNames_ = false;
-  std::unordered_map<std::string, std::string> ownNames_;
+  std::unordered_map<std::string, OwnFacts> ownFacts_;
 };
 
 // The print run's call: the walk from the current directory of the current

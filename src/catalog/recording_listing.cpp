@@ -15,7 +15,10 @@ bool RecordingListing::directoryEntries(const DirectoryListing& listing) {
   recorded.folder = listing.dirPath;
   for (const FileEntry& entry : listing.entries) {
     recorded.shortName = entry.name;
-    recorded.longName = ownEntryName(disk_, entry);
+    // The entry's own name: the host's on a host folder, else as listed.
+    const ProgramDisk::OwnFacts own = entry.memberIndex == 0 ? disk_.ownFacts(entry.name) : ProgramDisk::OwnFacts{};
+    recorded.longName = own.name.empty() ? cp437ToUtf8(entry.name) : own.name;
+    recorded.attributes = own.attributes;
     recorded.info = entryInfo(listing, entry);
     recorded.member = entry.memberIndex != 0;
     recorder_.entry(recorded);
@@ -23,10 +26,5 @@ bool RecordingListing::directoryEntries(const DirectoryListing& listing) {
   return printed_.directoryEntries(listing);
 }
 
-std::string ownEntryName(const ProgramDisk& disk, const FileEntry& entry) {
-  if (entry.memberIndex == 0)
-    if (std::string own = disk.ownName(entry.name); !own.empty()) return own;
-  return cp437ToUtf8(entry.name);
-}
 
 }  // namespace catlabel

@@ -26,9 +26,4 @@ class RecordingListing : public ListingOutput {
   EntryRecorder& recorder_;
 };
 
-// The name an entry has on its disk: a host file's own name where the drive
-// has host names, otherwise the listed name (8.3, or a member's as listed).
-// Bytes as the host holds them.
-std::string ownEntryName(const ProgramDisk& disk, const FileEntry& entry);
-
 }  // namespace catlabel

@@ -2,6 +2,7 @@
 // What a print run hands to the catalogue as it walks a disk: each entry,
 // as the walk lists it. The front end says whether the run records, and
 // where; the print run sets the recorder for the time of its walk.
+#include <cstdint>
 #include <string>
 
 #include "platform/file_info.h"
@@ -13,6 +14,7 @@ struct RecordedEntry {
   std::string shortName;  // the 8.3 name (CP437)
   std::string longName;   // the entry's own name (UTF-8)
   FileInfo info;
+  std::uint8_t attributes = 0;  // dosAttribute bits; none for a member
   bool member = false;  // an archive member: it belongs to the last disk file recorded before it
 };
 

@@ -29,6 +29,7 @@ struct WalkEntry {
   bool plainSubdir = false;  // a sub-directory the walk descends into
   FileInfo info;
   std::string hostName;  // a host folder's own name of the entry; empty on an image
+  std::uint8_t attributes = 0;  // dosAttribute bits
 };
 
 // The walk through one volume's directories, from a start directory down.

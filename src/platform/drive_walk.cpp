@@ -24,7 +24,7 @@ DirectoryPass DriveWalk::read(std::string_view spec) {
   const ShortNamePattern pattern(upperAscii(splitLastComponent(spec).name));
   for (const WalkEntry& entry : *entries) {
     if (entry.file && usable && pattern.matches(entry.shortName))
-      pass.files.push_back(WalkFile{nameField(entry.shortName), entry.info, entry.hostName});
+      pass.files.push_back(WalkFile{nameField(entry.shortName), entry.info, entry.hostName, entry.attributes});
     if (entry.plainSubdir) pass.subdirs.push_back(nameField(entry.shortName));
   }
   return pass;

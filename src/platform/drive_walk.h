@@ -17,6 +17,7 @@ struct WalkFile {
   std::string nameField;  // the 8.3 name in 12 characters
   FileInfo info;
   std::string hostName;  // its own name on a host folder drive; empty on an image
+  std::uint8_t attributes = 0;  // dosAttribute bits
 };
 
 struct DirectoryPass {

@@ -94,6 +94,8 @@ ImageEntry FatFileSystem::entryFrom(std::string_view raw) const {
   entry.directory = (attributes & attribute::directory) != 0;
   entry.hidden = (attributes & attribute::hidden) != 0;
   entry.system = (attributes & attribute::system) != 0;
+  entry.attributes = static_cast<std::uint8_t>(
+      attributes & (dosAttribute::readOnly | dosAttribute::hidden | dosAttribute::system | dosAttribute::archive));
   unpackDate(static_cast<std::uint16_t>(fields.u16(24)), entry.info);
   unpackTime(static_cast<std::uint16_t>(fields.u16(22)), entry.info);
   entry.info.size = entry.directory ? 0 : fields.u32(28);

@@ -102,7 +102,10 @@ std::optional<std::vector<WalkEntry>> HostWalk::read() {
   for (const HostEntry& entry : listing->entries) {
     const bool plainSubdir = entry.plainSubdirOn(rootDevice_);
     if (plainSubdir) level.subdirs.emplace(entry.shortName, entry.hostName);
-    entries.push_back(WalkEntry{entry.shortName, entry.kind == EntryKind::file, plainSubdir, entry.info, entry.hostName});
+    const std::uint8_t attributes = static_cast<std::uint8_t>((entry.hidden() ? dosAttribute::hidden : 0) |
+                                                              (entry.readOnly ? dosAttribute::readOnly : 0));
+    entries.push_back(
+        WalkEntry{entry.shortName, entry.kind == EntryKind::file, plainSubdir, entry.info, entry.hostName, attributes});
   }
   lastRead_ = std::move(listing);
   return entries;

@@ -20,6 +20,7 @@ struct ImageEntry {
   bool directory = false;
   bool hidden = false;
   bool system = false;
+  std::uint8_t attributes = 0;       // dosAttribute bits
   FileInfo info;                     // date, time and size (0 for a directory)
   std::uint64_t location = 0;        // where its data starts; tells directories apart
   std::vector<ImageExtent> extents;  // the data runs, where the file system records them

@@ -159,7 +159,7 @@ class ImageVolume::Walk : public VolumeWalk {
       entries.reserve(resolved.listing->entries.size());
       for (const ImageEntry& entry : resolved.listing->entries)
         entries.push_back(WalkEntry{entry.name, !entry.directory, volume_.isPlainSubdir(mounted, entry, resolved),
-                                    entry.info});
+                                    entry.info, {}, entry.attributes});
       return entries;
     } catch (const IoError&) {
       return std::nullopt;

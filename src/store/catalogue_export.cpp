@@ -10,13 +10,13 @@ namespace catlabel {
 
 namespace {
 
-constexpr const char* columnNames[] = {"disk",       "title",     "label", "source",   "folder",
-                                       "short_name", "long_name", "size",  "modified", "archive"};
+constexpr const char* columnNames[] = {"disk",      "title", "label",    "source",     "folder",  "short_name",
+                                       "long_name", "size",  "modified", "attributes", "archive"};
 
 // Text fields in column order; the disk's number and the size are numbers.
 std::vector<std::string> textFields(const StoredDisk& disk, const StoredEntry& entry) {
-  return {disk.title, disk.label, disk.source, entry.folder, entry.shortName, entry.longName, entry.modified,
-          entry.archive};
+  return {disk.title,     disk.label,     disk.source,       entry.folder, entry.shortName,
+          entry.longName, entry.modified, entry.attributes, entry.archive};
 }
 
 std::string csvField(const std::string& text) {
@@ -30,7 +30,7 @@ void csvRow(std::ostream& out, const StoredDisk& disk, const StoredEntry& entry)
   const std::vector<std::string> text = textFields(disk, entry);
   out << disk.number << ',' << csvField(text[0]) << ',' << csvField(text[1]) << ',' << csvField(text[2]) << ','
       << csvField(text[3]) << ',' << csvField(text[4]) << ',' << csvField(text[5]) << ',' << entry.size << ','
-      << csvField(text[6]) << ',' << csvField(text[7]) << '\n';
+      << csvField(text[6]) << ',' << csvField(text[7]) << ',' << csvField(text[8]) << '\n';
 }
 
 // Valid UTF-8 (the catalogue's text made sure of it) with the characters
@@ -49,7 +49,8 @@ void jsonRow(std::ostream& out, const StoredDisk& disk, const StoredEntry& entry
   const std::vector<std::string> text = textFields(disk, entry);
   out << "{\"disk\":" << disk.number;
   for (std::size_t column = 1; column < 7; ++column) out << ",\"" << columnNames[column] << "\":" << jsonString(text[column - 1]);
-  out << ",\"size\":" << entry.size << ",\"modified\":" << jsonString(entry.modified) << ",\"archive\":"
+  out << ",\"size\":" << entry.size << ",\"modified\":" << jsonString(entry.modified)
+      << ",\"attributes\":" << jsonString(entry.attributes) << ",\"archive\":"
       << (entry.archive.empty() ? std::string("null") : jsonString(entry.archive)) << "}\n";
 }
 

@@ -34,6 +34,7 @@ struct StoredEntry {
   std::uint64_t size = 0;
   std::string modified;  // "YYYY-MM-DD HH:MM:SS"
   std::string archive;   // the 8.3 name of the archive in the same folder that holds it, or empty
+  std::string attributes;  // "R", "H", "S" and "A" for those set, in that order
 };
 
 struct FoundEntry {

@@ -31,6 +31,15 @@ std::string catalogueText(std::string_view text) {
   return result;
 }
 
+std::string attributeLetters(std::uint8_t attributes) {
+  std::string letters;
+  if (attributes & dosAttribute::readOnly) letters += 'R';
+  if (attributes & dosAttribute::hidden) letters += 'H';
+  if (attributes & dosAttribute::system) letters += 'S';
+  if (attributes & dosAttribute::archive) letters += 'A';
+  return letters;
+}
+
 std::int64_t packedModified(const FileInfo& info) {
   std::int64_t packed = info.year;
   for (int part : {info.month, info.day, info.hour, info.minute, info.second}) packed = packed * 100 + part;

@@ -12,6 +12,9 @@ namespace catlabel {
 // begins no valid UTF-8 character is taken as a code page 437 byte.
 std::string catalogueText(std::string_view text);
 
+// DOS attribute bits as letters: "R", "H", "S", "A" for those set.
+std::string attributeLetters(std::uint8_t attributes);
+
 // A date and time as the catalogue keeps it, YYYYMMDDhhmmss, and as it shows
 // it, "YYYY-MM-DD HH:MM:SS".
 std::int64_t packedModified(const FileInfo& info);

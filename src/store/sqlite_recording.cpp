@@ -15,7 +15,7 @@ CREATE TEMP TABLE IF NOT EXISTS staged_folders (
   last_entry INTEGER NOT NULL);
 CREATE TEMP TABLE IF NOT EXISTS staged_entries (
   id INTEGER PRIMARY KEY, folder INTEGER NOT NULL, short_name TEXT NOT NULL, long_name TEXT,
-  size INTEGER NOT NULL, modified INTEGER NOT NULL, archive INTEGER);
+  size INTEGER NOT NULL, modified INTEGER NOT NULL, attributes INTEGER NOT NULL, archive INTEGER);
 )sql";
 
 std::int64_t singleInteger(SqliteDatabase& database, std::string_view sql, std::int64_t disk = 0) {
@@ -32,8 +32,8 @@ SqliteRecording::SqliteRecording(SqliteDatabase& database)
     : database_((database.execute(stagingTables), database)),
       addFolder_(database_, "INSERT INTO staged_folders (id, path, names, first_entry, last_entry) VALUES (?, ?, ?, ?, ?)"),
       addEntry_(database_,
-                "INSERT INTO staged_entries (folder, short_name, long_name, size, modified, archive) "
-                "VALUES (?, ?, ?, ?, ?, ?)") {}
+                "INSERT INTO staged_entries (folder, short_name, long_name, size, modified, archive, attributes) "
+                "VALUES (?, ?, ?, ?, ?, ?, ?)") {}
 
 SqliteRecording::~SqliteRecording() {
   if (staging_) sqlite3_exec(database_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -80,6 +80,7 @@ void SqliteRecording::entry(const RecordedEntry& entry) {
   addEntry_.bind(4, static_cast<std::int64_t>(entry.info.size)).bind(5, packedModified(entry.info));
   if (entry.member && archiveId_) addEntry_.bind(6, *archiveId_);
   else addEntry_.bindNull(6);
+  addEntry_.bind(7, std::int64_t{entry.attributes});
   addEntry_.run();
   lastEntry_ = database_.lastRowId();
   if (firstEntry_ == 0) firstEntry_ = lastEntry_;
@@ -149,8 +150,9 @@ void SqliteRecording::copyStagedEntries(int disk) {
                                      "SELECT id + ?1, ?2, path, first_entry + ?3, last_entry + ?3 FROM staged_folders");
   folders.bind(1, folderBase).bind(2, disk).bind(3, entryBase).run();
   SqliteStatement entries(database_,
-                          "INSERT INTO entries (id, disk, folder, short_name, long_name, size, modified, archive) "
-                          "SELECT id + ?1, ?2, folder + ?3, short_name, long_name, size, modified, archive + ?1 "
+                          "INSERT INTO entries (id, disk, folder, short_name, long_name, size, modified, attributes, "
+                          "archive) SELECT id + ?1, ?2, folder + ?3, short_name, long_name, size, modified, "
+                          "attributes, archive + ?1 "
                           "FROM staged_entries ORDER BY id");
   entries.bind(1, entryBase).bind(2, disk).bind(3, folderBase).run();
   SqliteStatement index(database_, "INSERT INTO folder_names (rowid, names) SELECT id + ?1, names FROM staged_folders");

@@ -45,6 +45,7 @@ CREATE TABLE entries (
   long_name TEXT,
   size INTEGER NOT NULL,
   modified INTEGER NOT NULL,
+  attributes INTEGER NOT NULL,
   archive INTEGER
 );
 CREATE VIRTUAL TABLE folder_names USING fts5(names, tokenize='trigram', detail='none');

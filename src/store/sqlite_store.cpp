@@ -22,7 +22,7 @@ namespace {
 constexpr std::size_t trigramLength = 3;
 
 constexpr std::string_view entrySelect =
-    "SELECT e.disk, d.title, f.path, e.short_name, e.long_name, e.size, e.modified, a.short_name";
+    "SELECT e.disk, d.title, f.path, e.short_name, e.long_name, e.size, e.modified, a.short_name, e.attributes";
 constexpr std::string_view entryTables =
     " FROM entries e JOIN disks d ON d.number = e.disk JOIN folders f ON f.id = e.folder "
     "LEFT JOIN entries a ON a.id = e.archive ";
@@ -40,6 +40,7 @@ StoredEntry entryFrom(const SqliteStatement& row) {
   entry.size = static_cast<std::uint64_t>(row.integer(5));
   entry.modified = modifiedText(row.integer(6));
   entry.archive = row.text(7);
+  entry.attributes = attributeLetters(static_cast<std::uint8_t>(row.integer(8)));
   return entry;
 }
 
@@ -153,7 +154,7 @@ class SqliteCatalogue : public CatalogueStore {
     std::string lastKey;
     while (query.step()) {
       FoundEntry copy = foundFrom(query);
-      const std::string key = query.text(8);
+      const std::string key = query.text(9);
       if (files.empty() || key != lastKey || files.back().size != copy.entry.size)
         files.push_back(DuplicateFile{copy.entry.longName, copy.entry.size, {}});
       lastKey = key;

@@ -105,6 +105,7 @@ TEST_F(CatalogueCommands, TheExportReadsBackAsOneJsonObjectAndOneCsvRowPerEntry)
   if (!fixtureToolsAvailable() || !toolAvailable("jq") || !toolAvailable("python3")) GTEST_SKIP() << "tools missing";
   const std::string folder = hostFolder();
   temp.file("folder/caf\xC3\xA9, \"quoted\".txt", "x");
+  ASSERT_TRUE(runIn(folder, "mv report.doc .report.doc && chmod a-w .report.doc"));
   ASSERT_EQ(catalogue(folder, "Disk A, 1").status, 0);
   ASSERT_EQ(catalogue(floppy("FLOPPY.IMG", "1234ABCD"), "Games").status, 0);
   const Finished jsonl = ask({"--export", "jsonl"});
@@ -116,6 +117,8 @@ TEST_F(CatalogueCommands, TheExportReadsBackAsOneJsonObjectAndOneCsvRowPerEntry)
   EXPECT_EQ(linesOf(jsonl.output).size(), 7u);  // 4 files and a member, and 2 files on the diskette
   EXPECT_EQ(outputOf(temp.path(), "jq -c . export.jsonl | wc -l"), "7\n");
   EXPECT_EQ(outputOf(temp.path(), "jq -r 'select(.archive == \"BOOKS.ZIP\") | .long_name' export.jsonl"), "chap01.txt\n");
+  EXPECT_EQ(outputOf(temp.path(), "jq -r 'select(.attributes != \"\") | .long_name + \" \" + .attributes' export.jsonl"),
+            ".report.doc RH\nCHAP02.TXT A\nPONG.COM A\n");  // mtools sets the archive bit
   const std::string compare =
       "python3 -c 'import csv, json, sys\n"
       "rows = list(csv.DictReader(open(\"export.csv\", encoding=\"utf-8\", newline=\"\")))\n"
