@@ -53,7 +53,7 @@ std::string modifiedText(std::int64_t packed) {
     packed /= 100;
   }
   parts[0] = static_cast<int>(packed % 10000);
-  char text[24];
+  char text[48];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", parts[0], parts[1], parts[2], parts[3], parts[4],
                 parts[5]);
   return text;

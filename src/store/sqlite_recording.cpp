@@ -114,21 +114,23 @@ int SqliteRecording::commit(const DiskFacts& facts) {
 int SqliteRecording::diskRowFor(const DiskFacts& facts) {
   SqliteStatement known(database_, "SELECT number FROM disks WHERE identity = ?");
   known.bind(1, diskIdentityKey(facts.identity));
-  const std::optional<std::int64_t> number = known.step() ? std::optional(known.integer(0)) : std::nullopt;
+  const bool recordedBefore = known.step();
+  const std::int64_t number = recordedBefore ? known.integer(0) : 0;
   known.reset();
   SqliteStatement row(database_,
-                      number ? "UPDATE disks SET title = ?2, label = ?3, source = ?4, total_bytes = ?5, free_bytes = ?6, "
-                               "file_count = ?7, catalogued = datetime('now', 'localtime') WHERE number = ?8"
-                             : "INSERT INTO disks (identity, title, label, source, total_bytes, free_bytes, file_count, "
-                               "catalogued, first_entry, last_entry) "
-                               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, datetime('now', 'localtime'), 0, -1)");
-  if (!number) row.bind(1, diskIdentityKey(facts.identity));
+                      recordedBefore
+                          ? "UPDATE disks SET title = ?2, label = ?3, source = ?4, total_bytes = ?5, free_bytes = ?6, "
+                            "file_count = ?7, catalogued = datetime('now', 'localtime') WHERE number = ?8"
+                          : "INSERT INTO disks (identity, title, label, source, total_bytes, free_bytes, file_count, "
+                            "catalogued, first_entry, last_entry) "
+                            "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, datetime('now', 'localtime'), 0, -1)");
+  if (!recordedBefore) row.bind(1, diskIdentityKey(facts.identity));
   row.bind(2, catalogueText(facts.title)).bind(3, catalogueText(facts.label)).bind(4, catalogueText(facts.source));
   row.bind(5, static_cast<std::int64_t>(facts.totalBytes)).bind(6, static_cast<std::int64_t>(facts.freeBytes));
   row.bind(7, facts.fileCount);
-  if (number) row.bind(8, *number);
+  if (recordedBefore) row.bind(8, number);
   row.run();
-  return static_cast<int>(number ? *number : database_.lastRowId());
+  return static_cast<int>(recordedBefore ? number : database_.lastRowId());
 }
 
 void SqliteRecording::dropEntriesOf(int disk) {
