@@ -79,7 +79,9 @@ class CatalogueStore {
   virtual ~CatalogueStore() = default;
   virtual std::unique_ptr<DiskRecording> recordDisk() = 0;
   // Entries whose long or 8.3 name matches the pattern (see name_pattern.h),
-  // archive members included, by disk and then in walk order; at most limit.
+  // archive members included, by disk and then in walk order. With a limit
+  // (not SIZE_MAX), at most that many, not always the first ones in that
+  // order: the search stops as soon as it has them.
   virtual std::vector<FoundEntry> find(std::string_view pattern, std::size_t limit) = 0;
   virtual std::vector<StoredDisk> disks() = 0;
   virtual std::vector<DuplicateFile> duplicates() = 0;

@@ -1,5 +1,6 @@
 #include "store/sqlite_store.h"
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <thread>
@@ -114,6 +115,7 @@ class SqliteCatalogue : public CatalogueStore {
     std::vector<FoundEntry> found;
     if (pattern.empty() || limit == 0) return found;
     const std::string narrowing = trigramQuery(pattern.literalRuns(trigramLength));
+    const bool unlimited = limit == std::numeric_limits<std::size_t>::max();
     const auto keep = [&](const SqliteStatement& row) {
       FoundEntry hit = foundFrom(row);
       if (nameMatches(pattern, hit.entry)) found.push_back(std::move(hit));
@@ -126,12 +128,18 @@ class SqliteCatalogue : public CatalogueStore {
     SqliteStatement query(database_, std::string(entrySelect) +
                                          " FROM folders f JOIN entries e ON e.id BETWEEN f.first_entry AND f.last_entry "
                                          "JOIN disks d ON d.number = e.disk LEFT JOIN entries a ON a.id = e.archive "
-                                         "WHERE f.id IN (SELECT rowid FROM folder_names WHERE folder_names MATCH ?1) "
-                                         "ORDER BY e.disk, e.id");
+                                         "WHERE f.id IN (SELECT rowid FROM folder_names WHERE folder_names MATCH ?1)" +
+                                         std::string(unlimited ? " ORDER BY e.disk, e.id" : ""));
     query.bind(1, narrowing);
     while (query.step() && keep(query)) {
     }
     query.reset();
+    // A limited search stops at its limit instead of sorting every hit of a
+    // common trigram: its folders come in the order they were recorded, and
+    // those hits are put in disk order here.
+    if (!unlimited)
+      std::stable_sort(found.begin(), found.end(),
+                       [](const FoundEntry& a, const FoundEntry& b) { return a.diskNumber < b.diskNumber; });
     return found;
   }
 
