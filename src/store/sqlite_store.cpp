@@ -87,6 +87,19 @@ std::string trigramQuery(const std::vector<std::string>& runs) {
   return query;
 }
 
+// By disk, each disk's hits kept in the order they came.
+void inDiskOrder(std::vector<FoundEntry>& hits) {
+  std::vector<std::size_t> order(hits.size());
+  for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return hits[a].diskNumber != hits[b].diskNumber ? hits[a].diskNumber < hits[b].diskNumber : a < b;
+  });
+  std::vector<FoundEntry> sorted;
+  sorted.reserve(hits.size());
+  for (std::size_t index : order) sorted.push_back(std::move(hits[index]));
+  hits = std::move(sorted);
+}
+
 bool nameMatches(const NamePattern& pattern, const StoredEntry& entry) {
   return pattern.matches(entry.longName) || (entry.shortName != entry.longName && pattern.matches(entry.shortName));
 }
@@ -137,9 +150,7 @@ class SqliteCatalogue : public CatalogueStore {
     // A limited search stops at its limit instead of sorting every hit of a
     // common trigram: its folders come in the order they were recorded, and
     // those hits are put in disk order here.
-    if (!unlimited)
-      std::stable_sort(found.begin(), found.end(),
-                       [](const FoundEntry& a, const FoundEntry& b) { return a.diskNumber < b.diskNumber; });
+    if (!unlimited) inDiskOrder(found);
     return found;
   }
 
