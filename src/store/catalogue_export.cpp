@@ -19,8 +19,10 @@ std::vector<std::string> textFields(const StoredDisk& disk, const StoredEntry& e
           entry.longName, entry.modified, entry.attributes, entry.archive};
 }
 
-std::string csvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+// Valid UTF-8 without control characters, whatever the file holds.
+std::string csvField(const std::string& raw) {
+  const std::string text = catalogueText(raw);
+  if (text.find_first_of(",\"") == std::string::npos) return text;
   std::string quoted = "\"";
   for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
@@ -33,8 +35,8 @@ void csvRow(std::ostream& out, const StoredDisk& disk, const StoredEntry& entry)
       << csvField(text[6]) << ',' << csvField(text[7]) << ',' << csvField(text[8]) << '\n';
 }
 
-// Valid UTF-8 (the catalogue's text made sure of it) with the characters
-// JSON must escape escaped.
+// Valid UTF-8 without control characters, whatever the file holds, with
+// the characters JSON must escape escaped.
 std::string jsonString(const std::string& raw) {
   const std::string text = catalogueText(raw);
   std::string quoted = "\"";
