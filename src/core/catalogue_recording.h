@@ -21,6 +21,7 @@ struct RecordedEntry {
 class EntryRecorder {
  public:
   virtual ~EntryRecorder() = default;
+  // Neither throws: what goes wrong waits for whoever ends the recording.
   // The walk starts from the root again: what it gave before is dropped.
   virtual void walkStarted() = 0;
   virtual void entry(const RecordedEntry& entry) = 0;

@@ -4,6 +4,7 @@
 #include "store/catalogue_text.h"
 #include "store/disk_identity.h"
 #include "store/sqlite_transaction.h"
+#include "store/store_error.h"
 
 namespace catlabel {
 
@@ -40,12 +41,16 @@ SqliteRecording::~SqliteRecording() {
 }
 
 void SqliteRecording::walkStarted() {
-  if (!staging_) {
-    database_.execute("BEGIN");
-    staging_ = true;
-  }
-  database_.execute("DELETE FROM staged_entries; DELETE FROM staged_folders");
   walked_ = true;
+  try {
+    if (!staging_) {
+      database_.execute("BEGIN");
+      staging_ = true;
+    }
+    database_.execute("DELETE FROM staged_entries; DELETE FROM staged_folders");
+  } catch (const StoreError&) {
+    if (!failure_) failure_ = std::current_exception();
+  }
   folder_.clear();
   folderId_ = 0;
   folderNames_.clear();
@@ -63,6 +68,15 @@ void SqliteRecording::stageFolder() {
 }
 
 void SqliteRecording::entry(const RecordedEntry& entry) {
+  if (failure_) return;
+  try {
+    stageEntry(entry);
+  } catch (const StoreError&) {
+    failure_ = std::current_exception();
+  }
+}
+
+void SqliteRecording::stageEntry(const RecordedEntry& entry) {
   if (folderId_ == 0 || entry.folder != folder_) {
     stageFolder();
     folder_ = entry.folder;
@@ -94,6 +108,7 @@ void SqliteRecording::endStaging(const char* how) {
 }
 
 int SqliteRecording::commit(const DiskFacts& facts) {
+  if (failure_) std::rethrow_exception(failure_);
   stageFolder();
   endStaging("COMMIT");
   int disk = 0;
