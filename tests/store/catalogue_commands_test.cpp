@@ -10,6 +10,7 @@
 #include "store/catalogue_runs.h"
 #include "support/disk_images.h"
 #include "support/shell_commands.h"
+#include "support/small_tmpfs.h"
 #include "support/temp_dir.h"
 
 namespace catlabel {
@@ -147,6 +148,24 @@ TEST_F(CatalogueCommands, NoRecordLeavesTheCatalogueAndADamagedOneIsReportedAndK
   EXPECT_EQ(query.status, 3);
   EXPECT_NE(query.errors.find(database), std::string::npos) << query.errors;
   EXPECT_TRUE(readHostFile(database) == damaged);
+}
+
+// A catalogue whose disk fills while a disk is put in: the listing is whole,
+// the run says it kept nothing, and the disks recorded before are all there.
+TEST_F(CatalogueCommands, ACatalogueOnAFullDiskKeepsItsEarlierDisksAndTheListingIsWhole) {
+  if (!toolAvailable("zip")) GTEST_SKIP() << "zip is not installed";
+  const SmallTmpfs small("256k");
+  if (!small.unavailable().empty()) GTEST_SKIP() << small.unavailable();
+  database = small.path() + "/catalogue.sqlite";
+  ASSERT_EQ(catalogue(hostFolder(), "Home").status, 0);
+  const std::string big = temp.dir("big");
+  ASSERT_TRUE(runIn(big, "for i in $(seq 3000); do : > \"a rather long file name $i.text\"; done"));
+  const Finished full = catalogue(big, "Big");
+  EXPECT_EQ(full.status, 1);
+  EXPECT_NE(full.errors.find(database), std::string::npos) << full.errors;
+  EXPECT_NE(readHostFile(temp / "listing.txt").find("3000 Files"), std::string::npos);
+  EXPECT_EQ(found("mum"), Lines{"1\tHome\t\\LETTERS\\Mum letter.txt"});
+  EXPECT_EQ(leadingFields(ask({"--disks"}).output, 2), Lines{"1\tHome"});
 }
 
 }  // namespace
