@@ -1,6 +1,7 @@
 // The catalogue on the full screen: P lists a fixture drive on the screen,
-// which records it; F then finds a file of it as its name is typed, with
-// the disk's title, and Esc gives the main screen back.
+// which records it, and a second P stopped with Q keeps that record; F then
+// finds a file of it as its name is typed, with the disk's title, and Esc
+// gives the main screen back.
 #include <gtest/gtest.h>
 
 #include "e2e/print_run_drive.h"
@@ -32,6 +33,17 @@ TEST(FindScreenEndToEnd, AFileOfTheListedDiskIsFoundAsItsNameIsTyped) {
   tmux.sendKeys("z p");
   ASSERT_TRUE(tmux.waitFor("N for Nonstop")) << tmux.capture();
   tmux.sendKeys("n");
+  ASSERT_TRUE(tmux.waitForLine(24, "Press Any Key to Continue")) << tmux.capture();
+  tmux.sendKeys("x");
+  ASSERT_TRUE(tmux.waitFor("F10 or ESC - Quit CATLABEL")) << tmux.capture();
+
+  // Listed again under another title but stopped with Q: the record stays as it was.
+  tmux.sendKeys("End");
+  ASSERT_TRUE(tmux.waitFor("Enter A Title?"));
+  tmux.sendKeys("-l 'Stopped'");
+  tmux.sendKeys("Enter p");
+  ASSERT_TRUE(tmux.waitFor("N for Nonstop")) << tmux.capture();
+  tmux.sendKeys("q");
   ASSERT_TRUE(tmux.waitForLine(24, "Press Any Key to Continue")) << tmux.capture();
   tmux.sendKeys("x");
   ASSERT_TRUE(tmux.waitFor("F10 or ESC - Quit CATLABEL")) << tmux.capture();
