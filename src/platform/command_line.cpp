@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view usageLine =
     "Usage: catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [DRIVE | PATH]\n"
     "       catlabel --print [OPTION]... SOURCE...\n"
-    "       catlabel --find PATTERN | --disks | --duplicates | --forget N | --export csv|jsonl [--disk N]\n";
+    "       catlabel --find PATTERN | --disks | --duplicates | --forget N | --export FORMAT [--disk N]\n";
 
 // The options of a print run (--print), and whether each takes a value.
 struct RunOptionName {
@@ -273,7 +273,7 @@ std::string usageText() {
          "The exit status is 0 when every SOURCE was printed, 1 when one failed and 2\n"
          "for a wrong command line.\n"
          "\n"
-         "Every print run that reaches its end keeps its disk in the catalogue. Asking it:\n"
+         "A print run that reaches its end keeps its disk in the catalogue. Asking it:\n"
          "  --find PATTERN      the files whose name matches: a glob such as *.doc or\n"
          "                      chap?1*, or text found anywhere in the name, in any\n"
          "                      case; exit status 1 when none is found\n"
@@ -281,7 +281,8 @@ std::string usageText() {
          "  --duplicates        files of the same name and size on more than one disk\n"
          "  --forget N          remove disk N from the catalogue\n"
          "  --export csv|jsonl  every entry with its disk, in UTF-8, to standard output\n"
-         "  --disk N            with --export: disk N only\n";
+         "  --disk N            with --export: disk N only\n"
+         "A catalogue that cannot be read ends these with status 3.\n";
 }
 
 bool isDriveLetterArgument(std::string_view argument) {

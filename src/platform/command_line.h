@@ -2,7 +2,7 @@
 // The program's command line:
 //   catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [DRIVE | PATH]
 //   catlabel --print [OPTION]... SOURCE...
-//   catlabel --find PATTERN | --disks | --duplicates | --forget N | --export csv|jsonl [--disk N]
+//   catlabel --find PATTERN | --disks | --duplicates | --forget N | --export FORMAT [--disk N]
 // plus --help (-h) and --version (-V). Parsing touches nothing; main acts on
 // the result.
 #include <optional>
