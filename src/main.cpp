@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "batch/batch_program.h"
+#include "batch/catalogue_query.h"
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "pdf/pdf_module.h"
@@ -26,6 +27,7 @@
 #include "platform/console/key_echo.h"
 #include "platform/console/terminal_console.h"
 #include "platform/drives/disk_services.h"
+#include "platform/host/catalogue_location.h"
 #include "platform/io/line_writing_buffer.h"
 #include "platform/io/message_escapes.h"
 #include "platform/printer/host_printer_port.h"
@@ -101,6 +103,14 @@ void releaseFontCaches(const pdf::PdfModule* pdfModule) {
   if (pdfModule) pdfModule->releaseFontCaches();
 }
 
+// Recording into the catalogue file the command line names, or the user's own.
+CatalogueRecording catalogueRecording(const CommandLine& commandLine) {
+  CatalogueRecording recording;
+  recording.record = commandLine.record;
+  recording.databasePath = commandLine.catalogue.value_or("");
+  return recording;
+}
+
 // The exit status: 1 when the general error box ended the program. The ports
 // whose target is pdf: render in the program, the others go to the host.
 int runProgram(Console& console, DiskServices& disk, const CommandLine& commandLine,
@@ -111,6 +121,7 @@ int runProgram(Console& console, DiskServices& disk, const CommandLine& commandL
   printer.setJournalDirectory(pdfJournalDirectory(commandLine));
   Program program(console, disk, printer, handleError);
   program.state.longNamesOption = commandLine.longNames;
+  program.catalogue = catalogueRecording(commandLine);
   try {
     runInteractiveProgram(program, commandLineText);
   } catch (const EndProgram& end) {
@@ -153,7 +164,8 @@ int runPrintRuns(DiskServices& disk, const CommandLine& commandLine,
   HostPrinterPort hostPorts(targets);
   pdf::PdfPrinterPort printer(hostPorts, targets, pdfModule);
   printer.setJournalDirectory(pdfJournalDirectory(commandLine));
-  const BatchServices services{console, disk, printer, std::cerr, static_cast<bool>(isatty(STDERR_FILENO))};
+  const BatchServices services{console, disk, printer, std::cerr, static_cast<bool>(isatty(STDERR_FILENO)),
+                               catalogueRecording(commandLine)};
   const int status = runBatchProgram(services, *options.options, commandLine.arguments);
   releaseFontCaches(pdfModule);
   return status;
@@ -178,6 +190,9 @@ int main(int argc, char** argv) {
   const ParsedCommandLine parsed = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (const std::optional<int> status = answerWithoutScreen(parsed)) return *status;
   const CommandLine& commandLine = *parsed.commandLine;
+  if (commandLine.action == CommandAction::query)
+    return runCatalogueQuery(commandLine.query, commandLine.catalogue.value_or(defaultCataloguePath()), std::cout,
+                             std::cerr);
   DiskServices disk;
   std::string commandLineText;
   std::array<std::string, printerPortCount> targets;

@@ -12,7 +12,8 @@ namespace {
 constexpr std::string_view usageLine =
     "Usage: catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [--long-names]\n"
     "                [DRIVE | PATH]\n"
-    "       catlabel --print [OPTION]... SOURCE...\n";
+    "       catlabel --print [OPTION]... SOURCE...\n"
+    "       catlabel --find PATTERN | --disks | --duplicates | --forget N | --export FORMAT [--disk N]\n";
 
 // The options of a print run (--print), and whether each takes a value.
 struct RunOptionName {
@@ -26,6 +27,24 @@ constexpr RunOptionName runOptionNames[] = {
     {"--long-names", false},
 };
 
+// The catalogue's questions; one at a time.
+constexpr RunOptionName queryNames[] = {
+    {"--find", true}, {"--disks", false}, {"--duplicates", false}, {"--forget", true}, {"--export", true},
+};
+
+const RunOptionName* queryNamed(std::string_view name) {
+  for (const RunOptionName& query : queryNames)
+    if (query.name == name) return &query;
+  return nullptr;
+}
+
+// A disk's number: digits only, from 1.
+std::optional<int> diskNumber(const std::string& text) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const int number = std::stoi(text);
+  return number > 0 ? std::optional(number) : std::nullopt;
+}
+
 const RunOptionName* runOptionNamed(std::string_view name) {
   for (const RunOptionName& option : runOptionNames)
     if (option.name == name) return &option;
@@ -36,6 +55,8 @@ struct Parser {
   OptionScanner scanner;
   CommandLine result;
   std::string error;
+  std::optional<int> diskGiven;
+  bool printGiven = false;
 
   bool fail(std::string message) {
     error = diagnosticPrefix + std::move(message);
@@ -76,15 +97,24 @@ struct Parser {
     const std::string argument = given == "-h" ? "--help" : given == "-V" ? "--version" : given;
     const auto [name, inlineValue] = splitOption(argument);
     const RunOptionName* runOption = runOptionNamed(name);
-    const bool takesValue =
-        name == "--drive" || name == "--port" || name == "--home" || (runOption && runOption->takesValue);
+    const RunOptionName* query = queryNamed(name);
+    const bool takesValue = name == "--drive" || name == "--port" || name == "--home" || name == "--catalogue" ||
+                            name == "--disk" || (runOption && runOption->takesValue) || (query && query->takesValue);
     if (!takesValue && inlineValue) return fail(takesNoValueText(name));
     if (name == "--help") return setAction(CommandAction::showUsage);
     if (name == "--version") return setAction(CommandAction::showVersion);
     if (name == "--echo-keys") return setAction(CommandAction::echoKeys);
-    if (name == "--print") return setAction(CommandAction::print);
+    if (name == "--print") {
+      printGiven = true;
+      return setAction(CommandAction::print);
+    }
     if (name == "--long-names") result.longNames = true;  // a print run reads it among its options too
     if (runOption) return addRunOption(*runOption, inlineValue);
+    if (query) return addQuery(*query, inlineValue);
+    if (name == "--no-record") {
+      result.record = false;
+      return true;
+    }
     if (name == "--quiet") {
       result.quiet = true;
       return true;
@@ -94,7 +124,48 @@ struct Parser {
     if (!value) return false;
     if (name == "--drive") return drive(*value);
     if (name == "--port") return port(*value);
+    if (name == "--catalogue") return cataloguePath(*value);
+    if (name == "--disk") return queryDisk(*value);
     return home(*value);
+  }
+
+  bool cataloguePath(const std::string& value) {
+    if (value.empty()) return fail("--catalogue needs the name of the catalogue file");
+    result.catalogue = value;
+    return true;
+  }
+
+  bool queryDisk(const std::string& value) {
+    diskGiven = diskNumber(value);
+    if (!diskGiven) return fail("--disk needs a disk's number, such as 3: '" + value + "'");
+    return true;
+  }
+
+  bool addQuery(const RunOptionName& query, const std::optional<std::string>& inlineValue) {
+    if (!result.query.name.empty())
+      return fail("only one of --find, --disks, --duplicates, --forget and --export may be given");
+    std::string value;
+    if (query.takesValue) {
+      const std::optional<std::string> given = valueOf(query.name, inlineValue);
+      if (!given) return false;
+      value = *given;
+    }
+    result.query = {std::string(query.name), std::move(value), std::nullopt};
+    return setAction(CommandAction::query);
+  }
+
+  bool checkQuery() {
+    CatalogueQuery& query = result.query;
+    if (!result.arguments.empty()) return fail(query.name + " takes no SOURCE: '" + result.arguments[0] + "'");
+    if (!result.runOptions.empty()) return fail("option '" + result.runOptions.front().name + "' needs --print");
+    if (diskGiven && query.name != "--export") return fail("--disk goes with --export");
+    query.disk = diskGiven;
+    if (query.name == "--find" && query.value.empty()) return fail("--find needs a name or a pattern");
+    if (query.name == "--forget" && !diskNumber(query.value))
+      return fail("--forget needs a disk's number, such as 3: '" + query.value + "'");
+    if (query.name == "--export" && query.value != "csv" && query.value != "jsonl")
+      return fail("--export needs csv or jsonl: '" + query.value + "'");
+    return true;
   }
 
   bool addRunOption(const RunOptionName& option, const std::optional<std::string>& inlineValue) {
@@ -113,6 +184,7 @@ struct Parser {
     switch (action) {
       case CommandAction::run: return 0;
       case CommandAction::print: return 1;
+      case CommandAction::query: return 1;
       case CommandAction::echoKeys: return 2;
       case CommandAction::showVersion: return 3;
       case CommandAction::showUsage: return 4;
@@ -134,7 +206,11 @@ struct Parser {
     if (!scanner.scan([this](const std::string& argument) { return option(argument); },
                       [this](const std::string& argument) { return operand(argument); }))
       return false;
+    if (printGiven && !result.query.name.empty())
+      return fail(result.query.name + " cannot go with --print");
     if (result.action == CommandAction::print) return checkPrintRun();
+    if (result.action == CommandAction::query) return checkQuery();
+    if (diskGiven) return fail("--disk goes with --export");
     for (const RunOption& option : result.runOptions)
       if (option.name != "--long-names") return fail("option '" + option.name + "' needs --print");
     if (result.arguments.size() > 1)
@@ -153,7 +229,7 @@ struct Parser {
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
-  Parser parser{OptionScanner(arguments), {}, {}};
+  Parser parser{OptionScanner(arguments), {}, {}, {}, false};
   if (!parser.parse()) return {std::nullopt, parser.error};
   return {std::move(parser.result), {}};
 }
@@ -178,6 +254,9 @@ std::string usageText() {
          "  --long-names        list the files' own long names rather than their 8.3\n"
          "                      names, for this run (N on the main screen switches\n"
          "                      and keeps the choice)\n"
+         "  --no-record         keep this run's disks out of the catalogue\n"
+         "  --catalogue FILE    the catalogue database (by default\n"
+         "                      $XDG_DATA_HOME/catlabel/catalogue.sqlite)\n"
          "  -h, --help          show this help and end\n"
          "  -V, --version       show the version and end\n"
          "\n"
@@ -199,7 +278,18 @@ std::string usageText() {
          "  --copies N          Avery-Laser: the copies of each label\n"
          "  --long-names        the files' own long names (a Disk listing is UTF-8)\n"
          "The exit status is 0 when every SOURCE was printed, 1 when one failed and 2\n"
-         "for a wrong command line.\n";
+         "for a wrong command line.\n"
+         "\n"
+         "A print run that reaches its end keeps its disk in the catalogue. Asking it:\n"
+         "  --find PATTERN      the files whose name matches: a glob such as *.doc or\n"
+         "                      chap?1*, or text found anywhere in the name, in any\n"
+         "                      case; exit status 1 when none is found\n"
+         "  --disks             the disks in the catalogue, with their numbers\n"
+         "  --duplicates        files of the same name and size on more than one disk\n"
+         "  --forget N          remove disk N from the catalogue\n"
+         "  --export csv|jsonl  every entry with its disk, in UTF-8, to standard output\n"
+         "  --disk N            with --export: disk N only\n"
+         "A catalogue that cannot be read ends these with status 3.\n";
 }
 
 std::string shortUsageText() { return std::string(usageLine) + "Try 'catlabel --help' for more.\n"; }

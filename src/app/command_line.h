@@ -3,6 +3,7 @@
 //   catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [--long-names]
 //            [DRIVE | PATH]
 //   catlabel --print [OPTION]... SOURCE...
+//   catlabel --find PATTERN | --disks | --duplicates | --forget N | --export FORMAT [--disk N]
 // plus --help (-h) and --version (-V). Parsing touches nothing; main acts on
 // the result.
 #include <optional>
@@ -28,7 +29,17 @@ struct PortMapping {
 };
 
 // run: the full screen; print: a print run per SOURCE, without the screen.
-enum class CommandAction { run, print, showUsage, showVersion, echoKeys };
+// query: a question to the catalogue, answered on standard output.
+enum class CommandAction { run, print, query, showUsage, showVersion, echoKeys };
+
+// The catalogue question, as given: --find PATTERN, --disks, --duplicates,
+// --forget N or --export FORMAT (with --disk N).
+struct CatalogueQuery {
+  std::string name;   // such as "--find"
+  std::string value;  // empty for one without a value
+  std::optional<int> disk;
+  bool operator==(const CatalogueQuery&) const = default;
+};
 
 struct CommandLine {
   CommandAction action = CommandAction::run;
@@ -40,6 +51,9 @@ struct CommandLine {
   std::vector<std::string> arguments;  // the positional ones: drive letters, directory or image paths
   std::string commandLine;             // the positional one of a run on the full screen
   std::vector<RunOption> runOptions;   // --print only, in the order given
+  bool record = true;                  // --no-record turns the catalogue's recording off
+  std::optional<std::string> catalogue;  // --catalogue FILE: the catalogue database
+  CatalogueQuery query;                // the query action's
 };
 
 struct ParsedCommandLine {

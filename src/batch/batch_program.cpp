@@ -10,9 +10,10 @@
 #include "core/start_program.h"
 #include "core/step_runner.h"
 #include "output/print_run.h"
+#include "app/command_line.h"
 #include "base/program_identity.h"
-#include "platform/io/cp437.h"
 #include "platform/console/headless_console.h"
+#include "platform/io/cp437.h"
 #include "platform/io/host_output_file.h"
 #include "platform/io/message_escapes.h"
 #include "platform/volume/drive_path.h"
@@ -83,8 +84,15 @@ bool catalogueSource(Program& program, RunQuestions& questions, const std::strin
   const std::optional<SourceDrive> drive = driveOf(program.disk, source, lines);
   if (!drive) return false;
   program.settings.driveSpec = std::string(1, drive->letter) + ":";
+  program.catalogue.problem.clear();
   const bool done = printSource(program, questions, lines);
   if (drive->mapped) program.disk.unmapDrive(drive->letter);
+  // The listing is out, but a record that was asked for and not kept is a failure too.
+  if (!program.catalogue.problem.empty()) {
+    services.errors << diagnosticPrefix << escapedForMessage(source) << ": " << escapedForMessage(program.catalogue.problem)
+                    << '\n';
+    return false;
+  }
   if (done && services.showProgress)
     services.errors << diagnosticPrefix + escapedForMessage(source) + ": " + std::to_string(program.run.totalFiles) +
                            " files\n"
@@ -119,6 +127,7 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
   }
   applyBatchOptions(options, program);
   program.state.longNamesOption = options.run.longNames;
+  program.catalogue = services.catalogue;
   if (const std::string mismatch = deviceMismatch(options, program); !mismatch.empty()) {
     services.errors << diagnosticPrefix + mismatch + '\n' << std::flush;
     return wrongOptions;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/batch_options.h"
+#include "core/catalogue_recording.h"
 
 namespace catlabel {
 
@@ -20,6 +21,8 @@ struct BatchServices {
   PrinterPort& printer;
   std::ostream& errors;  // one line per failure; progress too when showProgress
   bool showProgress = false;
+  // Whether each printed source is recorded in the catalogue, and where.
+  CatalogueRecording catalogue = {};
 };
 
 // The exit status: 0 when every source printed, 1 when one or more failed

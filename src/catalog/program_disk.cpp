@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "catalog/recording_listing.h"
 #include "core/extra_settings_file.h"
 #include "core/long_names.h"
 #include "core/program.h"
 #include "core/step_runner.h"
+#include "platform/volume/drive_path.h"
 #include "platform/volume/short_names.h"
 
 namespace catlabel {
@@ -22,7 +24,25 @@ ProgramDisk::ProgramDisk(Program& program, Step listingStep)
 
 std::string ProgramDisk::currentDir() { return walk_->currentDir(); }
 
-DirectoryPass ProgramDisk::readDirectory(std::string_view spec) { return walk_->read(spec); }
+DirectoryPass ProgramDisk::readDirectory(std::string_view spec) {
+  DirectoryPass pass = walk_->read(spec);
+  if (keepOwnNames_) {
+    ownFacts_.clear();
+    for (const WalkFile& file : pass.files)
+      ownFacts_.emplace(trimTrailingBlanks(file.nameField), OwnFacts{file.longName, file.attributes});
+  }
+  return pass;
+}
+
+void ProgramDisk::keepOwnNames() {
+  keepOwnNames_ = true;
+  if (walk_) walk_->readLongNames();
+}
+
+ProgramDisk::OwnFacts ProgramDisk::ownFacts(const std::string& shortName) const {
+  const auto found = ownFacts_.find(shortName);
+  return found == ownFacts_.end() ? OwnFacts{} : found->second;
+}
 
 bool ProgramDisk::enterSubdirectory(std::string_view name) {
   bool entered = false;
@@ -69,6 +89,12 @@ std::string ProgramDisk::longCurrentDir() {
 
 void scanDirectory(Program& program, ListingOutput& output, Step listingStep) {
   ProgramDisk disk(program, listingStep);
+  if (EntryRecorder* recorder = program.catalogue.recorder) {
+    disk.keepOwnNames();
+    RecordingListing recording(disk, output, *recorder);
+    scanDirectory(program, disk, recording);
+    return;
+  }
   scanDirectory(program, disk, output);
 }
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::array keys{
     ExtraSettingKey{"long-names", &ExtraSettings::longNames},
+    ExtraSettingKey{"record", &ExtraSettings::record},
+    ExtraSettingKey{"catalogue", &ExtraSettings::catalogue},
 };
 
 std::string lowerAscii(std::string_view text) {

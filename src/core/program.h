@@ -1,6 +1,8 @@
 #pragma once
 // The program context: the one program state and the services it acts on.
 // Procedures take Program&; there are no globals.
+#include "batch/batch_run.h"
+#include "core/catalogue_recording.h"
 #include "core/catalog_settings.h"
 #include "core/conf_file.h"
 #include "core/error_handler_state.h"
@@ -53,6 +55,7 @@ struct Program {
   RunValues run;
   LabelPlacerState labels;
   ErrorHandlerState errors;
+  CatalogueRecording catalogue;
 };
 
 }  // namespace catlabel

@@ -9,6 +9,7 @@
 #include "output/progress_box.h"
 #include "output/report_file_layout.h"
 #include "output/run_questions.h"
+#include "output/run_recording.h"
 #include "output/screen_layout.h"
 
 namespace catlabel {
@@ -88,6 +89,7 @@ void printOnce(Program& program, RunQuestions& questions) {
   if (program.settings.fileSpec.empty()) program.settings.fileSpec = program.state.dirSpec;
   if (!driveUsable(program, questions)) throw BackToMainScreen{};
   const Destination destination = destinationOf(program);
+  RunRecording recording(program);
   try {
     // A bad report file name goes on at the report file step with the
     // default name, and the listing is written again from its start.
@@ -105,6 +107,7 @@ void printOnce(Program& program, RunQuestions& questions) {
                            if (destination == Destination::reportFile) printReportFile(program, questions);
                          }},
                     });
+    if (program.run.stop != RunStop::stopped) recording.finish();
   } catch (const AbandonRoutine&) {
     abandonLabelCopies(program);  // a copy that failed ends the series
   }

@@ -11,7 +11,9 @@
 #include "output/print_run.h"
 #include "output/printer_commands.h"
 #include "output/screen_run_questions.h"
+#include "ui/catalogue_problem.h"
 #include "ui/default_file_notice.h"
+#include "ui/find_screen.h"
 #include "ui/help_screen.h"
 #include "ui/main_screen.h"
 #include "ui/names_switch.h"
@@ -59,10 +61,12 @@ void flipMarker(Program& program) {
 // The message area is cleared at the next turn.
 void printList(Program& program) {
   ScreenRunQuestions questions;
+  program.catalogue.problem.clear();
   printRun(program, questions);
   showSheetNotSaved(program);
   program.screen.messageTimer = 1.0;
   showDefaultFileNotice(program);
+  if (!program.catalogue.problem.empty()) showCatalogueProblem(program);
 }
 
 // Both tell the label placer that the sheet is out, which it saves.
@@ -92,6 +96,7 @@ const std::vector<CommandEntry>& commandTable() {
       {{keys::ctrl('L'), alt(scanCode::altL)}, flipFormatLine, Afterwards::nextTurn},
       {{keys::ctrl('B'), alt(scanCode::altB)}, flipCommandBeep, Afterwards::commandDone},
       {{Key("H"), keys::f1}, help, Afterwards::nextTurn},
+      {{Key("F")}, runFindScreen, Afterwards::nextTurn},
       {{Key("L")}, lineFeed, Afterwards::commandDone},
       {{Key("M")}, flipMarker, Afterwards::nextTurn},
       {{Key("N")}, switchNames, Afterwards::nextTurn},

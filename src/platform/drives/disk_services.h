@@ -12,6 +12,7 @@
 
 #include "platform/io/file_access.h"
 #include "platform/volume/file_info.h"
+#include "platform/volume/volume_info.h"
 
 namespace catlabel {
 
@@ -55,6 +56,8 @@ class DiskServices {
   int lastDrive();
   FreeSpace freeSpace(std::string_view drive = {});
   std::string volumeLabel(std::string_view drive = {});
+  // Of the drive (the current one by default); kind unknown when unmapped.
+  VolumeIdentity volumeIdentity(std::string_view drive = {});
   std::string programPath();
   void changeDir(std::string_view path);
 

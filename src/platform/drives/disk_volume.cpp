@@ -18,4 +18,10 @@ std::string DiskServices::volumeLabel(std::string_view drive) {
   return d ? d->volume->volumeLabel() : std::string{};
 }
 
+VolumeIdentity DiskServices::volumeIdentity(std::string_view drive) {
+  std::optional<char> letter = driveLetterOf(drive);
+  Drive* d = letter ? impl_->drive(*letter) : nullptr;
+  return d ? d->volume->volumeIdentity() : VolumeIdentity{};
+}
+
 }  // namespace catlabel

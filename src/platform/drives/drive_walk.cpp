@@ -16,7 +16,7 @@ std::string DriveWalk::currentDir() const { return directoryText(path_); }
 
 DirectoryPass DriveWalk::read(std::string_view spec) {
   DirectoryPass pass;
-  std::optional<std::vector<WalkEntry>> entries = volume_->read(longNames_);
+  std::optional<std::vector<WalkEntry>> entries = volume_->read(longNames_ || readLongNames_);
   if (!entries) {
     pass.readable = false;
     return pass;
@@ -31,7 +31,7 @@ DirectoryPass DriveWalk::read(std::string_view spec) {
   };
   for (WalkEntry& entry : *entries) {
     if (entry.file && usable && matches(entry))
-      pass.files.push_back(WalkFile{nameField(entry.shortName), entry.info, std::move(entry.longName)});
+      pass.files.push_back(WalkFile{nameField(entry.shortName), entry.info, std::move(entry.longName), entry.attributes});
     if (entry.plainSubdir) {
       pass.subdirs.push_back(nameField(entry.shortName));
       if (longNames_) pass.subdirLongNames.push_back(std::move(entry.longName));

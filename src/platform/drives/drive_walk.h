@@ -17,6 +17,7 @@ struct WalkFile {
   std::string nameField;  // the 8.3 name in 12 characters
   FileInfo info;
   std::string longName;  // as the volume gives it; empty when it has none
+  std::uint8_t attributes = 0;  // dosAttribute bits
 };
 
 struct DirectoryPass {
@@ -38,6 +39,9 @@ class DriveWalk {
   // Whether the readings give the long names, and a file whose long name
   // matches the specification is taken too.
   void useLongNames(bool on) { longNames_ = on; }
+  // The readings give the long names (for the catalogue), whether or not
+  // they are matched.
+  void readLongNames() { readLongNames_ = true; }
   // Into a sub-directory of the last reading, by its name; false when it is
   // gone. Other failures throw IoError.
   bool enter(std::string_view name);
@@ -50,6 +54,7 @@ class DriveWalk {
   DirectoryComponents& driveCurrentDir_;
   DirectoryComponents path_;
   bool longNames_ = false;
+  bool readLongNames_ = false;
   std::size_t depth_ = 0;   // directories entered below the start
   std::size_t shared_ = 0;  // leading components of path_ that the drive's current directory has too
 };

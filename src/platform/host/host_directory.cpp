@@ -59,6 +59,7 @@ HostEntry entryAt(int dirFd, std::string name, unsigned char type, HostDetail de
   }
   if (S_ISREG(st.st_mode)) {
     entry.kind = EntryKind::file;
+    entry.readOnly = (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
     minutes.set(entry.info, st.st_mtim.tv_sec);
     entry.info.size = clampedSize(st.st_size);
   } else if (S_ISDIR(st.st_mode)) {

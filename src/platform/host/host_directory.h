@@ -31,6 +31,7 @@ struct HostEntry {
   EntryKind kind = EntryKind::other;
   dev_t device = 0;  // of a directory: tells a mount point from a plain sub-directory
   FileInfo info;     // of a file: its date, time and size when the directory was read
+  bool readOnly = false;  // of a file: nobody may write it
   bool hidden() const { return !hostName.empty() && hostName[0] == '.'; }
   // A directory the walk descends into: not hidden, and on the drive's own
   // file system (a mount point below the root is another volume).

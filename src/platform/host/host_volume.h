@@ -16,6 +16,7 @@ namespace catlabel {
 struct HostDrives {
   DirectoryCache cache;
   std::string labelDirectory = "/dev/disk/by-label";
+  std::string uuidDirectory = "/dev/disk/by-uuid";
 };
 
 class HostVolume : public DriveVolume {
@@ -35,6 +36,7 @@ class HostVolume : public DriveVolume {
                                         WriteMode mode, const std::string& shownName) override;
   FreeSpace freeSpace() override;
   std::string volumeLabel() override;
+  VolumeIdentity volumeIdentity() override;
   std::optional<std::string> hostRoot() const override { return root_; }
   std::optional<std::string> hostPath(const DirectoryComponents& directory, const std::string& name) override;
   std::optional<DirectoryComponents> componentsOf(const std::string& hostPath) override;

@@ -125,8 +125,10 @@ std::optional<std::vector<WalkEntry>> HostWalk::read(bool withLongNames) {
   for (const HostEntry& entry : listing->entries) {
     const bool plainSubdir = entry.plainSubdirOn(rootDevice_);
     if (plainSubdir) level.subdirs.emplace(entry.shortName, entry.hostName);
+    const std::uint8_t attributes = static_cast<std::uint8_t>((entry.hidden() ? dosAttribute::hidden : 0) |
+                                                              (entry.readOnly ? dosAttribute::readOnly : 0));
     entries.push_back(WalkEntry{entry.shortName, entry.kind == EntryKind::file, plainSubdir, entry.info,
-                                withLongNames ? entry.hostName : std::string{}});
+                                withLongNames ? entry.hostName : std::string{}, attributes});
   }
   lastRead_ = std::move(listing);
   return entries;

@@ -1,6 +1,7 @@
 #include "platform/images/fat_boot_sector.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/images/image_bytes.h"
 #include "platform/io/control_bytes.h"
@@ -36,6 +37,7 @@ constexpr std::size_t fat32ExtendedBoot = 66;
 // volume's serial number and its label.
 namespace extendedBoot {
 constexpr std::size_t signature = 0;
+constexpr std::size_t serialNumber = 1;
 constexpr std::size_t label = 5;
 constexpr std::size_t labelLength = 11;
 constexpr std::uint32_t signatureValue = 0x29;
@@ -102,6 +104,15 @@ std::string bootLabelAt(const ImageFields& boot, std::size_t recordOffset) {
   return controlBytesReplaced(std::move(label));
 }
 
+// The volume serial number of the extended BPB, written as DOS shows it.
+std::string serialNumberAt(const ImageFields& boot, std::size_t recordOffset) {
+  if (boot.u8(recordOffset + extendedBoot::signature) != extendedBoot::signatureValue) return {};
+  const std::uint32_t serial = boot.u32(recordOffset + extendedBoot::serialNumber);
+  char text[10];
+  std::snprintf(text, sizeof text, "%04X-%04X", static_cast<unsigned>(serial >> 16), static_cast<unsigned>(serial & 0xFFFF));
+  return text;
+}
+
 // The highest cluster number a FAT of this type and size can describe:
 // values from there up are reserved, bad or end marks.
 std::uint32_t highestCluster(FatType type, std::uint64_t fatBytes) {
@@ -153,6 +164,7 @@ std::optional<FatGeometry> readFatBootSector(std::string_view sector) {
     if (g.rootCluster < 2 || g.rootCluster > g.lastCluster()) return std::nullopt;
   }
   g.bootLabel = bootLabelAt(boot, fat32 ? offset::fat32ExtendedBoot : offset::fat16ExtendedBoot);
+  g.serialNumber = serialNumberAt(boot, fat32 ? offset::fat32ExtendedBoot : offset::fat16ExtendedBoot);
   return g;
 }
 

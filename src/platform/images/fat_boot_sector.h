@@ -25,6 +25,7 @@ struct FatGeometry {
   std::uint64_t dataOffset = 0;   // where cluster 2 starts
   std::uint32_t clusterCount = 0;  // data clusters, numbered from 2; never more than the FAT holds
   std::string bootLabel;           // the boot sector's label, 11 characters, or empty
+  std::string serialNumber;        // the extended boot sector's "1234-ABCD", or empty
 
   std::uint32_t lastCluster() const { return clusterCount + 1; }
 };

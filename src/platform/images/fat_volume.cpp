@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/io/cp437.h"
 #include "platform/images/vfat_long_names.h"
 #include "platform/io/control_bytes.h"
+#include "platform/io/cp437.h"
+#include "platform/volume/drive_path.h"
 #include "platform/volume/volume_info.h"
 
 namespace catlabel {
@@ -141,6 +142,8 @@ ImageEntry FatFileSystem::entryFrom(std::string_view raw) const {
   entry.directory = (attributes & attribute::directory) != 0;
   entry.hidden = (attributes & attribute::hidden) != 0;
   entry.system = (attributes & attribute::system) != 0;
+  entry.attributes = static_cast<std::uint8_t>(
+      attributes & (dosAttribute::readOnly | dosAttribute::hidden | dosAttribute::system | dosAttribute::archive));
   unpackDate(static_cast<std::uint16_t>(fields.u16(field::date)), entry.info);
   unpackTime(static_cast<std::uint16_t>(fields.u16(field::time)), entry.info);
   entry.info.size = entry.directory ? 0 : fields.u32(field::size);
@@ -207,6 +210,14 @@ std::string FatFileSystem::volumeLabel() {
     if (label.empty() && (ImageFields{raw}.u8(field::attributes) & attribute::label)) label = controlBytesReplaced(storedName(raw));
   });
   return label.empty() ? geometry_.bootLabel : label;
+}
+
+VolumeIdentity FatFileSystem::volumeIdentity() {
+  VolumeIdentity identity;
+  identity.kind = VolumeKind::fat;
+  identity.serialNumber = geometry_.serialNumber;
+  identity.label = std::string(trimTrailingBlanks(volumeLabel()));
+  return identity;
 }
 
 }  // namespace catlabel

@@ -23,6 +23,7 @@ class FatFileSystem : public ImageFileSystem {
   ImageRuns dataOf(const ImageEntry& file) override;
   FreeSpace freeSpace() override;
   std::string volumeLabel() override;
+  VolumeIdentity volumeIdentity() override;
 
  private:
   // A chain's clusters as runs of the volume's bytes, neighbours joined.

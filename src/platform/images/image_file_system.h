@@ -11,6 +11,7 @@
 
 #include "platform/images/image_bytes.h"
 #include "platform/volume/file_info.h"
+#include "platform/volume/volume_info.h"
 
 namespace catlabel {
 
@@ -20,6 +21,7 @@ struct ImageEntry {
   bool directory = false;
   bool hidden = false;
   bool system = false;
+  std::uint8_t attributes = 0;       // dosAttribute bits
   FileInfo info;                     // date, time and size (0 for a directory)
   std::uint64_t location = 0;        // where its data starts; tells directories apart
   std::vector<ImageExtent> extents;  // the data runs, where the file system records them
@@ -48,6 +50,8 @@ class ImageFileSystem {
   virtual ImageRuns dataOf(const ImageEntry& file) = 0;
   virtual FreeSpace freeSpace() = 0;
   virtual std::string volumeLabel() = 0;  // 11 characters, or empty
+  // The facts that tell this volume from others; source is left to the drive.
+  virtual VolumeIdentity volumeIdentity() = 0;
 };
 
 }  // namespace catlabel

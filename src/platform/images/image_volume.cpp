@@ -167,7 +167,7 @@ class ImageVolume::Walk : public VolumeWalk {
       for (const ImageEntry& entry : level.listing->entries)
         entries.push_back(WalkEntry{entry.name, !entry.directory,
                                     volume_.isPlainSubdir(mounted, entry, level.directory, *level.listing, onPath_),
-                                    entry.info, withLongNames ? entry.longName : std::string{}});
+                                    entry.info, withLongNames ? entry.longName : std::string{}, entry.attributes});
       return entries;
     } catch (const IoError&) {
       return std::nullopt;
@@ -293,6 +293,16 @@ FreeSpace ImageVolume::freeSpace() {
 std::string ImageVolume::volumeLabel() {
   try {
     return mounted().fileSystem->volumeLabel();
+  } catch (const IoError&) {
+    return {};
+  }
+}
+
+VolumeIdentity ImageVolume::volumeIdentity() {
+  try {
+    VolumeIdentity identity = mounted().fileSystem->volumeIdentity();
+    identity.source = hostPath_;
+    return identity;
   } catch (const IoError&) {
     return {};
   }

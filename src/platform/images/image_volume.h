@@ -34,6 +34,7 @@ class ImageVolume : public DriveVolume {
                                         WriteMode mode, const std::string& shownName) override;
   FreeSpace freeSpace() override;
   std::string volumeLabel() override;
+  VolumeIdentity volumeIdentity() override;
 
  private:
   class Walk;

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/io/cp437.h"
 #include "platform/images/rock_ridge_names.h"
+#include "platform/io/cp437.h"
 #include "platform/io/utf8.h"
+#include "platform/volume/drive_path.h"
 #include "platform/volume/short_names.h"
 #include "platform/volume/volume_info.h"
+#include "platform/io/control_bytes.h"
 
 namespace catlabel {
 
@@ -40,6 +42,9 @@ constexpr std::size_t escapeSequencesLength = 3;
 constexpr std::size_t logicalBlockSize = 128;
 constexpr std::size_t rootRecord = 156;
 constexpr std::size_t rootRecordLength = 34;
+constexpr std::size_t creationDate = 813;  // "YYYYMMDDHHMMSScc" digits, then the zone
+constexpr std::size_t creationDateLength = 16;
+constexpr std::size_t creationZone = 829;  // in 15-minute steps from GMT
 }  // namespace descriptorField
 
 // Where a directory record keeps its fields.
@@ -203,6 +208,11 @@ std::unique_ptr<IsoFileSystem> IsoFileSystem::open(const ImageBytes& image) {
   iso->root_ = directoryEntry(*root, blockSize);
   iso->volumeBytes_ = std::uint64_t{fields.u32(descriptorField::volumeSpaceSize)} * blockSize;
   iso->label_ = labelOf(fields.text(descriptorField::volumeIdentifier, descriptorField::volumeIdentifierLength));
+  iso->volumeId_ = controlBytesReplaced(std::string(trimTrailingBlanks(
+      fields.text(descriptorField::volumeIdentifier, descriptorField::volumeIdentifierLength))));
+  iso->creationDate_ =
+      controlBytesReplaced(std::string(fields.text(descriptorField::creationDate, descriptorField::creationDateLength))) +
+      "/" + std::to_string(fields.u8(descriptorField::creationZone));
   return iso;
 }
 
@@ -230,6 +240,7 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
       ImageEntry entry;
       entry.directory = (record.flags & flag::directory) != 0;
       entry.hidden = (record.flags & flag::hidden) != 0;
+      entry.attributes = entry.hidden ? dosAttribute::hidden : 0;
       entry.info = record.date;
       entry.location = record.extent;
       entry.extents = {{std::uint64_t{record.extent} * blockSize_, record.dataLength}};
@@ -278,5 +289,13 @@ ImageRuns IsoFileSystem::dataOf(const ImageEntry& file) {
 }
 
 FreeSpace IsoFileSystem::freeSpace() { return freeSpaceFrom(volumeBytes_, 0); }
+
+VolumeIdentity IsoFileSystem::volumeIdentity() {
+  VolumeIdentity identity;
+  identity.kind = VolumeKind::iso;
+  identity.volumeId = volumeId_;
+  identity.creationDate = creationDate_;
+  return identity;
+}
 
 }  // namespace catlabel

@@ -22,6 +22,7 @@ class IsoFileSystem : public ImageFileSystem {
   ImageRuns dataOf(const ImageEntry& file) override;
   FreeSpace freeSpace() override;
   std::string volumeLabel() override { return label_; }
+  VolumeIdentity volumeIdentity() override;
 
  private:
   IsoFileSystem(ImageBytes image, std::uint32_t blockSize, bool joliet) : image_(std::move(image)), blockSize_(blockSize), joliet_(joliet) {}
@@ -34,6 +35,8 @@ class IsoFileSystem : public ImageFileSystem {
   ImageEntry root_;
   std::uint64_t volumeBytes_ = 0;
   std::string label_;
+  std::string volumeId_;      // the whole identifier, trimmed
+  std::string creationDate_;  // as recorded: 16 digits and the zone byte's value
 };
 
 }  // namespace catlabel

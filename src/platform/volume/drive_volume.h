@@ -11,6 +11,7 @@
 
 #include "platform/io/file_access.h"
 #include "platform/volume/file_info.h"
+#include "platform/volume/volume_info.h"
 
 namespace catlabel {
 
@@ -30,6 +31,7 @@ struct WalkEntry {
   // The entry's own name where the volume keeps one beyond the 8.3 name
   // (the host name, a FAT long name), as its bytes are; else empty.
   std::string longName;
+  std::uint8_t attributes = 0;  // dosAttribute bits
 };
 
 // The walk through one volume's directories, from a start directory down.
@@ -92,6 +94,8 @@ class DriveVolume {
   // As the disk reports them; all 0 and the empty text when it cannot tell.
   virtual FreeSpace freeSpace() = 0;
   virtual std::string volumeLabel() = 0;
+  // Kind unknown when the volume cannot be read.
+  virtual VolumeIdentity volumeIdentity() = 0;
 
   // Host directory drives only: their root, the host path of a name, and the
   // short-name components that reach an existing host path from the root.

@@ -15,6 +15,12 @@ struct FileInfo {
   bool operator==(const FileInfo&) const = default;
 };
 
+// An entry's DOS attribute bits, as a FAT directory entry holds them; host
+// files have read-only and hidden, CDs hidden.
+namespace dosAttribute {
+inline constexpr std::uint8_t readOnly = 0x01, hidden = 0x02, system = 0x04, archive = 0x20;
+}  // namespace dosAttribute
+
 // Free space of a drive as the disk reports it.
 struct FreeSpace {
   std::uint16_t bytesPerSector = 0;

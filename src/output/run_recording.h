@@ -1,0 +1,33 @@
+#pragma once
+// A print run's record in the catalogue: opened before the run when the
+// front end asks for recording, fed by the walk, and committed only when
+// the run reached its end. A catalogue that fails never stops the listing:
+// what went wrong waits in the program's catalogue problem for the front end.
+#include <memory>
+
+#include "store/catalogue_store.h"
+
+namespace catlabel {
+
+struct Program;
+
+class RunRecording {
+ public:
+  explicit RunRecording(Program& program);
+  ~RunRecording();
+  RunRecording(const RunRecording&) = delete;
+  RunRecording& operator=(const RunRecording&) = delete;
+
+  // The run reached its end: the disk it walked replaces its earlier record.
+  void finish();
+
+ private:
+  Program& program_;
+  std::unique_ptr<CatalogueStore> store_;
+  std::unique_ptr<DiskRecording> recording_;
+};
+
+// The facts of the disk the run walked, from the run's values and its drive.
+DiskFacts walkedDiskFacts(Program& program);
+
+}  // namespace catlabel

@@ -1,0 +1,82 @@
+#include "store/name_pattern.h"
+
+#include "platform/io/cp437.h"
+#include "platform/io/utf8.h"
+
+namespace catlabel {
+
+namespace {
+
+char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string lowered(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = lowerAscii(c);
+  return result;
+}
+
+bool isWildcard(char c) { return c == '*' || c == '?'; }
+
+// The length of the character at the start: a whole UTF-8 sequence, or one
+// byte of anything else.
+std::size_t characterLength(std::string_view text) {
+  char32_t code = 0;
+  const std::size_t length = utf8Decode(text, code);
+  return length == 0 ? 1 : length;
+}
+
+std::size_t characterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); at += characterLength(text.substr(at))) ++count;
+  return count;
+}
+
+// Iterative glob matching with one backtrack point for the last "*", which
+// is linear enough for names and never recurses.
+bool globMatches(std::string_view glob, std::string_view name) {
+  std::size_t g = 0, n = 0, starGlob = std::string_view::npos, starName = 0;
+  while (n < name.size()) {
+    if (g < glob.size() && glob[g] == '*') {
+      starGlob = ++g;
+      starName = n;
+    } else if (g < glob.size() && glob[g] == '?') {
+      ++g;
+      n += characterLength(name.substr(n));
+    } else if (g < glob.size() && glob[g] == lowerAscii(name[n])) {
+      ++g;
+      ++n;
+    } else if (starGlob != std::string_view::npos) {
+      g = starGlob;
+      starName += characterLength(name.substr(starName));
+      n = starName;
+    } else {
+      return false;
+    }
+  }
+  while (g < glob.size() && glob[g] == '*') ++g;
+  return g == glob.size();
+}
+
+}  // namespace
+
+NamePattern::NamePattern(std::string_view text) {
+  const bool glob = text.find_first_of("*?") != std::string_view::npos;
+  if (text.empty()) return;
+  glob_ = glob ? lowered(text) : "*" + lowered(text) + "*";
+}
+
+bool NamePattern::matches(std::string_view name) const { return !glob_.empty() && globMatches(glob_, name); }
+
+std::vector<std::string> NamePattern::literalRuns(std::size_t minimumRun) const {
+  std::vector<std::string> runs;
+  std::size_t start = 0;
+  for (std::size_t at = 0; at <= glob_.size(); ++at) {
+    if (at < glob_.size() && !isWildcard(glob_[at])) continue;
+    const std::string_view run = std::string_view(glob_).substr(start, at - start);
+    if (characterCount(run) >= minimumRun) runs.emplace_back(run);
+    start = at + 1;
+  }
+  return runs;
+}
+
+}  // namespace catlabel
