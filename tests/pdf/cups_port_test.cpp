@@ -147,6 +147,11 @@ TEST(CupsPort, AFailingTargetNamesItsCauseUnderThePrinterBoxAndInTheBatchLine) {
     CupsServers::useServer(serverFor(failing));
     EXPECT_EQ(catlabel::testing::runUnprivileged([&] { return boxNamesCause(failing); }), 0) << "the box";
   }
+  // The batch runs are the real program, run as the unprivileged user: a
+  // build folder it cannot reach (a clone in a private temporary folder)
+  // leaves this half untried.
+  if (catlabel::testing::runUnprivileged([] { return access(CATLABEL_BINARY, X_OK) == 0 ? 0 : 1; }) != 0)
+    GTEST_SKIP() << "the unprivileged user cannot run " << CATLABEL_BINARY;
   const int batchLinesMissing = catlabel::testing::runUnprivileged([&] {
     std::vector<std::unique_ptr<BatchRun>> runs;
     for (const FailingTarget& failing : failingTargets) runs.push_back(std::make_unique<BatchRun>(failing, serverFor(failing)));
