@@ -2,7 +2,7 @@
 // The program's command line:
 //   catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [DRIVE | PATH]
 //   catlabel --print [OPTION]... SOURCE...
-// plus --help (-h) and --version (-V). Parsing touches nothing; main acts on
+// plus --help (-h), --version (-V) and --list-formats. Parsing touches nothing; main acts on
 // the result.
 #include <optional>
 #include <string>
@@ -27,7 +27,7 @@ struct PortMapping {
 };
 
 // run: the full screen; print: a print run per SOURCE, without the screen.
-enum class CommandAction { run, print, showUsage, showVersion, echoKeys };
+enum class CommandAction { run, print, showUsage, showVersion, echoKeys, listFormats };
 
 struct CommandLine {
   CommandAction action = CommandAction::run;

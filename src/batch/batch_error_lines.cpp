@@ -28,8 +28,8 @@ void BatchErrorLines::startSource(std::string source) {
   failed_ = false;
 }
 
-void BatchErrorLines::sourceRefused(const std::string& reason) {
-  errors_ << diagnosticPrefix << source_ << ": " << reason << '\n' << std::flush;
+void BatchErrorLines::sourceRefused(const std::string& reason, bool namesSource) {
+  errors_ << diagnosticPrefix << (namesSource ? "" : source_ + ": ") << reason << '\n' << std::flush;
   failed_ = true;
 }
 

@@ -25,7 +25,7 @@ class BatchErrorLines : public ErrorReporter {
   bool sourceFailed() const { return failed_; }
   // A failure that did not go through the table: the run refused, or the
   // source could not be made a drive.
-  void sourceRefused(const std::string& reason);
+  void sourceRefused(const std::string& reason, bool namesSource = false);
 
   bool printerWaitRetries(Program& program) override;
   bool printerGivenUp(Program& program, int code, Step step) override;

@@ -29,7 +29,8 @@ struct SourceDrive {
 
 std::optional<SourceDrive> driveOf(DiskServices& disk, const std::string& source, BatchErrorLines& lines) {
   if (isDriveLetterArgument(source))
-    return SourceDrive{static_cast<char>(std::toupper(static_cast<unsigned char>(source[0]))), false};
+    return SourceDrive{static_cast<char>(std::toupper(static_cast<unsigned char>(blanksBeforeDriveSkipped(source)[0]))),
+                       false};
   try {
     return SourceDrive{disk.mapToFreeLetter(source), true};
   } catch (const std::invalid_argument& error) {
@@ -46,7 +47,7 @@ bool printSource(Program& program, RunQuestions& questions, BatchErrorLines& lin
   try {
     runAtStep(program, Step::commandLoop, [&] { printRun(program, questions); });
   } catch (const BatchRefusal& refusal) {
-    lines.sourceRefused(refusal.reason);
+    lines.sourceRefused(refusal.reason, refusal.namesSource);
   } catch (const NoKeyboard& error) {
     lines.sourceRefused(error.what());
   } catch (const BackToMainScreen&) {

@@ -79,9 +79,10 @@ bool showPrinterErrorBox(Program& program, int code) {
   Console& console = program.console;
   ColourKeeper colours(console);
   const SavedRect beneath = console.saveRect(17, 18, 23, 62);
+  console.discardKeysTypedSoFar();
   drawPrinterErrorBox(program, code);
   console.playSound(soundEffect::printerError);
-  const bool quit = isQuitKey(console.waitKey());
+  const bool quit = isQuitKey(console.waitKeyKeepingTypedAhead());
   console.fillRect(16, 17, 23, 62, Console::makeAttribute(grey, blue), ' ');
   console.restoreRect(beneath);
   return quit;

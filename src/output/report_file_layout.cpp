@@ -37,7 +37,7 @@ void printHead(Program& program, TextColumns& out, bool longNames) {
   out.text(headText(longNames, run.volumeText));
   out.lineEnd();
   if (program.settings.totalSpaceAtTop == 0) {
-    out.text(freeSpaceLine(run, pictures::fileTotal, pictures::fileFree));
+    out.text(freeSpaceLine(run, pictures::fileTotal, pictures::fileFree, formatFitted));
     out.lineEnd();
   }
   if (program.settings.dateTimeAtTop == 1) {

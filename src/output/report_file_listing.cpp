@@ -71,7 +71,7 @@ void ReportFileListing::printHeader(const DirectoryListing& listing) {
   } else {
     out_.spaces(29 - static_cast<int>(length));
   }
-  out_.text(directoryBytesText(listing.dirBytes));
+  out_.text(directoryBytesText(listing.dirBytes, formatFitted));
   out_.lineEnd();
   ++run.lineCount;
 }
@@ -104,7 +104,7 @@ void ReportFileListing::printEntry(const FileInfo& info, const FileEntry& entry,
   out_.tab(nameColumn);
   out_.text(name);
   progressBox(program_, ProgressMode::showName, 0, {}, listing.dirPath, shownName(entry));
-  out_.text(sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator));
+  out_.text(sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted));
   out_.lineEnd();
   ++program_.run.lineCount;
 }

@@ -129,8 +129,8 @@ TEST(BatchProgram, ASourceThatIsNoDriveFailsAndTheOthersArePrinted) {
             1);
   EXPECT_EQ(f.errorLines(), (std::vector<std::string>{
                                 "catlabel: " + notAnImage + ": not a directory or a FAT or ISO 9660 disk image",
-                                "catlabel: " + f.temp / "missing" + ": not a directory",
-                                "catlabel: Q:: drive Q: cannot be read",
+                                "catlabel: " + f.temp / "missing" + ": no such file or directory",
+                                "catlabel: drive Q: cannot be read",
                             }));
   const std::string listing = readHostFile(output);
   EXPECT_LT(listing.find("README  .TXT"), listing.find("NOTES   .DOC"));

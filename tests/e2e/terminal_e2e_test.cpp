@@ -152,7 +152,7 @@ TEST_F(TerminalEndToEnd, WrongOptionsAndAMissingTerminalEndBeforeTheScreen) {
   const std::string screen = session.capture();
   EXPECT_NE(screen.find("unknown option '--bogus'"), std::string::npos) << screen;
   EXPECT_NE(screen.find("STATUS 2"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("catlabel: not a directory: /no/such/dir\nSTATUS 2"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("catlabel: no such file or directory: /no/such/dir\nSTATUS 2"), std::string::npos) << screen;
   EXPECT_NE(screen.find("catlabel: standard input and output must be a terminal\nSTATUS 1"), std::string::npos) << screen;
 }
 
