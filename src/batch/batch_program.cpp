@@ -7,6 +7,7 @@
 #include "batch/batch_error_lines.h"
 #include "batch/batch_run_questions.h"
 #include "core/program.h"
+#include "core/settings_file_names.h"
 #include "core/start_program.h"
 #include "core/step_runner.h"
 #include "output/print_run.h"
@@ -70,6 +71,16 @@ bool catalogueSource(Program& program, RunQuestions& questions, const std::strin
   return done;
 }
 
+// The run goes on with the defaults, as the full screen does.
+void tellOfUnreadableSettings(const Program& program, std::ostream& errors) {
+  const std::string& reason = program.errors.settingsFileUnreadable;
+  if (reason.empty()) return;
+  const std::string name = program.state.homeDir + std::string(settingsFileName);
+  errors << diagnosticPrefix << "cannot read " << program.disk.hostPath(name).value_or(name) << ": " << reason
+         << "; the default settings are used\n"
+         << std::flush;
+}
+
 }  // namespace
 
 int runBatchProgram(const BatchServices& services, const BatchOptions& options,
@@ -82,6 +93,7 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
   } catch (const EndProgram&) {
     return sourceFailed;  // its line is written
   }
+  tellOfUnreadableSettings(program, services.errors);
   applyBatchOptions(options, program);
   if (const std::string mismatch = deviceMismatch(options, program); !mismatch.empty()) {
     services.errors << diagnosticPrefix << mismatch << '\n';

@@ -14,6 +14,10 @@ struct ErrorHandlerState {
   // CATLABEL.PRM held a value that is no number of its field: its reading
   // ended there, and the file is kept aside before a save replaces it.
   bool settingsFileDamaged = false;
+  // CATLABEL.PRM could not be read, for this reason (empty when it could):
+  // the run goes on with the defaults, and a save never replaces the file.
+  std::string settingsFileUnreadable;
+  bool settingsFileUnreadableShown = false;
   // What the failing operation said of itself, for a line in place of a box.
   std::string failureDetail;
 };

@@ -5,7 +5,9 @@
 
 #include "core/number_format.h"
 #include "core/program.h"
+#include "core/settings_file_names.h"
 #include "errors/colour_keeper.h"
+#include "platform/io/control_bytes.h"
 #include "platform/io/io_error.h"
 #include "screen/message_box.h"
 #include "screen/placed_text.h"
@@ -51,9 +53,11 @@ bool isQuitKey(int key) {
   return key == 'Q' || key == 'X' || key == 27;
 }
 
+// The keys typed before the box are dropped by its caller before it is drawn;
+// one typed while the box rings is the answer.
 int waitForAcknowledgement(Program& program) {
   program.console.playSound(soundEffect::message);
-  const int key = program.console.waitKey();
+  const int key = program.console.waitKeyKeepingTypedAhead();
   program.screen.messageTimer = 1.0;
   return key;
 }
@@ -64,6 +68,7 @@ int askInDiskBox(Program& program, std::initializer_list<std::string> lines) {
   Console& console = program.console;
   ColourKeeper colours(console);
   const SavedRect beneath = console.saveRect(19, 22, 24, 62);
+  console.discardKeysTypedSoFar();
   console.setColour(white, red);
   drawBox(console, messageRegion::writeProtect);
   int row = 20;
@@ -91,6 +96,7 @@ bool showPrinterErrorBox(Program& program, int code) {
 void showDriveProblemBox(Program& program, std::string_view drive) {
   Console& console = program.console;
   ColourKeeper colours(console);
+  console.discardKeysTypedSoFar();
   console.setColour(white, red);
   drawBox(console, messageRegion::threeLines);
   printAt(console, 20, 24, std::string(problemWithDriveText) + std::string(drive));
@@ -106,6 +112,13 @@ void showWriteProtectBox(Program& program, std::string_view drive) {
 bool showDiskFullBox(Program& program, std::string_view drive) {
   return isQuitKey(askInDiskBox(program, {std::string(diskInDrive) + std::string(drive) + std::string(isFull),
                                           std::string(makeRoom), std::string(resumeOrStop)}));
+}
+
+void showUnreadableSettingsBox(Program& program) {
+  constexpr std::size_t lineWidth = 35;
+  const std::string named = std::string(settingsFileName) + ": " + program.errors.settingsFileUnreadable;
+  askInDiskBox(program, {controlBytesReplaced(named.substr(0, lineWidth)), "The default settings are in use.",
+                         std::string(pressAnyKeyText)});
 }
 
 void showGeneralErrorBox(Program& program, int code, int step) {

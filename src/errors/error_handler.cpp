@@ -24,6 +24,7 @@ enum class Action {
   writeProtectBox,    // then abandon
   diskFullBox,        // retry, or abandon
   damagedSettings,    // continue at the case's step, keeping the file aside
+  unreadableSettings, // continue at the case's step with the defaults, never saving over the file
   defaultReportName,  // continue at the case's step with the default name
   generalErrorBox,    // then terminate
 };
@@ -67,6 +68,9 @@ const HandlerCase handlerCases[] = {
     {{62, 6}, {Step::readLaserCommandFile}, Action::continueAt, Step::closeLaserCommandFile},
     {{62, 6}, {Step::readPageMarginFile}, Action::continueAt, Step::closePageMarginFile},
     {{62, 6}, {Step::readTitleEmphasisFile}, Action::continueAt, Step::finishLoading},
+    // A CATLABEL.PRM that may not be read must not keep the program from
+    // starting; it is named once the main screen is up.
+    {{70}, {Step::openSettingsFile}, Action::unreadableSettings, Step::repairSettings},
     {{}, {}, Action::generalErrorBox},
 };
 
@@ -99,6 +103,12 @@ ErrorDecision useDefaultReportName(Program& program, int code, Step step, ErrorR
   return {Outcome::continueAtStep, step};
 }
 
+// "NAME: Permission denied" says why in its last part.
+std::string failureReason(const std::string& detail) {
+  const std::size_t colon = detail.rfind(": ");
+  return colon == std::string::npos ? detail : detail.substr(colon + 2);
+}
+
 std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCase, int code, Step step,
                                  ErrorReporter& reporter) {
   switch (handlerCase.action) {
@@ -123,6 +133,9 @@ std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCas
       return reporter.diskFullGivenUp(program, failedDrive(program, step), code, step) ? abandon() : retry();
     case Action::damagedSettings:
       program.errors.settingsFileDamaged = true;
+      return ErrorDecision{Outcome::continueAtStep, handlerCase.continueStep};
+    case Action::unreadableSettings:
+      program.errors.settingsFileUnreadable = failureReason(program.errors.failureDetail);
       return ErrorDecision{Outcome::continueAtStep, handlerCase.continueStep};
     case Action::defaultReportName:
       return useDefaultReportName(program, code, handlerCase.continueStep, reporter);
@@ -178,7 +191,7 @@ std::span<const ContinueRow> continueRows() {
     std::vector<ContinueRow> found;
     for (const HandlerCase& handlerCase : handlerCases) {
       if (handlerCase.action != Action::continueAt && handlerCase.action != Action::defaultReportName &&
-          handlerCase.action != Action::damagedSettings)
+          handlerCase.action != Action::damagedSettings && handlerCase.action != Action::unreadableSettings)
         continue;
       for (Step from : handlerCase.steps) found.push_back({from, handlerCase.continueStep});
     }
