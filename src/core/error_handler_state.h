@@ -8,6 +8,9 @@ struct ErrorHandlerState {
   long printerWaitStart = 0;
   int printerTimeout = 10;
   std::string reportFileName;
+  // The report file name was typed as a host path: the file is that one or
+  // none, never the default name, and the boxes name the path.
+  bool reportFileOnHost = false;
   // The text of the non-laser code being converted (steps 12000 and 12010),
   // pointed at by the code editor while it converts; an overflow empties it.
   std::string* codeTextBeingConverted = nullptr;

@@ -114,6 +114,34 @@ bool showDiskFullBox(Program& program, std::string_view drive) {
                                           std::string(makeRoom), std::string(resumeOrStop)}));
 }
 
+namespace {
+
+constexpr std::size_t diskBoxWidth = 36;
+
+// The end of a long path, which names the file; control bytes made harmless.
+std::string pathLine(std::string_view path, std::size_t width) {
+  std::string shown = controlBytesReplaced(std::string(path));
+  if (shown.size() > width) shown = "..." + shown.substr(shown.size() - (width - 3));
+  return shown;
+}
+
+}  // namespace
+
+void showReportFileProblemBox(Program& program, std::string_view path) {
+  askInDiskBox(program, {"The report file cannot be written:", pathLine(path, diskBoxWidth), std::string(pressAnyKeyText)});
+}
+
+void showReportFileWriteProtectBox(Program& program, std::string_view path) {
+  askInDiskBox(program,
+               {"The report file is Write Protected:", pathLine(path, diskBoxWidth), std::string(pressAnyKeyText)});
+}
+
+bool showReportFileFullBox(Program& program, std::string_view path) {
+  constexpr std::string_view fullOn = "Disk Full: ";
+  return isQuitKey(askInDiskBox(program, {std::string(fullOn) + pathLine(path, diskBoxWidth - fullOn.size()),
+                                          std::string(makeRoom), std::string(resumeOrStop)}));
+}
+
 void showUnreadableSettingsBox(Program& program) {
   constexpr std::size_t lineWidth = 35;
   const std::string named = std::string(settingsFileName) + ": " + program.errors.settingsFileUnreadable;

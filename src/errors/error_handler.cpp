@@ -86,6 +86,7 @@ ErrorDecision abandon() { return {Outcome::abandon}; }
 // settings directory's, otherwise the Disk Drive's.
 std::string failedDrive(const Program& program, Step step) {
   const std::string& reportName = program.errors.reportFileName;
+  if (step == Step::runReportFile && program.errors.reportFileOnHost) return reportName;
   if (step == Step::runReportFile && reportName.size() >= 2 && reportName[1] == ':') return reportName.substr(0, 2);
   if (step == Step::createSettingsFile || step == Step::writeSettingsLines) return program.state.homeDir.substr(0, 2);
   return program.settings.driveSpec;
@@ -95,7 +96,8 @@ std::string failedDrive(const Program& program, Step step) {
 // failure is reported as a drive problem instead.
 ErrorDecision useDefaultReportName(Program& program, int code, Step step, ErrorReporter& reporter) {
   const std::string defaultName = defaultReportFileName(program.state);
-  if (program.errors.reportFileName == defaultName || !reporter.takesDefaultReportName()) {
+  if (program.errors.reportFileName == defaultName || program.errors.reportFileOnHost ||
+      !reporter.takesDefaultReportName()) {
     reporter.driveProblem(program, failedDrive(program, step), code, step);
     return abandon();
   }
@@ -148,6 +150,11 @@ std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCas
 
 // The boxes of the full screen.
 class ScreenBoxes : public ErrorReporter {
+  // A report file typed as a host path: its boxes name the path.
+  static bool onHostPath(const Program& program, Step step) {
+    return step == Step::runReportFile && program.errors.reportFileOnHost;
+  }
+
  public:
   bool printerWaitRetries(Program& program) override { return catlabel::printerWaitRetries(program); }
   bool printerGivenUp(Program& program, int code, Step) override {
@@ -155,14 +162,20 @@ class ScreenBoxes : public ErrorReporter {
     program.console.locate({}, {}, false);
     return false;
   }
-  void driveProblem(Program& program, std::string_view drive, int, Step) override {
-    showDriveProblemBox(program, drive);
+  void driveProblem(Program& program, std::string_view drive, int, Step step) override {
+    if (onHostPath(program, step))
+      showReportFileProblemBox(program, drive);
+    else
+      showDriveProblemBox(program, drive);
   }
-  void writeProtected(Program& program, std::string_view drive, int, Step) override {
-    showWriteProtectBox(program, drive);
+  void writeProtected(Program& program, std::string_view drive, int, Step step) override {
+    if (onHostPath(program, step))
+      showReportFileWriteProtectBox(program, drive);
+    else
+      showWriteProtectBox(program, drive);
   }
-  bool diskFullGivenUp(Program& program, std::string_view drive, int, Step) override {
-    return showDiskFullBox(program, drive);
+  bool diskFullGivenUp(Program& program, std::string_view drive, int, Step step) override {
+    return onHostPath(program, step) ? showReportFileFullBox(program, drive) : showDiskFullBox(program, drive);
   }
   void generalError(Program& program, int code, Step step) override {
     showGeneralErrorBox(program, code, stepNumber(step));

@@ -47,6 +47,7 @@ void ScreenRunQuestions::driveNotFound(Program& program) {
 std::string ScreenRunQuestions::reportFileName(Program& program) { return askReportFileName(program); }
 
 std::unique_ptr<ReportTarget> ScreenRunQuestions::reportTarget(Program& program) {
+  if (program.errors.reportFileOnHost) return hostFileReportTarget(program.errors.reportFileName);
   return driveReportTarget(program.disk, program.errors.reportFileName);
 }
 
