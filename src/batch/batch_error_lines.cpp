@@ -4,6 +4,7 @@
 #include "batch/batch_run.h"
 #include "core/program.h"
 #include "errors/printer_wait.h"
+#include "output/progress_counts.h"
 #include "platform/io/io_error.h"
 #include "platform/printer/printer_port.h"
 
@@ -28,12 +29,35 @@ void BatchErrorLines::startSource(std::string source) {
   failed_ = false;
 }
 
+void BatchErrorLines::progress(Program& program) {
+  constexpr double quietSeconds = 1;
+  const double now = program.console.timeOfDay();
+  double elapsed = now - program.run.progressStart;
+  if (elapsed < 0) elapsed += 24 * 60 * 60;  // past midnight
+  if (!showProgress_ || elapsed < quietSeconds || now == progressShownAt_) return;
+  progressShownAt_ = now;
+  std::string line = std::string(diagnosticPrefix) + source_ + ": " + progressCountsText(program);
+  const std::size_t width = line.size();
+  if (width < progressWidth_) line.append(progressWidth_ - width, ' ');
+  errors_ << '\r' << line << std::flush;
+  progressWidth_ = width;
+}
+
+void BatchErrorLines::endProgress() {
+  if (progressWidth_ == 0) return;
+  errors_ << '\r' << std::string(progressWidth_, ' ') << '\r' << std::flush;
+  progressWidth_ = 0;
+  progressShownAt_ = -1;
+}
+
 void BatchErrorLines::sourceRefused(const std::string& reason, bool namesSource) {
+  endProgress();
   errors_ << diagnosticPrefix << (namesSource ? "" : source_ + ": ") << reason << '\n' << std::flush;
   failed_ = true;
 }
 
 void BatchErrorLines::failed(const Program& program, const std::string& what, int code, Step step) {
+  endProgress();
   const std::string& detail = program.errors.failureDetail;
   errors_ << diagnosticPrefix << source_ << ": " << what << (detail.empty() ? "" : ": " + detail) << " (error "
           << code << ", step " << stepNumber(step) << ")\n"
@@ -53,9 +77,11 @@ std::string BatchErrorLines::reportName(const Program& program) const {
 bool BatchErrorLines::printerWaitRetries(Program& program) {
   const PrinterWaitTurn turn = nextPrinterWaitTurn(program);
   if (turn.remaining <= 0) return false;
-  if (turn.started && showProgress_)
+  if (turn.started && showProgress_) {
+    endProgress();
     errors_ << diagnosticPrefix << source_ << ": waiting " << program.errors.printerTimeout << " seconds for "
             << printerName(program) << '\n' << std::flush;
+  }
   program.console.waitTicks(1);
   return true;
 }

@@ -66,6 +66,7 @@ bool catalogueSource(Program& program, RunQuestions& questions, const std::strin
   program.settings.driveSpec = std::string(1, drive->letter) + ":";
   const bool done = printSource(program, questions, lines);
   if (drive->mapped) program.disk.unmapDrive(drive->letter);
+  lines.endProgress();
   if (done && services.showProgress)
     services.errors << diagnosticPrefix << source << ": " << program.run.totalFiles << " files\n" << std::flush;
   return done;
@@ -100,7 +101,7 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
     return wrongOptions;
   }
   BatchRun run = options.run;
-  BatchRunQuestions questions(run);
+  BatchRunQuestions questions(run, lines);
   int status = printed;
   for (const std::string& source : sources) {
     if (!catalogueSource(program, questions, source, lines, services)) {

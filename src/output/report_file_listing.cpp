@@ -121,6 +121,7 @@ void ReportFileListing::directoryHead(const DirectoryListing& listing) {
 
 // Any key stops the run after the line it came during.
 bool ReportFileListing::stoppedByKey() {
+  questions_.listingProgress(program_);
   if (questions_.stopKey(program_).empty()) return false;
   program_.run.stop = RunStop::stopped;
   program_.console.playSound(soundEffect::listingStopped);

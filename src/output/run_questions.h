@@ -51,6 +51,9 @@ class RunQuestions {
   // A key pressed to stop the listing or the series of copies; empty when
   // none was.
   virtual Key stopKey(Program& program) = 0;
+  // Asked as often as stopKey while a file or printer listing runs, for
+  // whoever shows its progress apart from the progress box.
+  virtual void listingProgress(Program&) {}
 
   // The Screen device: at each full screen, whether the listing goes on,
   // goes on without pausing or stops; at its end, the user is done reading.
