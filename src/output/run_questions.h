@@ -59,6 +59,10 @@ class RunQuestions {
   // goes on without pausing or stops; at its end, the user is done reading.
   virtual RunStop pauseAnswer(Program& program) = 0;
   virtual void screenListingRead(Program& program) = 0;
+  // The Screen device's listing begins, and each of its lines is complete on
+  // the row: what the user may scroll back through.
+  virtual void screenListingStarts(Program&) {}
+  virtual void screenListingLine(Program&, int /*row*/) {}
 };
 
 }  // namespace catlabel

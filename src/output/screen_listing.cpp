@@ -18,7 +18,7 @@ constexpr int nameColumn = 19;
 bool stopsScreenListing(const Key& key) { return key == "Q" || key == keys::escape; }
 
 ScreenListing::ScreenListing(Program& program, RunQuestions& questions)
-    : program_(program), questions_(questions), box_(program) {}
+    : program_(program), questions_(questions), box_(program, questions) {}
 
 void ScreenListing::printHeader(const DirectoryListing& listing) {
   RunValues& run = program_.run;

@@ -111,7 +111,7 @@ RunStop ScreenRunQuestions::pauseAnswer(Program& program) {
   console.locate(pausePromptRow, pausePromptColumn);
   console.printText(pausePromptText);
   console.setColour(colour::grey);
-  const std::string answer = keyText(console.waitKey());
+  const std::string answer = keyText(answerAfterScrolling(program));
   console.locate(pausePromptRow, pausePromptColumn);
   console.printText(std::string(pausePromptBlankWidth, ' '));
   console.locate(row, 1);
@@ -121,7 +121,20 @@ RunStop ScreenRunQuestions::pauseAnswer(Program& program) {
 
 void ScreenRunQuestions::screenListingRead(Program& program) {
   program.console.printText(continueText);
-  program.console.waitKey();
+  answerAfterScrolling(program);
+  scrollBack_.clear();
+}
+
+void ScreenRunQuestions::screenListingLine(Program& program, int row) { scrollBack_.keep(program.console, row); }
+
+int ScreenRunQuestions::answerAfterScrolling(Program& program) {
+  Console& console = program.console;
+  const int key = console.waitKey();
+  if (!ScrollBack::opensView(key)) return key;
+  const SavedRect screen = console.saveRect(1, 1, Console::rows, Console::columns);
+  const int answer = scrollBack_.view(console, key);
+  console.restoreRect(screen);
+  return answer;
 }
 
 }  // namespace catlabel
