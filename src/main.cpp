@@ -23,6 +23,8 @@
 #include "pdf/pdf_printer_port.h"
 #include "ui/interactive_program.h"
 #include "app/command_line.h"
+#include "app/format_list.h"
+#include "platform/drives/disk_services.h"
 #include "platform/console/headless_console.h"
 #include "platform/console/key_echo.h"
 #include "platform/console/terminal_console.h"
@@ -148,6 +150,7 @@ std::optional<int> answerWithoutScreen(const ParsedCommandLine& parsed) {
   switch (parsed.commandLine->action) {
     case CommandAction::showUsage: return writeAnswer(usageText());
     case CommandAction::showVersion: return writeAnswer(std::string(programName) + ' ' + catlabelVersionText + '\n');
+    case CommandAction::listFormats: return writeAnswer(formatListText());
     default: return std::nullopt;
   }
 }

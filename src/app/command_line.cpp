@@ -104,6 +104,7 @@ struct Parser {
     if (name == "--help") return setAction(CommandAction::showUsage);
     if (name == "--version") return setAction(CommandAction::showVersion);
     if (name == "--echo-keys") return setAction(CommandAction::echoKeys);
+    if (name == "--list-formats") return setAction(CommandAction::listFormats);
     if (name == "--print") {
       printGiven = true;
       return setAction(CommandAction::print);
@@ -186,8 +187,9 @@ struct Parser {
       case CommandAction::print: return 1;
       case CommandAction::query: return 1;
       case CommandAction::echoKeys: return 2;
-      case CommandAction::showVersion: return 3;
-      case CommandAction::showUsage: return 4;
+      case CommandAction::listFormats: return 3;
+      case CommandAction::showVersion: return 4;
+      case CommandAction::showUsage: return 5;
     }
     return 0;
   }
@@ -258,6 +260,7 @@ std::string usageText() {
          "  --catalogue FILE    the catalogue database (by default\n"
          "                      $XDG_DATA_HOME/catlabel/catalogue.sqlite)\n"
          "  -h, --help          show this help and end\n"
+         "  --list-formats      list the formats with their numbers and end\n"
          "  -V, --version       show the version and end\n"
          "\n"
          "With --print, each SOURCE (a drive letter, a directory or a disk image) is\n"
@@ -265,7 +268,8 @@ std::string usageText() {
          "These options change the settings for this run only; nothing is saved:\n"
          "  --device D          disk, nonlaser, laser, avery or sleeve (screen needs\n"
          "                      the full screen)\n"
-         "  --format N          the format, 1 to 39 (the Format parameter's order)\n"
+         "  --format N          the format, 1 to 39 (the Format parameter's order;\n"
+         "                      catlabel --list-formats names them)\n"
          "  --sort KEY          name, ext, size, date or none\n"
          "  --descending, --ascending\n"
          "                      the sort direction\n"

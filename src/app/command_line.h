@@ -4,7 +4,7 @@
 //            [DRIVE | PATH]
 //   catlabel --print [OPTION]... SOURCE...
 //   catlabel --find PATTERN | --disks | --duplicates | --forget N | --export FORMAT [--disk N]
-// plus --help (-h) and --version (-V). Parsing touches nothing; main acts on
+// plus --help (-h), --version (-V) and --list-formats. Parsing touches nothing; main acts on
 // the result.
 #include <optional>
 #include <string>
@@ -30,7 +30,7 @@ struct PortMapping {
 
 // run: the full screen; print: a print run per SOURCE, without the screen.
 // query: a question to the catalogue, answered on standard output.
-enum class CommandAction { run, print, query, showUsage, showVersion, echoKeys };
+enum class CommandAction { run, print, query, showUsage, showVersion, echoKeys, listFormats };
 
 // The catalogue question, as given: --find PATTERN, --disks, --duplicates,
 // --forget N or --export FORMAT (with --disk N).

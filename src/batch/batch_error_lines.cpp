@@ -5,6 +5,7 @@
 #include "core/program.h"
 #include "errors/printer_wait.h"
 #include "app/command_line.h"
+#include "output/progress_counts.h"
 #include "platform/io/io_error.h"
 #include "platform/io/message_escapes.h"
 #include "platform/printer/printer_port.h"
@@ -30,12 +31,36 @@ void BatchErrorLines::startSource(std::string source) {
   failed_ = false;
 }
 
-void BatchErrorLines::sourceRefused(const std::string& reason) {
-  errors_ << diagnosticPrefix + source_ + ": " + escapedForMessage(reason) + '\n' << std::flush;
+void BatchErrorLines::progress(Program& program) {
+  constexpr double quietSeconds = 1;
+  const double now = program.console.timeOfDay();
+  double elapsed = now - program.run.progressStart;
+  if (elapsed < 0) elapsed += 24 * 60 * 60;  // past midnight
+  if (!showProgress_ || elapsed < quietSeconds || now == progressShownAt_) return;
+  progressShownAt_ = now;
+  std::string line = std::string(diagnosticPrefix) + source_ + ": " + progressCountsText(program);
+  const std::size_t width = line.size();
+  if (width < progressWidth_) line.append(progressWidth_ - width, ' ');
+  errors_ << '\r' << line << std::flush;
+  progressWidth_ = width;
+}
+
+void BatchErrorLines::endProgress() {
+  if (progressWidth_ == 0) return;
+  errors_ << '\r' << std::string(progressWidth_, ' ') << '\r' << std::flush;
+  progressWidth_ = 0;
+  progressShownAt_ = -1;
+}
+
+void BatchErrorLines::sourceRefused(const std::string& reason, bool namesSource) {
+  endProgress();
+  errors_ << diagnosticPrefix + (namesSource ? std::string{} : source_ + ": ") + escapedForMessage(reason) + '\n'
+          << std::flush;
   failed_ = true;
 }
 
 void BatchErrorLines::failed(const Program& program, const std::string& what, int code, Step step) {
+  endProgress();
   std::string detail = program.errors.failureDetail;
   // The cause that the printer box names, when the detail does not say it.
   if (const std::string& cause = program.errors.failureCause; !cause.empty() && !detail.ends_with(cause))
@@ -59,10 +84,12 @@ std::string BatchErrorLines::reportName(const Program& program) const {
 bool BatchErrorLines::printerWaitRetries(Program& program) {
   const PrinterWaitTurn turn = nextPrinterWaitTurn(program);
   if (turn.remaining <= 0) return false;
-  if (turn.started && showProgress_)
+  if (turn.started && showProgress_) {
+    endProgress();
     errors_ << diagnosticPrefix + source_ + ": waiting " + std::to_string(program.errors.printerTimeout) +
                    " seconds for " + printerName(program) + '\n'
             << std::flush;
+  }
   program.console.waitTicks(1);
   return true;
 }

@@ -25,7 +25,13 @@ class BatchErrorLines : public ErrorReporter {
   bool sourceFailed() const { return failed_; }
   // A failure that did not go through the table: the run refused, or the
   // source could not be made a drive.
-  void sourceRefused(const std::string& reason);
+  void sourceRefused(const std::string& reason, bool namesSource = false);
+
+  // On a terminal, once a listing has taken a second: one line, written over
+  // as the walk goes on, with the folders and files so far and the time.
+  void progress(Program& program);
+  // Blanks the progress line, so that the next line stands alone.
+  void endProgress();
 
   bool printerWaitRetries(Program& program) override;
   bool printerGivenUp(Program& program, int code, Step step) override;
@@ -46,6 +52,8 @@ class BatchErrorLines : public ErrorReporter {
   bool showProgress_;
   std::string source_ = "start-up";
   bool failed_ = false;
+  std::size_t progressWidth_ = 0;  // of the progress line shown, 0 for none
+  double progressShownAt_ = -1;
 };
 
 }  // namespace catlabel

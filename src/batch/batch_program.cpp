@@ -7,6 +7,7 @@
 #include "batch/batch_error_lines.h"
 #include "batch/batch_run_questions.h"
 #include "core/program.h"
+#include "core/settings_file_names.h"
 #include "core/start_program.h"
 #include "core/step_runner.h"
 #include "output/print_run.h"
@@ -34,7 +35,8 @@ struct SourceDrive {
 
 std::optional<SourceDrive> driveOf(DiskServices& disk, const std::string& source, BatchErrorLines& lines) {
   if (isDriveLetterArgument(source))
-    return SourceDrive{static_cast<char>(std::toupper(static_cast<unsigned char>(source[0]))), false};
+    return SourceDrive{static_cast<char>(std::toupper(static_cast<unsigned char>(blanksBeforeDriveSkipped(source)[0]))),
+                       false};
   try {
     return SourceDrive{disk.mapToFreeLetter(source), true};
   } catch (const std::invalid_argument& error) {
@@ -58,7 +60,7 @@ bool printSource(Program& program, RunQuestions& questions, BatchErrorLines& lin
   try {
     runAtStep(program, Step::commandLoop, [&] { printRun(program, questions); });
   } catch (const BatchRefusal& refusal) {
-    lines.sourceRefused(refusal.reason);
+    lines.sourceRefused(refusal.reason, refusal.namesSource);
   } catch (const NoKeyboard& error) {
     lines.sourceRefused(error.what());
   } catch (const BackToMainScreen&) {
@@ -87,6 +89,7 @@ bool catalogueSource(Program& program, RunQuestions& questions, const std::strin
   program.catalogue.problem.clear();
   const bool done = printSource(program, questions, lines);
   if (drive->mapped) program.disk.unmapDrive(drive->letter);
+  lines.endProgress();
   // The listing is out, but a record that was asked for and not kept is a failure too.
   if (!program.catalogue.problem.empty()) {
     services.errors << diagnosticPrefix << escapedForMessage(source) << ": " << escapedForMessage(program.catalogue.problem)
@@ -113,6 +116,16 @@ bool makeHeldDocuments(Program& program, BatchErrorLines& lines) {
   return !lines.sourceFailed();
 }
 
+// The run goes on with the defaults, as the full screen does.
+void tellOfUnreadableSettings(const Program& program, std::ostream& errors) {
+  const std::string& reason = program.errors.settingsFileUnreadable;
+  if (reason.empty()) return;
+  const std::string name = program.state.homeDir + std::string(settingsFileName);
+  errors << std::string(diagnosticPrefix) + "cannot read " + escapedForMessage(program.disk.hostPath(name).value_or(name)) +
+                ": " + reason + "; the default settings are used\n"
+         << std::flush;
+}
+
 }  // namespace
 
 int runBatchProgram(const BatchServices& services, const BatchOptions& options,
@@ -125,6 +138,7 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
   } catch (const EndProgram&) {
     return sourceFailed;  // its line is written
   }
+  tellOfUnreadableSettings(program, services.errors);
   applyBatchOptions(options, program);
   program.state.longNamesOption = options.run.longNames;
   program.catalogue = services.catalogue;
@@ -133,7 +147,7 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
     return wrongOptions;
   }
   BatchRun run = options.run;
-  BatchRunQuestions questions(run);
+  BatchRunQuestions questions(run, lines);
   int status = printed;
   // The runs of one call make one document each of a pdf: target, once.
   program.printerChannel.holdDocuments(true);

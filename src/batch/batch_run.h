@@ -22,6 +22,7 @@ struct BatchRun {
 
 struct BatchRefusal {
   std::string reason;
+  bool namesSource = false;  // the reason names the source itself, so the line does not repeat it
 };
 
 }  // namespace catlabel

@@ -23,7 +23,7 @@ constexpr std::string_view screenDeviceText = "the Screen device needs the full 
 }  // namespace
 
 void BatchRunQuestions::driveNotFound(Program& program) {
-  throw BatchRefusal{"drive " + program.run.driveText + " cannot be read"};
+  throw BatchRefusal{"drive " + program.run.driveText + " cannot be read", true};
 }
 
 // The default name that the prompt offers; the listing may go to a host file

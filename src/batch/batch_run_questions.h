@@ -2,6 +2,7 @@
 // The print run's questions in a run from the command line: each answer
 // comes from the options; a question they do not answer ends the run of the
 // source with BatchRefusal. Nobody is at the keyboard to stop a listing.
+#include "batch/batch_error_lines.h"
 #include "batch/batch_run.h"
 #include "output/run_questions.h"
 
@@ -9,7 +10,7 @@ namespace catlabel {
 
 class BatchRunQuestions : public RunQuestions {
  public:
-  explicit BatchRunQuestions(const BatchRun& run) : run_(run) {}
+  BatchRunQuestions(const BatchRun& run, BatchErrorLines& lines) : run_(run), lines_(lines) {}
 
   void driveNotFound(Program& program) override;
   std::string reportFileName(Program& program) override;
@@ -21,11 +22,13 @@ class BatchRunQuestions : public RunQuestions {
   void sleeveNotSuitable(Program& program) override;
   bool sleeveInserted(Program&) override { return true; }  // the run was started with it in the printer
   Key stopKey(Program&) override { return {}; }
+  void listingProgress(Program& program) override { lines_.progress(program); }
   RunStop pauseAnswer(Program& program) override;
   void screenListingRead(Program& program) override;
 
  private:
   const BatchRun& run_;
+  BatchErrorLines& lines_;
 };
 
 }  // namespace catlabel

@@ -69,6 +69,22 @@ std::string roundedWithUnit(long long number, bool withDecimal) {
   return number < 0 ? "-" + text : text;
 }
 
+// A unit says what "Bytes" said; the word goes and the figure moves right
+// into its place, so that the line ends where it did.
+struct UnitLiteral {
+  std::size_t width;
+  std::string literal;
+};
+UnitLiteral withoutBytesWord(std::size_t fieldWidth, std::string_view literal) {
+  constexpr std::string_view word = " Bytes", shouted = " BYTES";
+  std::size_t at = literal.find(word);
+  if (at == std::string_view::npos) at = literal.find(shouted);
+  if (at == std::string_view::npos) return {fieldWidth, std::string(literal)};
+  std::string text(literal.substr(0, at));
+  text += literal.substr(at + word.size());
+  return {fieldWidth + word.size(), text};
+}
+
 }  // namespace
 
 std::string numberStyle(long long number) {
@@ -98,9 +114,10 @@ std::string formatFitted(long long number, std::string_view picture) {
   const auto [field, literal] = splitPicture(picture);
   const std::string figure = figureFor(number, field);
   if (figure.size() <= field.size()) return rightAligned(figure, field.size(), literal);
+  const auto [width, text] = withoutBytesWord(field.size(), literal);
   for (bool withDecimal : {true, false}) {
     const std::string rounded = roundedWithUnit(number, withDecimal);
-    if (rounded.size() <= field.size()) return rightAligned(rounded, field.size(), literal);
+    if (rounded.size() <= field.size()) return rightAligned(rounded, width, text);
   }
   return formatUsing(number, picture);
 }

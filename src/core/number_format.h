@@ -23,7 +23,8 @@ std::string formatUsing(long long number, std::string_view picture);
 // The same, except that a figure too wide for the field is rounded to one
 // decimal in kB, MB, GB or TB (powers of 1,000) and right-aligned in the
 // field's own width, so that a framed line keeps its shape. Only a figure
-// that no unit makes narrow enough keeps the "%" form.
+// that no unit makes narrow enough keeps the "%" form. The unit stands for
+// the word "Bytes" after the field, which then goes.
 std::string formatFitted(long long number, std::string_view picture);
 
 // formatUsing or formatFitted: how a listing writes its figures.
@@ -32,6 +33,7 @@ using PictureFormat = std::string (*)(long long number, std::string_view picture
 namespace pictures {
 inline constexpr std::string_view entrySize = "#########,";
 inline constexpr std::string_view directoryBytes = "###########,";
+inline constexpr std::string_view directoryBytesShouted = "###########, BYTES";
 inline constexpr std::string_view directoryBytesWord = "##########, Bytes";
 inline constexpr std::string_view narrowSize = "####,###";
 inline constexpr std::string_view screenTotal = "##,###,### Total Space";

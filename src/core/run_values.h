@@ -47,6 +47,13 @@ struct RunValues {
   // previous name ended (0 when none is shown).
   int progressNameColumn = 0;
   int progressNameEnd = 0;
+  // What the progress shows of the walk so far: the folders and entries
+  // listed, the time of day the run started, and the clock tick its counts
+  // were last written at.
+  int progressFolders = 0;
+  int progressEntries = 0;
+  double progressStart = 0;
+  double progressShownAt = -1;
 };
 
 }  // namespace catlabel

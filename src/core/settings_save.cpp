@@ -76,7 +76,11 @@ class SettingsSaver {
 
   std::string settingsPath() const { return program_.state.homeDir + std::string(settingsFileName); }
 
+  // A file that start-up could not read holds settings that this run never
+  // saw: it is refused as a write-protected one would be, and stays.
   void createAndWriteFirstLines() {
+    if (const std::string& reason = program_.errors.settingsFileUnreadable; !reason.empty())
+      throw IoError(errorCode::permissionDenied, settingsPath() + ": " + reason);
     lines_ = settingsFileLines(program_);
     sink_ = open_(program_, settingsPath());
     sink_->writeLine(lines_[0]);

@@ -5,7 +5,9 @@
 
 #include "core/number_format.h"
 #include "core/program.h"
+#include "core/settings_file_names.h"
 #include "errors/colour_keeper.h"
+#include "platform/io/control_bytes.h"
 #include "platform/io/io_error.h"
 #include "screen/message_box.h"
 #include "screen/placed_text.h"
@@ -63,9 +65,11 @@ bool isQuitKey(int key) {
   return key == 'Q' || key == 'X' || key == keyCode::escape;
 }
 
+// The keys typed before the box are dropped by its caller before it is drawn;
+// one typed while the box rings is the answer.
 int waitForAcknowledgement(Program& program) {
   program.console.playSound(soundEffect::message);
-  const int key = program.console.waitKey();
+  const int key = program.console.waitKeyKeepingTypedAhead();
   program.screen.messageTimer = 1.0;
   return key;
 }
@@ -76,6 +80,7 @@ int askInDiskBox(Program& program, std::initializer_list<std::string> lines) {
   Console& console = program.console;
   ColourKeeper colours(console);
   const SavedRect beneath = console.saveRect(19, 22, 24, 62);
+  console.discardKeysTypedSoFar();
   console.setColour(white, red);
   drawBox(console, messageRegion::writeProtect);
   int row = 20;
@@ -93,9 +98,10 @@ bool showPrinterErrorBox(Program& program, int code) {
   const std::string& cause = program.errors.failureCause;
   const int lastRow = cause.empty() ? 23 : 24;
   const SavedRect beneath = console.saveRect(17, 18, lastRow, 62);
+  console.discardKeysTypedSoFar();
   drawPrinterErrorBox(program, code, cause);
   console.playSound(soundEffect::printerError);
-  const bool quit = isQuitKey(console.waitKey());
+  const bool quit = isQuitKey(console.waitKeyKeepingTypedAhead());
   console.fillRect(16, 17, lastRow, 62, Console::makeAttribute(grey, blue), ' ');
   console.restoreRect(beneath);
   return quit;
@@ -104,6 +110,7 @@ bool showPrinterErrorBox(Program& program, int code) {
 void showDriveProblemBox(Program& program, std::string_view drive) {
   Console& console = program.console;
   ColourKeeper colours(console);
+  console.discardKeysTypedSoFar();
   console.setColour(white, red);
   drawBox(console, messageRegion::threeLines);
   printAt(console, 20, 24, std::string(problemWithDriveText) + std::string(drive));
@@ -119,6 +126,41 @@ void showWriteProtectBox(Program& program, std::string_view drive) {
 bool showDiskFullBox(Program& program, std::string_view drive) {
   return isQuitKey(askInDiskBox(program, {std::string(diskInDrive) + std::string(drive) + std::string(isFull),
                                           std::string(makeRoom), std::string(resumeOrStop)}));
+}
+
+namespace {
+
+constexpr std::size_t diskBoxWidth = 36;
+
+// The end of a long path, which names the file; control bytes made harmless.
+std::string pathLine(std::string_view path, std::size_t width) {
+  std::string shown = controlBytesReplaced(std::string(path));
+  if (shown.size() > width) shown = "..." + shown.substr(shown.size() - (width - 3));
+  return shown;
+}
+
+}  // namespace
+
+void showReportFileProblemBox(Program& program, std::string_view path) {
+  askInDiskBox(program, {"The report file cannot be written:", pathLine(path, diskBoxWidth), std::string(pressAnyKeyText)});
+}
+
+void showReportFileWriteProtectBox(Program& program, std::string_view path) {
+  askInDiskBox(program,
+               {"The report file is Write Protected:", pathLine(path, diskBoxWidth), std::string(pressAnyKeyText)});
+}
+
+bool showReportFileFullBox(Program& program, std::string_view path) {
+  constexpr std::string_view fullOn = "Disk Full: ";
+  return isQuitKey(askInDiskBox(program, {std::string(fullOn) + pathLine(path, diskBoxWidth - fullOn.size()),
+                                          std::string(makeRoom), std::string(resumeOrStop)}));
+}
+
+void showUnreadableSettingsBox(Program& program) {
+  constexpr std::size_t lineWidth = 35;
+  const std::string named = std::string(settingsFileName) + ": " + program.errors.settingsFileUnreadable;
+  askInDiskBox(program, {controlBytesReplaced(named.substr(0, lineWidth)), "The default settings are in use.",
+                         std::string(pressAnyKeyText)});
 }
 
 void showGeneralErrorBox(Program& program, int code, int step) {

@@ -26,6 +26,16 @@ void showWriteProtectBox(Program& program, std::string_view drive);
 // beneath is put back either way.
 bool showDiskFullBox(Program& program, std::string_view drive);
 
+// The same three cases for a report file typed as a host path: the path
+// stands on a line of its own (its end, when it is long).
+void showReportFileProblemBox(Program& program, std::string_view path);
+void showReportFileWriteProtectBox(Program& program, std::string_view path);
+bool showReportFileFullBox(Program& program, std::string_view path);
+
+// The settings file that start-up could not read, why, and that the
+// defaults are in use; waits for a key, then puts the screen beneath back.
+void showUnreadableSettingsBox(Program& program);
+
 // "ERROR " code "IN LINE " step, in number style; waits for a key so that
 // the box can be read before the program ends.
 void showGeneralErrorBox(Program& program, int code, int step);

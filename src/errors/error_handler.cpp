@@ -25,6 +25,7 @@ enum class Action {
   writeProtectBox,    // then abandon
   diskFullBox,        // retry, or abandon
   damagedSettings,    // continue at the case's step, keeping the file aside
+  unreadableSettings, // continue at the case's step with the defaults, never saving over the file
   defaultReportName,  // continue at the case's step with the default name
   generalErrorBox,    // then terminate
 };
@@ -86,6 +87,9 @@ const HandlerCase handlerCases[] = {
      Step::closePageMarginFile},
     {{errorCode::inputPastEnd, errorCode::overflow}, {Step::readTitleEmphasisFile}, Action::continueAt,
      Step::finishLoading},
+    // A CATLABEL.PRM that may not be read must not keep the program from
+    // starting; it is named once the main screen is up.
+    {{errorCode::permissionDenied}, {Step::openSettingsFile}, Action::unreadableSettings, Step::repairSettings},
     {{}, {}, Action::generalErrorBox},
 };
 
@@ -101,6 +105,7 @@ ErrorDecision abandon() { return {Outcome::abandon}; }
 // settings directory's, otherwise the Disk Drive's.
 std::string failedDrive(const Program& program, Step step) {
   const std::string& reportName = program.errors.reportFileName;
+  if (step == Step::runReportFile && program.errors.reportFileOnHost) return reportName;
   if (step == Step::runReportFile && reportName.size() >= 2 && reportName[1] == ':') return reportName.substr(0, 2);
   if (step == Step::createSettingsFile || step == Step::writeSettingsLines) return program.state.homeDir.substr(0, 2);
   return program.settings.driveSpec;
@@ -110,12 +115,19 @@ std::string failedDrive(const Program& program, Step step) {
 // failure is reported as a drive problem instead.
 ErrorDecision useDefaultReportName(Program& program, int code, Step step, ErrorReporter& reporter) {
   const std::string defaultName = defaultReportFileName(program.state);
-  if (program.errors.reportFileName == defaultName || !reporter.takesDefaultReportName()) {
+  if (program.errors.reportFileName == defaultName || program.errors.reportFileOnHost ||
+      !reporter.takesDefaultReportName()) {
     reporter.driveProblem(program, failedDrive(program, step), code, step);
     return abandon();
   }
   program.errors.reportFileName = defaultName;
   return {Outcome::continueAtStep, step};
+}
+
+// "NAME: Permission denied" says why in its last part.
+std::string failureReason(const std::string& detail) {
+  const std::size_t colon = detail.rfind(": ");
+  return colon == std::string::npos ? detail : detail.substr(colon + 2);
 }
 
 std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCase, int code, Step step,
@@ -143,6 +155,9 @@ std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCas
     case Action::damagedSettings:
       program.errors.settingsFileDamaged = true;
       return ErrorDecision{Outcome::continueAtStep, handlerCase.continueStep};
+    case Action::unreadableSettings:
+      program.errors.settingsFileUnreadable = failureReason(program.errors.failureDetail);
+      return ErrorDecision{Outcome::continueAtStep, handlerCase.continueStep};
     case Action::defaultReportName:
       return useDefaultReportName(program, code, handlerCase.continueStep, reporter);
     case Action::generalErrorBox:
@@ -154,6 +169,11 @@ std::optional<ErrorDecision> act(Program& program, const HandlerCase& handlerCas
 
 // The boxes of the full screen.
 class ScreenBoxes : public ErrorReporter {
+  // A report file typed as a host path: its boxes name the path.
+  static bool onHostPath(const Program& program, Step step) {
+    return step == Step::runReportFile && program.errors.reportFileOnHost;
+  }
+
  public:
   bool printerWaitRetries(Program& program) override { return catlabel::printerWaitRetries(program); }
   bool printerGivenUp(Program& program, int code, Step) override {
@@ -161,14 +181,20 @@ class ScreenBoxes : public ErrorReporter {
     program.console.locate({}, {}, false);
     return false;
   }
-  void driveProblem(Program& program, std::string_view drive, int, Step) override {
-    showDriveProblemBox(program, drive);
+  void driveProblem(Program& program, std::string_view drive, int, Step step) override {
+    if (onHostPath(program, step))
+      showReportFileProblemBox(program, drive);
+    else
+      showDriveProblemBox(program, drive);
   }
-  void writeProtected(Program& program, std::string_view drive, int, Step) override {
-    showWriteProtectBox(program, drive);
+  void writeProtected(Program& program, std::string_view drive, int, Step step) override {
+    if (onHostPath(program, step))
+      showReportFileWriteProtectBox(program, drive);
+    else
+      showWriteProtectBox(program, drive);
   }
-  bool diskFullGivenUp(Program& program, std::string_view drive, int, Step) override {
-    return showDiskFullBox(program, drive);
+  bool diskFullGivenUp(Program& program, std::string_view drive, int, Step step) override {
+    return onHostPath(program, step) ? showReportFileFullBox(program, drive) : showDiskFullBox(program, drive);
   }
   void generalError(Program& program, int code, Step step) override {
     showGeneralErrorBox(program, code, stepNumber(step));
@@ -197,7 +223,7 @@ std::span<const ContinueRow> continueRows() {
     std::vector<ContinueRow> found;
     for (const HandlerCase& handlerCase : handlerCases) {
       if (handlerCase.action != Action::continueAt && handlerCase.action != Action::defaultReportName &&
-          handlerCase.action != Action::damagedSettings)
+          handlerCase.action != Action::damagedSettings && handlerCase.action != Action::unreadableSettings)
         continue;
       for (Step from : handlerCase.steps) found.push_back({from, handlerCase.continueStep});
     }

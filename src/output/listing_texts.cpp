@@ -91,7 +91,7 @@ std::string framedFilesLine(int totalFiles, std::string_view dateTime) {
 }
 
 std::string directoryBytesText(std::uint64_t bytes, PictureFormat format) {
-  return format(static_cast<long long>(bytes), pictures::directoryBytes) + " BYTES";
+  return format(static_cast<long long>(bytes), pictures::directoryBytesShouted);
 }
 
 }  // namespace catlabel

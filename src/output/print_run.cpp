@@ -7,6 +7,7 @@
 #include "output/listing_head.h"
 #include "output/printer_layout.h"
 #include "output/progress_box.h"
+#include "output/progress_counts.h"
 #include "output/report_file_layout.h"
 #include "output/run_questions.h"
 #include "output/run_recording.h"
@@ -71,6 +72,7 @@ void readDriveAndPrepareHead(Program& program) {
   run.totalBytes = totals.totalBytes;
   run.freeBytes = totals.freeBytes;
   run.totalFiles = 0;
+  startProgressCounts(program);
   run.volumeText = volumeTextFor(disk.volumeLabel());
   run.stop = RunStop::running;
   run.driveLetter = disk.currentDrive();

@@ -175,6 +175,7 @@ void PrinterListing::directoryEntries(const DirectoryListing& listing) {
 }
 
 bool PrinterListing::stoppedByKey() {
+  questions_.listingProgress(lines_.program);
   if (questions_.stopKey(lines_.program).empty()) return false;
   lines_.run.stop = RunStop::stopped;
   return true;

@@ -4,6 +4,7 @@
 
 #include "catalog/file_entry.h"
 #include "core/program.h"
+#include "output/progress_counts.h"
 #include "platform/volume/drive_path.h"
 #include "platform/volume/short_names.h"
 #include "screen/placed_text.h"
@@ -14,6 +15,7 @@ namespace catlabel {
 namespace {
 
 constexpr int boxRow = 20;
+constexpr int countsRow = 22;
 constexpr int firstColumn = 6;
 // The text stays inside the box, so that nothing of it is left beside the box
 // when the box goes; the path gives up its start to leave room for a name.
@@ -28,6 +30,13 @@ void writeBesideCursor(Console& console, int row, int column, std::string_view t
   console.locate(saved.row, saved.column);
 }
 
+// Row 22: the counts so far, blanks after them for a shorter text than before.
+void showCounts(Program& program) {
+  std::string counts = progressCountsText(program);
+  counts.resize(lineWidth, ' ');
+  writeBesideCursor(program.console, countsRow, firstColumn, counts, Console::makeAttribute(colour::white, colour::red));
+}
+
 void openBox(Program& program, int driveLetter, std::string_view driveText, std::string_view path) {
   Console& console = program.console;
   const int text = Console::makeAttribute(colour::white, colour::red);
@@ -40,6 +49,9 @@ void openBox(Program& program, int driveLetter, std::string_view driveText, std:
   writeBesideCursor(console, boxRow, firstColumn, where, text);
   program.run.progressNameColumn = firstColumn + static_cast<int>(where.size());
   program.run.progressNameEnd = 0;
+  ++program.run.progressFolders;
+  progressCountsDue(program);
+  showCounts(program);
 }
 
 void showName(Program& program, std::string_view name) {
@@ -49,6 +61,8 @@ void showName(Program& program, std::string_view name) {
   if (end < run.progressNameEnd) shown.append(static_cast<std::size_t>(run.progressNameEnd - end), ' ');
   writeBesideCursor(program.console, boxRow, run.progressNameColumn, shown, Console::makeAttribute(colour::white, colour::red));
   run.progressNameEnd = end;
+  ++run.progressEntries;
+  if (progressCountsDue(program)) showCounts(program);
 }
 
 }  // namespace

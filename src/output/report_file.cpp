@@ -2,6 +2,7 @@
 
 #include "core/default_report_name.h"
 #include "core/program.h"
+#include "platform/io/typed_host_path.h"
 #include "screen/edit_field.h"
 #include "screen/prompt_regions.h"
 
@@ -31,8 +32,12 @@ std::string askReportFileName(Program& program) {
   std::string typed = defaultName;
   FieldOptions options;
   options.startWithText = true;  // Up and Down end the entry as Enter does
+  options.creditsOnTilde = false;  // "~/" begins a path in the home folder
   editField(console, typed, options);
   closePrompt(console, promptRegion::reportFileName);
+  const std::optional<std::string> hostPath = typedHostPath(typed);
+  program.errors.reportFileOnHost = hostPath.has_value();
+  if (hostPath) return *hostPath;
   return normalisedReportFileName(typed, program.state.startDrive, defaultName);
 }
 

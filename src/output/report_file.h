@@ -10,7 +10,8 @@ struct Program;
 inline constexpr std::string_view reportFilePrompt = "Enter a File Name";
 
 // Asks for the name in a box on rows 19 to 21, offering the default name
-// (start drive and directory, CATLABEL.TXT); returns the normalised name.
+// (start drive and directory, CATLABEL.TXT); returns the normalised name,
+// or the absolute host path of a name typed as one (reportFileOnHost).
 std::string askReportFileName(Program& program);
 
 // A typed name made whole: the start drive's root in front when no drive is

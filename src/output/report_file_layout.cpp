@@ -40,7 +40,7 @@ void printHead(Program& program, TextColumns& out) {
   out.text(headText(program, run.volumeText));
   out.lineEnd();
   if (program.settings.totalSpaceAtTop) {
-    out.text(freeSpaceLine(run, pictures::fileTotal, pictures::fileFree));
+    out.text(freeSpaceLine(run, pictures::fileTotal, pictures::fileFree, formatFitted));
     out.lineEnd();
   }
   if (program.settings.dateTimeAtTop) {

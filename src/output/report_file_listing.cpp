@@ -47,7 +47,7 @@ void ReportFileListing::printHeader(const DirectoryListing& listing) {
   } else {
     out_.spaces(29 - static_cast<int>(length));
   }
-  out_.text(directoryBytesText(listing.dirBytes));
+  out_.text(directoryBytesText(listing.dirBytes, formatFitted));
   out_.lineEnd();
   ++run.lineCount;
 }
@@ -71,7 +71,7 @@ void ReportFileListing::printEntry(const FileInfo& info, const FileEntry& entry,
   out_.tab(nameColumn);
   out_.text(name);
   progressBox(program_, ProgressMode::showName, 0, {}, listing.dirPath, shownName(entry));
-  out_.text(sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator));
+  out_.text(sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted));
   out_.lineEnd();
   ++program_.run.lineCount;
 }
@@ -88,6 +88,7 @@ void ReportFileListing::directoryHead(const DirectoryListing& listing) {
 
 // Any key stops the run after the line it came during.
 bool ReportFileListing::stoppedByKey() {
+  questions_.listingProgress(program_);
   if (questions_.stopKey(program_).empty()) return false;
   program_.run.stop = RunStop::stopped;
   program_.console.playSound(soundEffect::listingStopped);

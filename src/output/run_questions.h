@@ -53,11 +53,18 @@ class RunQuestions {
   // A key pressed to stop the listing or the series of copies; empty when
   // none was.
   virtual Key stopKey(Program& program) = 0;
+  // Asked as often as stopKey while a file or printer listing runs, for
+  // whoever shows its progress apart from the progress box.
+  virtual void listingProgress(Program&) {}
 
   // The Screen device: at each full screen, whether the listing goes on,
   // goes on without pausing or stops; at its end, the user is done reading.
   virtual RunStop pauseAnswer(Program& program) = 0;
   virtual void screenListingRead(Program& program) = 0;
+  // The Screen device's listing begins, and each of its lines is complete on
+  // the row: what the user may scroll back through.
+  virtual void screenListingStarts(Program&) {}
+  virtual void screenListingLine(Program&, int /*row*/) {}
 };
 
 }  // namespace catlabel

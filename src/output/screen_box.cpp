@@ -4,15 +4,22 @@
 
 #include "core/builtin_tables.h"
 #include "core/program.h"
+#include "output/run_questions.h"
 
 namespace catlabel {
 
-ScreenBox::ScreenBox(Program& program) : console_(program.console), style_(program.settings.borderStyle) {}
+ScreenBox::ScreenBox(Program& program, RunQuestions& questions)
+    : program_(program), questions_(questions), console_(program.console), style_(program.settings.borderStyle) {}
+
+void ScreenBox::endLine() {
+  questions_.screenListingLine(program_, console_.cursorRow());
+  console_.printText("", true);
+}
 
 char ScreenBox::border(int row) const { return builtin::borderChar(row, style_); }
 
 void ScreenBox::tab(int column) {
-  if (console_.cursorColumn() > column) console_.printText("", true);
+  if (console_.cursorColumn() > column) endLine();
   if (console_.cursorColumn() < column)
     console_.printText(std::string(static_cast<std::size_t>(column - console_.cursorColumn()), ' '));
 }
@@ -26,7 +33,8 @@ void ScreenBox::open() {
 
 void ScreenBox::close() {
   tab(rightColumn);
-  console_.printText(std::string(1, border(builtin::borderRow::side)), true);
+  console_.printText(std::string(1, border(builtin::borderRow::side)));
+  endLine();
 }
 
 void ScreenBox::sideLine(int column, std::string_view content) {
@@ -39,8 +47,8 @@ void ScreenBox::sideLine(int column, std::string_view content) {
 void ScreenBox::rule(int leftRow, int middleRow, int rightRow) {
   constexpr std::size_t innerWidth = rightColumn - leftColumn - 1;
   tab(leftColumn);
-  console_.printText(std::string(1, border(leftRow)) + std::string(innerWidth, border(middleRow)) + border(rightRow),
-                     true);
+  console_.printText(std::string(1, border(leftRow)) + std::string(innerWidth, border(middleRow)) + border(rightRow));
+  endLine();
 }
 
 }  // namespace catlabel

@@ -6,6 +6,7 @@
 namespace catlabel {
 
 class Console;
+class RunQuestions;
 struct Program;
 
 class ScreenBox {
@@ -13,7 +14,8 @@ class ScreenBox {
   static constexpr int leftColumn = 15;
   static constexpr int rightColumn = 64;
 
-  explicit ScreenBox(Program& program);
+  // Each line the box completes is handed to the questions, for scrolling back.
+  ScreenBox(Program& program, RunQuestions& questions);
 
   // Continues at the column, on the next line when the cursor is past it.
   void tab(int column);
@@ -28,7 +30,10 @@ class ScreenBox {
 
  private:
   char border(int row) const;
+  void endLine();
 
+  Program& program_;
+  RunQuestions& questions_;
   Console& console_;
   int style_;
 };

@@ -91,7 +91,8 @@ void printScreenListing(Program& program, RunQuestions& questions) {
   const SavedRect saved = console.saveRect(1, 1, Console::rows, Console::columns);
   console.setColour(colour::grey, colour::blue);
   console.clearScreen();
-  ScreenBox box(program);
+  questions.screenListingStarts(program);
+  ScreenBox box(program, questions);
   printHead(program, box);
   if (program.settings.printFileNames) printWalk(program, box, questions);
   printFoot(program, box);

@@ -27,7 +27,7 @@ bool stopsScreenListing(const Key& key) { return key == "Q" || key == keys::esca
 ScreenListing::ScreenListing(Program& program, RunQuestions& questions)
     : program_(program),
       questions_(questions),
-      box_(program),
+      box_(program, questions),
       longNames_(longNamesShown(program)),
       nameColumn_(nameColumn),
       nameWidth_(entryNameLength) {}

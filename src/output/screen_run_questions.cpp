@@ -50,6 +50,7 @@ void ScreenRunQuestions::driveNotFound(Program& program) {
 std::string ScreenRunQuestions::reportFileName(Program& program) { return askReportFileName(program); }
 
 std::unique_ptr<ReportTarget> ScreenRunQuestions::reportTarget(Program& program) {
+  if (program.errors.reportFileOnHost) return hostFileReportTarget(program.errors.reportFileName);
   return driveReportTarget(program.disk, program.errors.reportFileName);
 }
 
@@ -123,7 +124,7 @@ RunStop ScreenRunQuestions::pauseAnswer(Program& program) {
   console.locate(pausePromptRow, pausePromptColumn);
   console.printText(pausePromptText);
   console.setColour(colour::grey);
-  const std::string answer = keyText(console.waitKey());
+  const std::string answer = keyText(answerAfterScrolling(program));
   console.locate(pausePromptRow, pausePromptColumn);
   console.printText(std::string(pausePromptBlankWidth, ' '));
   console.locate(row, 1);
@@ -133,7 +134,20 @@ RunStop ScreenRunQuestions::pauseAnswer(Program& program) {
 
 void ScreenRunQuestions::screenListingRead(Program& program) {
   program.console.printText(continueText);
-  program.console.waitKey();
+  answerAfterScrolling(program);
+  scrollBack_.clear();
+}
+
+void ScreenRunQuestions::screenListingLine(Program& program, int row) { scrollBack_.keep(program.console, row); }
+
+int ScreenRunQuestions::answerAfterScrolling(Program& program) {
+  Console& console = program.console;
+  const int key = console.waitKey();
+  if (!ScrollBack::opensView(key)) return key;
+  const SavedRect screen = console.saveRect(1, 1, Console::rows, Console::columns);
+  const int answer = scrollBack_.view(console, key);
+  console.restoreRect(screen);
+  return answer;
 }
 
 }  // namespace catlabel

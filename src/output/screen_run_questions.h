@@ -2,6 +2,7 @@
 // The print run's questions on the full screen: prompts and boxes that wait
 // for the user's keys, and the keyboard polled for the stop key.
 #include "output/run_questions.h"
+#include "output/scroll_back.h"
 
 namespace catlabel {
 
@@ -19,6 +20,15 @@ class ScreenRunQuestions : public RunQuestions {
   Key stopKey(Program& program) override;
   RunStop pauseAnswer(Program& program) override;
   void screenListingRead(Program& program) override;
+  void screenListingStarts(Program&) override { scrollBack_.clear(); }
+  void screenListingLine(Program& program, int row) override;
+
+ private:
+  // The key that answers a prompt of the Screen listing; the keys that
+  // scroll back through it are taken on the way.
+  int answerAfterScrolling(Program& program);
+
+  ScrollBack scrollBack_;
 };
 
 }  // namespace catlabel

@@ -178,7 +178,7 @@ class FieldEditor {
     else
       text_[index(pos_)] = c;
     ++pos_;
-    if (text_ == "~") {
+    if (text_ == "~" && options_.creditsOnTilde) {
       showCreditsBox(console_);
       text_.clear();
       pos_ = 1;

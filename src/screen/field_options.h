@@ -24,6 +24,9 @@ struct FieldOptions {
   bool escapeEnds = false;
   // For texts stored as quoted items, which cannot hold a double quote.
   bool refuseDoubleQuote = false;
+  // A "~" typed into the empty field opens the credits box; a field that
+  // takes host paths lets it begin "~/" instead.
+  bool creditsOnTilde = true;
   // Laser mode: set only while the laser command editor edits a line.
   LaserCommandKey laserCommandKey;
 };

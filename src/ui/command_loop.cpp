@@ -5,6 +5,7 @@
 #include "core/printer_channel.h"
 #include "core/program.h"
 #include "core/step_runner.h"
+#include "errors/error_boxes.h"
 #include "screen/key_wait.h"
 #include "screen/prompt_regions.h"
 #include "ui/command_keys.h"
@@ -227,8 +228,22 @@ void commandLoop(Program& program) {
   for (;;) commandTurn(program);
 }
 
+namespace {
+
+// Said once, over the first main screen, so that the user knows why the
+// settings are the defaults.
+void tellOfUnreadableSettings(Program& program) {
+  ErrorHandlerState& errors = program.errors;
+  if (errors.settingsFileUnreadable.empty() || errors.settingsFileUnreadableShown) return;
+  errors.settingsFileUnreadableShown = true;
+  showUnreadableSettingsBox(program);
+}
+
+}  // namespace
+
 void enterMainScreen(Program& program) {
   drawMainScreen(program);
+  tellOfUnreadableSettings(program);
   commandLoop(program);
 }
 

@@ -56,5 +56,39 @@ TEST(BatchErrorLines, TheTableDecidesAndEachBoxBecomesOneLine) {
   }
 }
 
+// On a terminal a listing that takes more than a second gets one progress
+// line, written over at each clock tick and blanked before any other line;
+// a quick one, and one on no terminal, gets none.
+TEST(BatchErrorLines, AProgressLineFollowsALongListingAndGivesWayToTheNextLine) {
+  MemoryConsole console;
+  DiskServices disk;
+  BatchRun run;
+  const auto progressAfter = [&](bool showProgress, double seconds) {
+    std::ostringstream errors;
+    BatchErrorLines lines(errors, run, showProgress);
+    Program program(console, disk, [&](Program& p, int code, Step step) { return decideError(p, code, step, lines); });
+    lines.startSource("SRC");
+    program.run.progressStart = console.clock() - seconds;
+    program.run.progressFolders = 12;
+    program.run.progressEntries = 1234;
+    lines.progress(program);
+    lines.progress(program);  // the same tick: nothing new
+    program.run.progressEntries = 1235;
+    console.setClock(console.clock() + 2);
+    lines.progress(program);
+    console.setClock(console.clock() - 2);
+    lines.sourceRefused("it failed");
+    return errors.str();
+  };
+  const std::string first = "catlabel: SRC: Folders: 12  Files: 1,234  Time: 1:05";
+  const std::string second = "catlabel: SRC: Folders: 12  Files: 1,235  Time: 1:06";  // the clock runs in ticks
+  EXPECT_EQ(progressAfter(true, 65),
+            "\r" + first + "\r" + second + "\r" + std::string(second.size(), ' ') + "\rcatlabel: SRC: it failed\n");
+  const std::string late = "catlabel: SRC: Folders: 12  Files: 1,235  Time: 0:02";
+  EXPECT_EQ(progressAfter(true, 0.5),
+            "\r" + late + "\r" + std::string(late.size(), ' ') + "\rcatlabel: SRC: it failed\n");
+  EXPECT_EQ(progressAfter(false, 65), "catlabel: SRC: it failed\n");
+}
+
 }  // namespace
 }  // namespace catlabel

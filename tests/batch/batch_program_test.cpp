@@ -133,7 +133,7 @@ TEST(BatchProgram, ASourceThatIsNoDriveFailsAndTheOthersArePrinted) {
                                 "catlabel: " + notAnImage + ": not a directory or a FAT or ISO 9660 disk image",
                                 "catlabel: " + f.temp / "missing" + ": no such file or directory",
                                 "catlabel: " + dangling + ": no such file or directory",
-                                "catlabel: Q:: drive Q: cannot be read",
+                                "catlabel: drive Q: cannot be read",
                             }));
   const std::string listing = readHostFile(output);
   EXPECT_LT(listing.find("README  .TXT"), listing.find("NOTES   .DOC"));

@@ -190,7 +190,8 @@ TEST_F(WalkTest, TotalsBeyondTwoGigabytesAreSummedWhole) {
   tree.file("\\", "A.IMG", 1500000000U);
   tree.file("\\", "B.IMG", 1500000000U);
   tree.file("\\", "C.IMG", 1500000000U);
-  EXPECT_EQ(walk().front(), "A:\\                            %4,500,000,000 BYTES");
+  // Too wide for the picture, the figure is rounded with its unit in place of "BYTES".
+  EXPECT_EQ(walk().front(), "A:\\                                        4.5 GB");
 }
 
 TEST_F(WalkTest, NoSortKeepsTheFileSystemOrder) {

@@ -63,5 +63,38 @@ TEST(FormatFitted, RoundsAFigureTooWideWithAUnitInThePicturesWidth) {
   for (const auto& c : cases) EXPECT_EQ(formatFitted(c.number, c.picture), c.text) << c.number << " " << c.picture;
 }
 
+// Each listing's free-space and byte pictures at the size where they
+// overflow: the report file rounds as the frames and the screen box do, and
+// a unit takes the place of the word "Bytes", the line ending where it did.
+TEST(FormatFitted, EveryListingsPicturesOverflowIntoAUnitAndLoseTheWordBytes) {
+  const PictureCase cases[] = {
+      // the report file
+      {99999999, pictures::fileTotal, "99,999,999 Total Disk Space "},
+      {100000000, pictures::fileTotal, "  100.0 MB Total Disk Space "},
+      {270549385216LL, pictures::fileTotal, "  270.5 GB Total Disk Space "},
+      {99999999, pictures::fileFree, "99,999,999 Bytes Free"},
+      {100000000, pictures::fileFree, "        100.0 MB Free"},
+      {999999999, pictures::directoryBytesShouted, " 999,999,999 BYTES"},
+      {1000000000, pictures::directoryBytesShouted, "            1.0 GB"},
+      {10000000000LL, pictures::directoryBytesShouted, "           10.0 GB"},
+      // the screen box
+      {100000000, pictures::screenTotal, "  100.0 MB Total Space"},
+      {9999999999LL, pictures::screenFree, "9,999,999,999 Bytes Free"},
+      {10000000000LL, pictures::screenFree, "            10.0 GB Free"},
+      // the printer frames
+      {10000000, pictures::smallListFree, "        10.0 MB Free"},
+      {1000000000, pictures::largeListFree, "           1.0 GB Free"},
+      {73500000000LL, pictures::largeListFree, "          73.5 GB Free"},
+      {1000000000, pictures::directoryBytesWord, "           1.0 GB"},
+  };
+  for (const auto& c : cases) {
+    const std::string fitted = formatFitted(c.number, c.picture);
+    EXPECT_EQ(fitted, c.text) << c.number << " " << c.picture;
+    if (fitted.find('%') == std::string::npos) {
+      EXPECT_EQ(fitted.size(), c.picture.size()) << c.picture;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace catlabel

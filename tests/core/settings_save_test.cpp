@@ -158,6 +158,32 @@ TEST_F(SettingsSaveTest, AReadOnlyProgramDirectoryKeepsThePreviousFile) {
   EXPECT_EQ(read("CATLABEL.PRM"), previous);
 }
 
+// A file that may not be read leaves the defaults in place, and the save that
+// would replace it is refused as a write-protected one is.
+TEST_F(SettingsSaveTest, AnUnreadableFileIsLoadedAsTheDefaultsAndNeverSavedOver) {
+  const std::string previous = "\"*.OLD\"\r\n";
+  write("CATLABEL.PRM", previous);
+  chmod(home.path().c_str(), 0777);  // the folder itself would take a new file
+  chmod(hostFile("CATLABEL.PRM").c_str(), 0);
+  const std::string defaultSpec = program.settings.fileSpec;
+  const int result = testing::runUnprivileged([&] {
+    loadSettings(program);
+    if (program.errors.settingsFileUnreadable != "Permission denied") return 11;
+    if (program.settings.fileSpec != defaultSpec) return 12;
+    console.script("k");
+    try {
+      saveSettings(program);
+      return 13;
+    } catch (const AbandonRoutine&) {
+    }
+    if (!console.wasShown(20, 24, "Disk in Drive D: is Write Protected")) return 14;
+    return 0;
+  });
+  EXPECT_EQ(result, 0) << "255 no privileges to drop, 11 no reason kept, 12 not the defaults, 13 saved, 14 wrong box";
+  chmod(hostFile("CATLABEL.PRM").c_str(), 0644);
+  EXPECT_EQ(read("CATLABEL.PRM"), previous);
+}
+
 // The first save after a damaged file was read keeps it as CATLABEL.PRM.BAD
 // before it is replaced; later saves leave that copy alone. A file read
 // whole is never copied.

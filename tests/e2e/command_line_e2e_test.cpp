@@ -40,6 +40,14 @@ TEST(CommandLineEndToEnd, EachCommandLineEndsWithItsStatusAndMessage) {
       {"--help >/dev/full", 1, "", "catlabel: cannot write to standard output: No space left on device"},
       {"-V >/dev/full", 1, "", "cannot write to standard output"},
       {"--help >&-", 1, "", "cannot write to standard output"},
+      {"--list-formats", 0, "  N  Format           Size           Kind           Also for\n"
+                            "  1  8\xC2\xBD x 11 Page     8\xC2\xBD x 11 page   Page\n"
+                            "  2  3\xC2\xBD Compressed    3\xC2\xBD\" disk       List           sleeve\n"
+                            "  3  3\xC2\xBD Comp Label    3\xC2\xBD\" disk       Label - AVERY  avery, sleeve\n", ""},
+      {"--list-formats --version", 0, "CATLABEL", ""},
+      // Blanks before a drive letter are skipped: the letter is no path.
+      {"'  b' </dev/null", 1, "", "must be a terminal"},
+      {"'  " + one + "' </dev/null", 2, "", "catlabel: no such file or directory:   " + one},
   };
   for (const Case& c : cases) {
     const std::string command = std::string(CATLABEL_BINARY) + " >'" + (dir / "out") + "' 2>'" + (dir / "err") +

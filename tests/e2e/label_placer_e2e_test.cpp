@@ -12,6 +12,7 @@
 #include "support/host_files.h"
 #include "support/shell_commands.h"
 #include "support/temp_dir.h"
+#include "support/unit_figures.h"
 
 namespace catlabel::e2e {
 namespace {
@@ -44,7 +45,7 @@ struct LabelFixture {
   std::string printed() const {
     static const std::regex dateTime("[0-9]{2}-[0-9]{2}-[0-9]{4}   [0-9]{2}:[0-9]{2}:[0-9]{2}");
     static const std::regex space("[ 0-9,.kMGTB]{9} Total Space [ 0-9,.kMGTB]{9} Bytes Free");
-    std::string stream = fs::exists(port) ? testing::readHostFile(port) : std::string();
+    std::string stream = fs::exists(port) ? testing::bytesWordRestored(testing::readHostFile(port)) : std::string();
     stream = std::regex_replace(stream, dateTime, "MM-DD-YYYY   HH:MM:SS");
     return std::regex_replace(stream, space, "######### Total Space ######### Bytes Free");
   }

@@ -14,6 +14,7 @@
 #include "support/host_files.h"
 #include "support/shell_commands.h"
 #include "support/temp_dir.h"
+#include "support/unit_figures.h"
 
 namespace catlabel::e2e {
 
@@ -73,7 +74,8 @@ struct PrintRunDrive {
 
 // The run's own figures masked: the free space and the date and time.
 inline std::string maskedReport(const std::string& listing) {
-  static const std::regex freeSpace("\r\n[ %0-9,]{10,} Total Disk Space [ %0-9,]{10,} Bytes Free\r\n");
+  static const std::regex freeSpace(
+      "\r\n[ %0-9,.kMGTB]{10,} Total Disk Space [ %0-9,.kMGTB]{10,} (Bytes )?Free\r\n");
   static const std::regex dateTime("[0-9]{2}-[0-9]{2}-[0-9]{4}   [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n");
   std::string text = std::regex_replace(listing, freeSpace, "\r\n@FREE SPACE@\r\n", std::regex_constants::format_first_only);
   return std::regex_replace(text, dateTime, "@DATE   TIME@\r\n");
@@ -87,6 +89,7 @@ inline std::string maskedPrinterStream(std::string stream) {
   static const std::regex smallSpace("[ 0-9,.kMGTB]{9} Total Space  [ 0-9,.kMGTB]{9} Bytes Free");
   static const std::regex labelSpace("[ 0-9,.kMGTB]{9} Total Space [ 0-9,.kMGTB]{9} Bytes Free");
   static const std::regex pageSpace("[ 0-9,.kMGTB]{11} Total Space   [ 0-9,.kMGTB]{11} Bytes Free");
+  stream = testing::bytesWordRestored(stream);
   stream = std::regex_replace(stream, dateTime, "MM-DD-YYYY   HH:MM:SS");
   stream = std::regex_replace(stream, date, "MM-DD-YYYY");
   stream = std::regex_replace(stream, smallSpace, "######### Total Space  ######### Bytes Free");

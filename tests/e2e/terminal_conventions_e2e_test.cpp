@@ -137,6 +137,21 @@ TEST_F(TerminalConventions, ALocaleWithoutUtf8GetsOnlyAsciiBytes) {
 
 // NO_COLOR set to anything: no colour escape at all, and the selected
 // parameter in reverse video. Set but empty, it asks for nothing.
+// A terminal without an alternate screen keeps what was drawn on it: the
+// program clears it at the end, so that the shell's prompt comes at the top
+// of an empty screen, as after "clear".
+TEST_F(TerminalConventions, QuitLeavesAClearedScreenWhereThereIsNoAlternateScreen) {
+  for (const char* terminal : {"vt100", "linux"}) {
+    TmuxSession session("env TERM=" + std::string(terminal) + " " + binary + "; echo DONE $?");
+    ASSERT_TRUE(session.waitFor(mainScreenText)) << terminal << "\n" << session.capture();
+    session.sendKeys("Escape");
+    ASSERT_TRUE(session.waitFor("DONE 0")) << terminal << "\n" << session.capture();
+    const std::string screen = session.capture();
+    EXPECT_EQ(line(screen, 0), "DONE 0") << terminal << "\n" << screen;
+    EXPECT_EQ(screen.find("C A T L A B E L"), std::string::npos) << terminal << "\n" << screen;
+  }
+}
+
 TEST_F(TerminalConventions, NoColorLeavesOnlyReverseVideo) {
   struct Case { const char* environment; bool coloured; };
   for (const Case& c : {Case{"NO_COLOR=1", false}, Case{"NO_COLOR=", true}}) {

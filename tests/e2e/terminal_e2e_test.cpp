@@ -145,6 +145,30 @@ TEST_F(TerminalEndToEnd, TheGeneralErrorBoxEndsWithAFailureAndGivesTheTerminalBa
   expectTerminalGivenBack(session);
 }
 
+// CATLABEL.PRM that may not be read: the program starts with the defaults and
+// says so, and the save at quit is refused rather than replacing the file.
+TEST_F(TerminalEndToEnd, AnUnreadableSettingsFileStartsWithTheDefaultsAndIsNeverSavedOver) {
+  const std::string home =
+      "h=$(mktemp -d); chmod 755 \"$h\"; cp '" + std::string(CATLABEL_BINARY) + "' \"$h/catlabel\"; "
+      "printf 'MY SETTINGS' >\"$h/CATLABEL.PRM\"; chmod 000 \"$h/CATLABEL.PRM\"; as=; "
+      "[ \"$(id -u)\" = 0 ] && as='setpriv --reuid=65534 --regid=65534 --clear-groups'; ";
+  TmuxSession session(home + "$as \"$h/catlabel\" --home \"$h\"; echo DONE $?; chmod 600 \"$h/CATLABEL.PRM\"; "
+                             "echo \"KEPT $(cat \"$h/CATLABEL.PRM\") $(ls \"$h\" | tr '\\n' ' ')\"");
+  ASSERT_TRUE(session.waitFor("The default settings are in use.")) << session.capture();
+  const std::string screen = session.capture();
+  EXPECT_NE(screen.find("CATLABEL.PRM: Permission denied"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(mainScreenText), std::string::npos) << screen;
+  EXPECT_NE(screen.find("Output Device"), std::string::npos) << screen;
+  session.sendKeys("x");
+  ASSERT_TRUE(waitUntil([&] { return session.capture().find("default settings") == std::string::npos; }))
+      << session.capture();
+  session.sendKeys("F10");
+  ASSERT_TRUE(session.waitFor("is Write Protected")) << session.capture();
+  session.sendKeys("x");
+  ASSERT_TRUE(session.waitFor("DONE 0")) << session.capture();
+  EXPECT_TRUE(session.waitFor("KEPT MY SETTINGS CATLABEL.PRM catlabel\n")) << session.capture();
+}
+
 TEST_F(TerminalEndToEnd, WrongOptionsAndAMissingTerminalEndBeforeTheScreen) {
   TmuxSession session(binary + " --bogus; echo STATUS $?; " + binary + " /no/such/dir </dev/null; echo STATUS $?; " +
                       binary + " </dev/null; echo STATUS $?; " + binary + " --version; echo STATUS $?");
@@ -152,8 +176,7 @@ TEST_F(TerminalEndToEnd, WrongOptionsAndAMissingTerminalEndBeforeTheScreen) {
   const std::string screen = session.capture();
   EXPECT_NE(screen.find("unknown option '--bogus'"), std::string::npos) << screen;
   EXPECT_NE(screen.find("STATUS 2"), std::string::npos) << screen;
-  EXPECT_NE(screen.find("catlabel: no such file or directory: /no/such/dir\nSTATUS 2"), std::string::npos)
-      << screen;
+  EXPECT_NE(screen.find("catlabel: no such file or directory: /no/such/dir\nSTATUS 2"), std::string::npos) << screen;
   EXPECT_NE(screen.find("catlabel: standard input and output must be a terminal\nSTATUS 1"), std::string::npos) << screen;
 }
 

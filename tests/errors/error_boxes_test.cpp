@@ -79,6 +79,25 @@ TEST_F(ErrorBoxesTest, PrinterFaultNamesThePortInUse) {
   EXPECT_TRUE(console.wasShown(19, 21, "There is a problem with printer LPT1"));
 }
 
+// The box rings before it waits: a key typed during the sound is the answer,
+// a key typed before the fault is not.
+TEST_F(ErrorBoxesTest, PrinterErrorBoxAnswersAKeyTypedDuringItsSound) {
+  struct Case {
+    Key before, duringSound;
+    bool quits;
+  };
+  const Case cases[] = {{"k", keys::escape, true}, {"q", "k", false}, {"k", "x", true}};
+  for (const Case& c : cases) {
+    SnapshotConsole screen;
+    Program fresh(screen, disk, handleError);
+    screen.typeAhead(c.before);
+    screen.typeAt(screen.clock() + 2.0 / Console::ticksPerSecond, c.duringSound);
+    EXPECT_EQ(showPrinterErrorBox(fresh, 68), c.quits) << c.duringSound;
+    EXPECT_EQ(screen.sounds(), std::vector<int>{6});
+    EXPECT_EQ(screen.keysLeft(), 0u);
+  }
+}
+
 TEST_F(ErrorBoxesTest, DriveProblemBoxStaysForTheCommandLoopToClear) {
   console.typeAhead("z");  // typed before the box: not taken as the answer
   showDriveProblemBox(program, "B:");

@@ -113,7 +113,8 @@ const FrameCase frameCases[] = {
        ASSERT_GT(lines.size(), 4u);
        EXPECT_EQ(lines[4].substr(0, 15), std::string(15, ' '));
        EXPECT_EQ(lines[4].find(" Total Space"), 15u + 11u);  // "###,###,###" at columns 16 to 26
-       EXPECT_EQ(lines[4].find(" Bytes Free"), 41u + 11u);   // from TAB(19 + 23)
+       // From TAB(19 + 23); a figure rounded to a unit stands where "Bytes" was.
+       EXPECT_EQ(lines[4].find(" Free"), 41u + 11u + 6u);
      }},
     {"the reset ends no line: the next listing goes on from the channel's column",
      [](PrinterRunFixture& f) {

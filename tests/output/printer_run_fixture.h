@@ -19,6 +19,7 @@
 #include "platform/drives/disk_fixture.h"
 #include "platform/drives/disk_fixture.h"
 #include "platform/printer/host_printer_port.h"
+#include "support/unit_figures.h"
 
 namespace catlabel::testing {
 
@@ -101,6 +102,7 @@ struct PrinterRunFixture {
 // (the date of a page footer as MM-DD-YYYY), and the free-space figures,
 // each as wide as its picture, as runs of "#".
 inline std::string maskedStream(std::string stream, std::size_t figureWidth) {
+  stream = bytesWordRestored(stream);
   static const std::regex dateTime("[0-9]{2}-[0-9]{2}-[0-9]{4}   [0-9]{2}:[0-9]{2}:[0-9]{2}");
   static const std::regex date("[0-9]{2}-[0-9]{2}-[0-9]{4}");
   stream = std::regex_replace(stream, dateTime, "MM-DD-YYYY   HH:MM:SS");

@@ -208,6 +208,14 @@ int Console::waitKey() {
   pendingOutput_.flush();
   present();
   discardTypedAhead();
+  return waitKeyKeepingTypedAhead();
+}
+
+void Console::discardKeysTypedSoFar() { discardTypedAhead(); }
+
+int Console::waitKeyKeepingTypedAhead() {
+  pendingOutput_.flush();
+  present();
   for (;;) {
     if (std::optional<Key> key = nextKey()) {
       if (key->size() >= 2 && (*key)[0] == '\0') return -static_cast<std::uint8_t>((*key)[1]);

@@ -137,6 +137,11 @@ class Console {
   // Keyboard. Both waits send the pending output first.
   Key pollKey();
   int waitKey();  // discards typed-ahead keys, waits for one: its code, or -scan code
+  // The two halves of waitKey, for a box that takes a while to appear (its
+  // sound plays first): the keys typed before it are dropped at once, and a
+  // key typed while it appears is the answer.
+  void discardKeysTypedSoFar();
+  int waitKeyKeepingTypedAhead();
   bool insertState() const { return insertOn_; }
   // Blocks until a key is waiting or the seconds have passed, so that a
   // polling loop does not spin. It reads nothing.

@@ -12,7 +12,15 @@ constexpr long pollLimit = 50000000;
 
 bool MemoryConsole::pauseRunning() const { return pauseUntil_ >= 0 && clock_ < pauseUntil_; }
 
+void MemoryConsole::takeTimedKeysDue() {
+  while (!timedKeys_.empty() && timedKeys_.front().seconds <= clock_) {
+    typedAhead_.push_back(timedKeys_.front().key);
+    timedKeys_.pop_front();
+  }
+}
+
 std::optional<Key> MemoryConsole::readKey() {
+  takeTimedKeysDue();
   if (!typedAhead_.empty()) {
     Key key = typedAhead_.front();
     typedAhead_.pop_front();
@@ -34,12 +42,13 @@ std::optional<Key> MemoryConsole::readKey() {
 }
 
 void MemoryConsole::discardTypedAhead() {
+  takeTimedKeysDue();
   for (const Key& key : typedAhead_) keyDiscarded(key);
   typedAhead_.clear();
 }
 
 void MemoryConsole::idle(double seconds) {
-  if (script_.empty() && typedAhead_.empty()) {
+  if (noKeysComing()) {
     if (seconds > 0 ? ++waitsWithoutKeys_ > waitLimit : ++pollsWithoutKeys_ > pollLimit) throw ScriptExhausted();
   }
   if (pauseRunning()) {
@@ -49,6 +58,7 @@ void MemoryConsole::idle(double seconds) {
   // Waiting for a key that the script has: it arrives at once. Without one,
   // the clock runs on, so time-outs can be tested.
   if (script_.empty() && typedAhead_.empty()) clock_ += std::max(seconds, tick);
+  takeTimedKeysDue();
 }
 
 }  // namespace catlabel

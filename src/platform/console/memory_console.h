@@ -33,8 +33,11 @@ class MemoryConsole : public Console {
   void scriptPause(double seconds) { script_.push_back(ScriptItem{{}, seconds}); }
   // Keys already typed ahead: waitKey discards them.
   void typeAhead(const Key& key) { typedAhead_.push_back(key); }
+  // A key typed at a moment of the clock, whatever the program is doing then
+  // (playing a sound, say); from then on it is typed ahead.
+  void typeAt(double seconds, const Key& key) { timedKeys_.push_back({seconds, key}); }
 
-  std::size_t keysLeft() const { return script_.size() + typedAhead_.size(); }
+  std::size_t keysLeft() const { return script_.size() + typedAhead_.size() + timedKeys_.size(); }
   const std::vector<int>& sounds() const { return sounds_; }
   void clearSounds() { sounds_.clear(); }
   double clock() const { return clock_; }
@@ -52,6 +55,8 @@ class MemoryConsole : public Console {
 
  private:
   bool pauseRunning() const;
+  void takeTimedKeysDue();
+  bool noKeysComing() const { return script_.empty() && typedAhead_.empty() && timedKeys_.empty(); }
 
   // A key, or (with no key) a pause of that many seconds.
   struct ScriptItem {
@@ -60,6 +65,11 @@ class MemoryConsole : public Console {
   };
   std::deque<ScriptItem> script_;
   std::deque<Key> typedAhead_;
+  struct TimedKey {
+    double seconds;
+    Key key;
+  };
+  std::deque<TimedKey> timedKeys_;  // in the order of their moments
   std::vector<int> sounds_;
   double clock_;
   CalendarDate date_{1992, 4, 4};

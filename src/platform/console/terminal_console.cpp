@@ -237,13 +237,22 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options)
   decoder_ = KeyDecoder(terminalKeyTable());
   if (options.guardSignals)
     terminalRestore::setLeaveSequence(capability("sgr0") + capability("cnorm") + capability("rmkx") +
-                                      (curses_->setCursorShape.empty() ? "" : ownCursorShape) + capability("rmcup"));
+                                      (curses_->setCursorShape.empty() ? "" : ownCursorShape) + leaveScreen());
+}
+
+// A terminal with an alternate screen gives the shell's screen back by
+// itself; on one without (the Linux console, a VT100) the program's screen
+// would stay under the prompt, so it is cleared.
+std::string TerminalConsole::leaveScreen() const {
+  const std::string alternateOff = capability("rmcup");
+  return alternateOff.empty() ? capability("clear") : alternateOff;
 }
 
 TerminalConsole::~TerminalConsole() {
   if (shownShape_ != 0) writeRaw(ownCursorShape);
   curs_set(1);
   endwin();
+  if (capability("rmcup").empty()) writeRaw(leaveScreen());
   delscreen(curses_->screen);
   if (options_.guardSignals) terminalRestore::uninstall();
 }

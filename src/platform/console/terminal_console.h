@@ -69,6 +69,9 @@ class TerminalConsole : public Console {
   void drawChangedCells();
   void showCursor();
   void writeRaw(const std::string& bytes);
+  // What gives the shell its screen back at the end: the alternate screen
+  // left, or the screen cleared where there is none.
+  std::string leaveScreen() const;
 
   TerminalOptions options_;
   std::unique_ptr<Curses> curses_;

@@ -3,6 +3,7 @@
 #include "platform/drives/disk_services.h"
 
 #include <sys/stat.h>
+#include <cerrno>
 #include <unistd.h>
 
 #include <cctype>
@@ -50,6 +51,7 @@ void DiskServices::mapDrive(char letter, const std::string& hostPath) {
   int index = indexOf(letter);
   struct stat st;
   const bool exists = stat(hostPath.c_str(), &st) == 0;
+  const int statError = exists ? 0 : errno;
   // IMAGE@N: partition N of a hard-disk image, where no file has that name.
   const std::optional<PartitionPath> partition = exists ? std::nullopt : splitPartitionPath(hostPath);
   const std::string imagePath = partition ? partition->imagePath : hostPath;
@@ -65,6 +67,7 @@ void DiskServices::mapDrive(char letter, const std::string& hostPath) {
     impl_->drives[index] = Drive{std::move(image), {}};
     return;
   }
+  if (statError == ENOENT) throw std::invalid_argument("no such file or directory: " + hostPath);
   std::string root = realHostPath(hostPath);
   if (root.empty() || stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     throw std::invalid_argument("not a directory: " + hostPath);

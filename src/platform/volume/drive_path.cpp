@@ -17,7 +17,14 @@ bool hasDrivePrefix(std::string_view path) {
 
 }  // namespace
 
-bool isDriveLetterArgument(std::string_view argument) {
+// Blanks before the letter are skipped, as start-up skips them.
+std::string_view blanksBeforeDriveSkipped(std::string_view argument) {
+  const std::size_t first = argument.find_first_not_of(' ');
+  return first == std::string_view::npos ? std::string_view{} : argument.substr(first);
+}
+
+bool isDriveLetterArgument(std::string_view given) {
+  const std::string_view argument = blanksBeforeDriveSkipped(given);
   // ASCII only: in a single-byte locale isalpha takes letters such as Ä too.
   const bool letter = !argument.empty() && static_cast<unsigned char>(argument[0]) < 128 &&
                       std::isalpha(static_cast<unsigned char>(argument[0]));

@@ -17,8 +17,10 @@ struct DrivePath {
   std::vector<std::string> components;  // as written, "." and ".." kept
 };
 
-// A drive letter such as A, a: or A:\ rather than a path.
+// A drive letter such as A, a: or A:\ rather than a path; blanks before it
+// are allowed.
 bool isDriveLetterArgument(std::string_view argument);
+std::string_view blanksBeforeDriveSkipped(std::string_view argument);
 
 // The drive letter a drive text names ('A'..'Z'), 0 for an empty text, and
 // nullopt when its first character is not a letter.
