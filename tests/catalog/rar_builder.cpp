@@ -14,8 +14,9 @@ std::uint32_t crc32(const std::string& bytes) {
   return ~crc;
 }
 
-void put(std::string& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+// Little-endian, in as many bytes as the field has (zeros past the value).
+void put(std::string& out, std::uint64_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i, value >>= 8) out += static_cast<char>(value & 0xFF);
 }
 
 // A block: its header CRC (the low half of the CRC-32 of the rest of the
