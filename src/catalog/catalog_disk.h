@@ -34,7 +34,9 @@ class CatalogDisk {
   virtual void leaveSubdirectory() = 0;
   // Hands over each member of the named file of the current directory, in
   // the archive's order; nothing when the file is no readable archive.
-  virtual void readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) = 0;
+  // False when an archive of a packed kind (7Z, RAR, CAB, tar) could not be
+  // read to its end, which its listing says; the other kinds end in silence.
+  virtual bool readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) = 0;
   // The directory the walk stands in by the folders' own names (UTF-8),
   // where the drive knows them; else empty. Asked once, where the walk
   // starts: below it the walk knows the names from its own readings.

@@ -58,12 +58,19 @@ std::string listedMemberName(const std::string& stored) {
 void addMembers(Program& program, CatalogDisk& disk, const std::string& archive, std::string_view longName,
                 DirectoryListing& listing) {
   const bool longNames = longNamesShown(program);
-  disk.readArchiveMembers(archive, longName, [&](const std::string& name, const FileInfo& info, const std::string& wholeName) {
+  auto addMember = [&](const std::string& name, const FileInfo& info, const std::string& wholeName) {
     const int row = static_cast<int>(listing.memberTable.size());
     listing.memberTable.push_back(info);
     listing.entries.push_back(FileEntry{listedMemberName(name), row, info,
                                         longNames ? longNameText(wholeName.empty() ? name : wholeName) : ""});
-  });
+  };
+  if (disk.readArchiveMembers(archive, longName, addMember)) return;
+  // One more member row, in the place of the members that could not be read.
+  const int row = static_cast<int>(listing.memberTable.size());
+  listing.memberTable.emplace_back();
+  FileEntry unreadable{{}, row, {}, {}};
+  unreadable.unreadableArchive = true;
+  listing.entries.push_back(std::move(unreadable));
 }
 
 // A directory on the walk's path, with the sub-directories still to visit.

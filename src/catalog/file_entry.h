@@ -16,6 +16,9 @@ struct FileEntry {
   // FAT, Rock Ridge or Joliet name) or a member's whole stored path; empty
   // when there is none beyond the 8.3 name.
   std::string longName;
+  // In a member's place: the archive above it could not be read past this
+  // point (a packed kind damaged, or past its bounds), shown as one line.
+  bool unreadableArchive = false;
 };
 
 }  // namespace catlabel

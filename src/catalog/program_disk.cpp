@@ -52,11 +52,15 @@ bool ProgramDisk::enterSubdirectory(std::string_view name) {
 
 void ProgramDisk::leaveSubdirectory() { walk_->leave(); }
 
-void ProgramDisk::readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) {
-  if (reader_.openArchive(name, longName) != ArchiveStatus::ok) return;
+bool ProgramDisk::readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) {
+  ArchiveStatus status = reader_.openArchive(name, longName);
   std::string memberName;
   FileInfo info;
-  while (reader_.nextMember(memberName, info) == ArchiveStatus::ok) member(memberName, info, reader_.wholeName());
+  if (status == ArchiveStatus::ok)
+    while ((status = reader_.nextMember(memberName, info)) == ArchiveStatus::ok) member(memberName, info, reader_.wholeName());
+  const std::optional<ArchiveKind> kind = archiveKindFor(name);
+  const bool packed = kind == ArchiveKind::packed || (!kind && isPackedArchiveName(longName));
+  return !(packed && status == ArchiveStatus::unreadable);
 }
 
 namespace {

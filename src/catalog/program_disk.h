@@ -25,7 +25,7 @@ class ProgramDisk : public CatalogDisk {
   DirectoryPass readDirectory(std::string_view spec) override;
   bool enterSubdirectory(std::string_view name) override;
   void leaveSubdirectory() override;
-  void readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) override;
+  bool readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) override;
   std::string longCurrentDir() override;
 
   // While on, each reading keeps its files' own names (read from the walk

@@ -15,6 +15,7 @@ void RecordingListing::directoryEntries(const DirectoryListing& listing) {
   RecordedEntry recorded;
   recorded.folder = listing.dirPath;
   for (const FileEntry& entry : listing.entries) {
+    if (entry.unreadableArchive) continue;  // a line of the listing, not an entry of the disk
     recorded.shortName = entry.name;
     // The entry's own name: as the listing shows it under long names, else
     // as the walk read it (a host, FAT, Rock Ridge or Joliet name), else as

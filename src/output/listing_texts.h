@@ -13,6 +13,8 @@ namespace catlabel {
 
 // The line in place of the entries of a directory that could not be read.
 inline constexpr std::string_view unreadableDirectoryText = "** This directory could not be read **";
+// The line in the place of the members of an archive that could not be read.
+inline constexpr std::string_view unreadableArchiveText = "** This archive could not be read **";
 
 // 12 columns: the extension of a disk file at columns 9 to 12 (README  .TXT);
 // a member's name in lower case.

@@ -132,7 +132,16 @@ void PrinterListing::printCell(int column, const FileEntry& entry, const FileInf
   TextColumns& out = lines_.out;
   const CatalogSettings& settings = lines_.program.settings;
   const int shift = lines_.family == LayoutFamily::page ? lines_.run.leftMargin : 0;
-  out.tab(lines_.format.columnTabs[static_cast<std::size_t>(column)] + shift);
+  const int tab = lines_.format.columnTabs[static_cast<std::size_t>(column)] + shift;
+  out.tab(tab);
+  if (entry.unreadableArchive) {
+    // Cut to the cell: up to the next column, or to the list's edge.
+    const int next = column < entryColumnCount(lines_.format)
+                         ? lines_.format.columnTabs[static_cast<std::size_t>(column + 1)] + shift - 1
+                         : lines_.run.listWidth + shift - (lines_.run.boxed ? 1 : 0);
+    out.text(unreadableArchiveText.substr(0, static_cast<std::size_t>(std::max(next - tab, 0))));
+    return;
+  }
   out.text(longNamesShown(lines_.program) ? longNameCell(entry, entryNameLength) : nameText(entry));
   progressBox(lines_.program, ProgressMode::showName, 0, {}, listing.dirPath, shownName(entry));
   switch (lines_.format.infoKind) {

@@ -69,6 +69,12 @@ void ReportFileListing::printEntry(const FileInfo& info, const FileEntry& entry,
                                    const std::string& name) {
   const CatalogSettings& settings = program_.settings;
   out_.tab(nameColumn);
+  if (entry.unreadableArchive) {
+    out_.text(unreadableArchiveText);
+    out_.lineEnd();
+    ++program_.run.lineCount;
+    return;
+  }
   out_.text(name);
   progressBox(program_, ProgressMode::showName, 0, {}, listing.dirPath, shownName(entry));
   out_.text(sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted));

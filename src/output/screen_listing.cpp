@@ -64,7 +64,10 @@ void ScreenListing::printEntry(const FileInfo& info, const FileEntry& entry) {
   box_.tab(nameColumn_);
   // A size too wide for its picture is rounded, so the box keeps its side.
   const std::string name = longNames_ ? longNameCell(entry, nameWidth_) : nameText(entry);
-  box_.text(name + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted) + "  ");
+  if (entry.unreadableArchive)
+    box_.text(std::string(unreadableArchiveText));
+  else
+    box_.text(name + sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted) + "  ");
   box_.close();
   ++program_.run.lineCount;
   pauseCheck(program_, questions_);

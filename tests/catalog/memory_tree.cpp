@@ -97,9 +97,10 @@ void MemoryTree::enterDirectory(const std::string& path) {
   entered.push_back(current_);
 }
 
-void MemoryTree::readArchiveMembers(std::string_view name, std::string_view, const MemberSink& member) {
+bool MemoryTree::readArchiveMembers(std::string_view name, std::string_view, const MemberSink& member) {
   if (const MemoryFile* file = find(name))
     for (const auto& [memberName, info] : file->members) member(memberName, info, {});
+  return true;
 }
 
 }  // namespace catlabel::testing

@@ -33,7 +33,7 @@ class MemoryTree : public CatalogDisk {
   DirectoryPass readDirectory(std::string_view spec) override;
   bool enterSubdirectory(std::string_view name) override;
   void leaveSubdirectory() override;
-  void readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) override;
+  bool readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) override;
 
   // Makes a directory by full path the current one, as a walk's start.
   void enterDirectory(const std::string& path);
