@@ -21,7 +21,7 @@ constexpr int directoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC |
 // kept open for their sub-directories.
 constexpr std::size_t maxReadings = 64;
 constexpr std::size_t maxHeldEntries = 16384;
-constexpr std::size_t maxOpenDirectories = 128;
+constexpr std::size_t maxOpenDirectories = 256;
 constexpr unsigned maxWorkers = 4;
 
 }  // namespace
@@ -90,10 +90,12 @@ HostReadAhead::Taken HostReadAhead::take(const WalkOrderKey& key, const Director
   if (found == readings_.end()) {
     queued_.erase(key);
   } else {
+    walkWaiting_ = true;
     readingDone_.wait(lock, [&] {
       found = readings_.find(key);
       return found == readings_.end() || found->second.done;
     });
+    walkWaiting_ = false;
     if (found != readings_.end()) {
       Reading& reading = found->second;
       if (reading.listing && reading.identity == identity) taken = Taken{reading.listing, reading.subdirsQueued};
@@ -101,8 +103,11 @@ HostReadAhead::Taken HostReadAhead::take(const WalkOrderKey& key, const Director
       readings_.erase(found);
     }
   }
-  lock.unlock();
-  workAvailable_.notify_all();
+  if (belowHalf()) {
+    wakeWorker(lock);
+  } else {
+    lock.unlock();
+  }
   return taken;
 }
 
@@ -113,11 +118,9 @@ void HostReadAhead::queueSubdirs(const WalkOrderKey& key, int dirFd, const HostL
   const int copy = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
   if (copy < 0) return;
   auto directory = std::make_shared<OpenDirectory>(copy, openDirectories_);
-  {
-    const std::lock_guard lock(mutex_);
-    queueLocked(key, directory, subdirs);
-  }
-  workAvailable_.notify_all();
+  std::unique_lock lock(mutex_);
+  queueLocked(key, directory, subdirs);
+  wakeWorker(lock);
 }
 
 void HostReadAhead::queueLocked(const WalkOrderKey& key, const std::shared_ptr<OpenDirectory>& directory,
@@ -126,7 +129,9 @@ void HostReadAhead::queueLocked(const WalkOrderKey& key, const std::shared_ptr<O
   inner.push_back(0);
   for (std::size_t position = 0; position < subdirs.size(); ++position) {
     inner.back() = static_cast<std::uint32_t>(position);
-    queued_.emplace(inner, Task{directory, subdirs[position]->hostName});
+    // A folder read again after its reading gave way may have sub-directories
+    // read or being read already.
+    if (!readings_.contains(inner)) queued_.emplace(inner, Task{directory, subdirs[position]->hostName});
   }
 }
 
@@ -137,6 +142,12 @@ void HostReadAhead::dropBefore(const WalkOrderKey& key) {
   for (auto it = readings_.begin(); it != end; ++it)
     if (it->second.listing) heldEntries_ -= it->second.listing->entries.size();
   readings_.erase(readings_.begin(), end);
+}
+
+// Sleeping workers are woken only once the walk has taken half of what they
+// read, so that each wakes for a run of folders, not for every one.
+bool HostReadAhead::belowHalf() const {
+  return readings_.size() <= maxReadings / 2 && heldEntries_ <= maxHeldEntries / 2;
 }
 
 bool HostReadAhead::mayStart() const {
@@ -151,9 +162,18 @@ void HostReadAhead::makeRoom() {
   for (auto it = readings_.rbegin(); it != readings_.rend() && next < it->first; ++it) {
     if (!it->second.done) continue;
     if (it->second.listing) heldEntries_ -= it->second.listing->entries.size();
+    queued_.emplace(it->first, std::move(it->second.task));  // read again when its turn comes
     readings_.erase(std::next(it).base());
     return;
   }
+}
+
+// One idle worker at a time: each one that starts work wakes the next while
+// work is left, so a new folder does not wake them all to find one.
+void HostReadAhead::wakeWorker(std::unique_lock<std::mutex>& lock) {
+  const bool wake = idleWorkers_ > 0 && mayStart();
+  lock.unlock();
+  if (wake) workAvailable_.notify_one();
 }
 
 void HostReadAhead::work() {
@@ -162,20 +182,21 @@ void HostReadAhead::work() {
     makeRoom();
     if (stopping_) return;
     if (!mayStart()) {
+      ++idleWorkers_;
       workAvailable_.wait(lock);
+      --idleWorkers_;
       continue;
     }
     auto node = queued_.extract(queued_.begin());
     const WalkOrderKey key = std::move(node.key());
-    Task task = std::move(node.mapped());
-    readings_.emplace(key, Reading{});
-    lock.unlock();
+    const Task task = std::move(node.mapped());
+    readings_.emplace(key, Reading{task});
+    wakeWorker(lock);  // more work than this worker takes: one more
 
     Reading reading;
     std::shared_ptr<OpenDirectory> opened;
     std::vector<const HostEntry*> subdirs;
     const int fd = openat(task.parent->fd, task.hostName.c_str(), directoryFlags);
-    task.parent.reset();
     if (fd >= 0) {
       reading.identity = identityOf(fd);
       reading.listing = readHostDirectoryAt(fd, HostDetail::datesAndSizes);
@@ -205,9 +226,9 @@ void HostReadAhead::finish(const WalkOrderKey& key, Reading reading, const std::
     }
   }
   reading.done = true;
+  reading.task = std::move(found->second.task);
   found->second = std::move(reading);
-  readingDone_.notify_all();
-  workAvailable_.notify_all();
+  if (walkWaiting_) readingDone_.notify_one();
 }
 
 }  // namespace catlabel

@@ -69,6 +69,7 @@ class HostReadAhead {
     std::string hostName;
   };
   struct Reading {
+    Task task;  // to read it again if it gives way to nearer work
     bool done = false;
     std::optional<DirectoryIdentity> identity;
     std::shared_ptr<const HostListing> listing;
@@ -76,7 +77,9 @@ class HostReadAhead {
   };
 
   void work();
+  void wakeWorker(std::unique_lock<std::mutex>& lock);  // unlocks
   bool mayStart() const;
+  bool belowHalf() const;
   void makeRoom();
   void finish(const WalkOrderKey& key, Reading reading, const std::shared_ptr<OpenDirectory>& opened,
               const std::vector<const HostEntry*>& subdirs);
@@ -89,6 +92,8 @@ class HostReadAhead {
   std::condition_variable workAvailable_;
   std::condition_variable readingDone_;
   bool stopping_ = false;
+  bool walkWaiting_ = false;
+  unsigned idleWorkers_ = 0;
   std::map<WalkOrderKey, Task> queued_;
   std::map<WalkOrderKey, Reading> readings_;  // being made or made, not yet taken
   std::size_t heldEntries_ = 0;
