@@ -55,6 +55,9 @@ void showName(Program& program, std::string_view name) {
 
 void progressBox(Program& program, ProgressMode mode, int driveLetter, std::string_view driveText,
                  std::string_view path, std::string_view name) {
+  // Nothing shows a batch run's console: drawing a name for every entry
+  // into it would be time spent for nobody.
+  if (mode != ProgressMode::remove && !program.console.seen()) return;
   switch (mode) {
     case ProgressMode::open:
       openBox(program, driveLetter, driveText, path);

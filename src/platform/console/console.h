@@ -163,6 +163,9 @@ class Console {
   // leave out frames that come faster than the eye would see them, as long
   // as the next present() shows the latest.
   virtual void presentFrame() { present(); }
+  // False for a console that no screen shows (a batch run): drawings that
+  // only keep a display current, such as a progress line, may be left out.
+  virtual bool seen() const { return true; }
 
  protected:
   // Backends: the next decoded key if one is waiting; empty when none.

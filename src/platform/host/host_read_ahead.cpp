@@ -49,7 +49,7 @@ unsigned defaultReadAheadWorkers() {
   if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return 0;
   const int processors = CPU_COUNT(&allowed);
   if (processors <= 1) return 0;
-  return std::min(maxWorkers, static_cast<unsigned>(processors - 1));
+  return std::min(maxWorkers, static_cast<unsigned>(processors));
 }
 
 // A folder the workers keep open to read its sub-directories from; closed
@@ -190,7 +190,9 @@ void HostReadAhead::work() {
     auto node = queued_.extract(queued_.begin());
     const WalkOrderKey key = std::move(node.key());
     const Task task = std::move(node.mapped());
-    readings_.emplace(key, Reading{task});
+    Reading started;
+    started.task = task;
+    readings_.emplace(key, std::move(started));
     wakeWorker(lock);  // more work than this worker takes: one more
 
     Reading reading;
