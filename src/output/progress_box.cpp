@@ -1,5 +1,6 @@
 #include "output/progress_box.h"
 
+#include <algorithm>
 #include <string>
 
 #include "catalog/file_entry.h"
@@ -47,8 +48,10 @@ void showName(Program& program, std::string_view name) {
   std::string shown(name.substr(0, entryNameLength));
   const int end = run.progressNameColumn + static_cast<int>(shown.size());
   if (end < run.progressNameEnd) shown.append(static_cast<std::size_t>(run.progressNameEnd - end), ' ');
-  writeBesideCursor(program.console, boxRow, run.progressNameColumn, shown, Console::makeAttribute(colour::white, colour::red));
-  run.progressNameEnd = end;
+  const bool drawn =
+      program.console.writeLatest(boxRow, run.progressNameColumn, shown, Console::makeAttribute(colour::white, colour::red));
+  // A name kept for the next frame may yet be drawn: the next one covers it.
+  run.progressNameEnd = drawn ? end : std::max(end, run.progressNameEnd);
 }
 
 }  // namespace
