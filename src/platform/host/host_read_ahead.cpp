@@ -66,10 +66,7 @@ struct HostReadAhead::OpenDirectory {
   std::atomic<std::size_t>& count;
 };
 
-HostReadAhead::HostReadAhead(unsigned workers, dev_t rootDevice) : rootDevice_(rootDevice) {
-  workers_.reserve(workers);
-  for (unsigned i = 0; i < workers; ++i) workers_.emplace_back([this] { work(); });
-}
+HostReadAhead::HostReadAhead(unsigned workers, dev_t rootDevice) : rootDevice_(rootDevice), workerCount_(workers) {}
 
 HostReadAhead::~HostReadAhead() {
   {
@@ -112,9 +109,11 @@ HostReadAhead::Taken HostReadAhead::take(const WalkOrderKey& key, const Director
 }
 
 void HostReadAhead::queueSubdirs(const WalkOrderKey& key, int dirFd, const HostListing& listing) {
-  if (workers_.empty() || key.size() >= readAheadDepth) return;
+  if (workerCount_ == 0 || key.size() >= readAheadDepth) return;
   const std::vector<const HostEntry*> subdirs = subdirsInWalkOrder(listing, rootDevice_);
   if (subdirs.empty()) return;
+  // Started with the first work, so that a walk of one folder starts none.
+  while (workers_.size() < workerCount_) workers_.emplace_back([this] { work(); });
   const int copy = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
   if (copy < 0) return;
   auto directory = std::make_shared<OpenDirectory>(copy, openDirectories_);

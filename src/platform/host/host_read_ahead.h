@@ -88,6 +88,7 @@ class HostReadAhead {
   void dropBefore(const WalkOrderKey& key);
 
   dev_t rootDevice_;
+  unsigned workerCount_;
   std::mutex mutex_;
   std::condition_variable workAvailable_;
   std::condition_variable readingDone_;
