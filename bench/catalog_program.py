@@ -7,6 +7,7 @@ nonstop Screen listing sends to the terminal.
 
     bench/catalog_program.py [--binary PATH] [--work DIR] [--keep-report FILE]
     bench/catalog_program.py --long-names [--binary PATH] [--work DIR]
+                             [--files 100000|1000000] [--cpus LIST]
 
 With --long-names it pairs instead, in the same run, the 8.3 catalogue of the
 large tree with its catalogue under --long-names (seven pairs, each the 8.3
@@ -15,7 +16,9 @@ run and then the long-names run), and prints the median of the pairs' ratios.
 The program runs in a detached tmux pane of 80x25, driven by its keys as a
 user would drive it, with TZ unset. Without --binary a Release build is made
 in build-release/. The trees are made once and kept in the work directory.
-Needs tmux and strace (apt-get install tmux strace).
+--files 1000000 catalogues a tree of 1,000,000 files in 50,000 folders
+instead; --cpus runs both sides under `taskset -c LIST`. Needs tmux and
+strace (apt-get install tmux strace).
 """
 import argparse
 import os
@@ -167,9 +170,9 @@ def catalogue(binary, tree, work, prefix="", options=""):
     return seconds, peak, report
 
 
-def du_seconds(tree):
+def du_seconds(tree, prefix=""):
     started = time.monotonic()
-    subprocess.run(["du", "-s", tree], check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(prefix.split() + ["du", "-s", tree], check=True, stdout=subprocess.DEVNULL)
     return time.monotonic() - started
 
 
@@ -271,6 +274,8 @@ def main():
     parser.add_argument("--work", default=os.path.join(HERE, "build-release", "catalog-bench"),
                         help="where the trees are made and kept (a busy /tmp slows the look-ups of start-up)")
     parser.add_argument("--keep-report", help="copy the large tree's report here")
+    parser.add_argument("--files", type=int, choices=[100000, 1000000], default=100000)
+    parser.add_argument("--cpus", help="run both sides under taskset -c CPUS")
     parser.add_argument("--compare-with", metavar="OLD_BINARY",
                         help="a build that leaves out deep folders, whose report this one's must equal but for them")
     parser.add_argument("--long-names", action="store_true",
@@ -285,7 +290,12 @@ def main():
         binary = os.path.join(build, "catlabel")
     os.makedirs(args.work, exist_ok=True)
     large, small = os.path.join(args.work, "large"), os.path.join(args.work, "small")
-    make_tree(large, 5000, 100000, 8, 14)
+    if args.files == 1000000:
+        large = os.path.join(args.work, "huge")
+        make_tree(large, 50000, 1000000, 8, 16)
+    else:
+        make_tree(large, 5000, 100000, 8, 14)
+    pin = "taskset -c %s " % args.cpus if args.cpus else ""
     make_tree(small, 50, 1000, 8, 15)
     folders, files = entries(large)
     if args.long_names:
@@ -295,14 +305,14 @@ def main():
     # Warm the cache, then pair the two: each pair runs du -s and then the
     # program, and the ratio is the median of the pairs' ratios, which a busy
     # moment of a shared machine moves far less than the best or the mean.
-    du_seconds(large)
-    catalogue(binary, large, args.work)
+    du_seconds(large, pin)
+    catalogue(binary, large, args.work, pin)
     best_du = best_run = float("inf")
     peak = 0
     ratios = []
     for _ in range(PAIRS):
-        du = du_seconds(large)
-        seconds, peak, report = catalogue(binary, large, args.work)
+        du = du_seconds(large, pin)
+        seconds, peak, report = catalogue(binary, large, args.work, pin)
         best_du, best_run = min(best_du, du), min(best_run, seconds)
         ratios.append(seconds / du)
     ratio = sorted(ratios)[len(ratios) // 2]
@@ -315,8 +325,12 @@ def main():
     if args.compare_with:
         _, _, old_report = catalogue(args.compare_with, large, args.work)
         same, added = compare_reports(old_report, kept)
-    calls, _ = syscalls(binary, large, args.work)
-    terminal = screen_bytes(binary, large, args.work)
+    # The large tree only: under strace, or drawn to the terminal, the
+    # million-file tree takes minutes.
+    calls, terminal = 0, 0
+    if args.files == 100000:
+        calls, _ = syscalls(binary, large, args.work)
+        terminal = screen_bytes(binary, large, args.work)
 
     print("tree:             %d files in %d folders (depth up to 8)" % (files, folders))
     print("report:           %d files listed" % listed)
@@ -324,9 +338,11 @@ def main():
     print("catalogue:        %.3f s (best of %d)" % (best_run, PAIRS))
     print("ratio:            %.2f x du -s (median of %d pairs, from %.2f to %.2f)"
           % (ratio, PAIRS, min(ratios), max(ratios)))
-    print("system calls:     %d, %.3f per entry" % (calls, calls / (files + folders)))
+    if calls:
+        print("system calls:     %d, %.3f per entry" % (calls, calls / (files + folders)))
     print("peak RSS:         %d KiB (1,000-file tree: %d KiB, %+d KiB)" % (peak, small_peak, peak - small_peak))
-    print("Screen, nonstop:  %d bytes to the terminal, %.2f per file" % (terminal, terminal / files))
+    if terminal:
+        print("Screen, nonstop:  %d bytes to the terminal, %.2f per file" % (terminal, terminal / files))
     if args.compare_with:
         print("against the old:  %s apart from %d folders deeper than a 64-character drive path"
               % ("byte-identical" if same else "DIFFERENT", added))

@@ -1,5 +1,6 @@
 #include "output/progress_box.h"
 
+#include <algorithm>
 #include <string>
 
 #include "catalog/file_entry.h"
@@ -49,7 +50,6 @@ void openBox(Program& program, int driveLetter, std::string_view driveText, std:
   writeBesideCursor(console, boxRow, firstColumn, where, text);
   program.run.progressNameColumn = firstColumn + static_cast<int>(where.size());
   program.run.progressNameEnd = 0;
-  ++program.run.progressFolders;
   progressCountsDue(program);
   showCounts(program);
 }
@@ -59,9 +59,10 @@ void showName(Program& program, std::string_view name) {
   std::string shown(name.substr(0, entryNameLength));
   const int end = run.progressNameColumn + static_cast<int>(shown.size());
   if (end < run.progressNameEnd) shown.append(static_cast<std::size_t>(run.progressNameEnd - end), ' ');
-  writeBesideCursor(program.console, boxRow, run.progressNameColumn, shown, Console::makeAttribute(colour::white, colour::red));
-  run.progressNameEnd = end;
-  ++run.progressEntries;
+  const bool drawn =
+      program.console.writeLatest(boxRow, run.progressNameColumn, shown, Console::makeAttribute(colour::white, colour::red));
+  // A name kept for the next frame may yet be drawn: the next one covers it.
+  run.progressNameEnd = drawn ? end : std::max(end, run.progressNameEnd);
   if (progressCountsDue(program)) showCounts(program);
 }
 
@@ -69,6 +70,13 @@ void showName(Program& program, std::string_view name) {
 
 void progressBox(Program& program, ProgressMode mode, int driveLetter, std::string_view driveText,
                  std::string_view path, std::string_view name) {
+  // The counts go on whether or not anything shows them (a batch run shows
+  // them on its own line).
+  if (mode == ProgressMode::open) ++program.run.progressFolders;
+  if (mode == ProgressMode::showName) ++program.run.progressEntries;
+  // Nothing shows a batch run's console: drawing a name for every entry
+  // into it would be time spent for nobody.
+  if (mode != ProgressMode::remove && !program.console.seen()) return;
   switch (mode) {
     case ProgressMode::open:
       openBox(program, driveLetter, driveText, path);

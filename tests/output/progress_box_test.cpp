@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "catalog/catalog_fixture.h"
+#include "core/program.h"
+#include "errors/error_handler.h"
+#include "platform/console/memory_console.h"
 
 namespace catlabel {
 namespace {
@@ -45,6 +48,45 @@ TEST(ProgressBox, ADeepPathKeepsItsEndAndTheNameInsideTheBox) {
   EXPECT_EQ(line.substr(line.size() - 18), "\\LAST\\LONGNAME.TXT");
   EXPECT_EQ(console.rowText(20, 75, 80), std::string(6, ' '));
   progressBox(program, ProgressMode::remove, 0, "", "", "");
+  EXPECT_EQ(console.rowText(20), std::string(80, ' '));
+}
+
+// A terminal between its paced frames.
+class PacedConsole : public MemoryConsole {
+ public:
+  bool due = true;
+
+ protected:
+  bool frameDue() const override { return due; }
+};
+
+// Between frames a name is kept, not drawn; the kept one is drawn before
+// anything else is, and the next name drawn covers whatever it left.
+TEST(ProgressBox, NamesBetweenFramesAreDrawnWhenAFrameOrAnotherDrawingComes) {
+  PacedConsole console;
+  DiskServices disk;
+  Program program{console, disk, handleError};
+  console.setColour(7, 1);
+  console.clearScreen();
+  progressBox(program, ProgressMode::open, 'A', "a:", "\\GAMES", "");
+  progressBox(program, ProgressMode::showName, 0, "", "", "COMMAND.COM");
+  console.due = false;
+  progressBox(program, ProgressMode::showName, 0, "", "", "AB.CD");
+  progressBox(program, ProgressMode::showName, 0, "", "", "A.B");
+  EXPECT_EQ(console.rowText(20, 6, 30), "A:\\GAMES\\COMMAND.COM     ");
+  console.locate(2, 1);
+  console.writeAttr("elsewhere", 7);
+  EXPECT_EQ(console.rowText(20, 6, 30), "A:\\GAMES\\A.B             ");
+  EXPECT_EQ(console.cursorRow(), 2);
+  console.due = true;
+  progressBox(program, ProgressMode::showName, 0, "", "", "LONGNAME.TXT");
+  EXPECT_EQ(console.rowText(20, 6, 30), "A:\\GAMES\\LONGNAME.TXT    ");
+
+  // A cleared screen takes the kept name with it.
+  console.due = false;
+  progressBox(program, ProgressMode::showName, 0, "", "", "GONE.TXT");
+  console.clearScreen();
+  console.writeAttr("x", 7);
   EXPECT_EQ(console.rowText(20), std::string(80, ' '));
 }
 

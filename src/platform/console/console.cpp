@@ -59,7 +59,32 @@ bool Console::inside(int row, int column) const {
   return row >= 1 && row <= rows && column >= 1 && column <= columns;
 }
 
-Cell& Console::at(int row, int column) { return cells_[(row - 1) * columns + (column - 1)]; }
+// Every change of a cell comes here: kept text is drawn first, so that the
+// buffer goes through the same states as if it had been drawn at once.
+Cell& Console::at(int row, int column) {
+  drawLatest();
+  return cells_[(row - 1) * columns + (column - 1)];
+}
+
+bool Console::writeLatest(int row, int column, std::string_view text, int attribute) {
+  latest_.row = row;
+  latest_.column = column;
+  latest_.attribute = attribute;
+  latest_.text.assign(text);
+  latest_.pending = true;
+  if (!frameDue()) return false;
+  drawLatest();
+  return true;
+}
+
+void Console::drawLatest() {
+  if (!latest_.pending) return;
+  latest_.pending = false;
+  const CursorState saved = cursor_;
+  locate(latest_.row, latest_.column);
+  writeAttr(latest_.text, latest_.attribute);
+  locate(saved.row, saved.column);
+}
 
 const Cell& Console::cell(int row, int column) const { return cells_[(row - 1) * columns + (column - 1)]; }
 
@@ -102,6 +127,7 @@ void Console::printNumber(long long number, bool endOfLine) {
 
 void Console::clearScreen() {
   const Cell blank{' ', static_cast<std::uint8_t>(currentAttribute())};
+  latest_.pending = false;  // it would be cleared as soon as drawn
   for (Cell& cell : cells_) cell = blank;
   cursor_.row = 1;
   cursor_.column = 1;

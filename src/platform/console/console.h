@@ -168,8 +168,20 @@ class Console {
   // leave out frames that come faster than the eye would see them, as long
   // as the next present() shows the latest.
   virtual void presentFrame() { present(); }
+  // False for a console that no screen shows (a batch run): drawings that
+  // only keep a display current, such as a progress line, may be left out.
+  virtual bool seen() const { return true; }
+  // Text beside the cursor that the next one of its kind replaces (the
+  // name in a progress box, entry after entry): drawn now where a frame is
+  // due, else kept and drawn before the next frame is sent or anything else
+  // is drawn, so that frames left out cost no drawing. True when drawn now.
+  bool writeLatest(int row, int column, std::string_view text, int attribute);
 
  protected:
+  // False while a frame sent now would be left out (a paced terminal).
+  virtual bool frameDue() const { return true; }
+  // The text writeLatest kept, if any; backends call it before each frame.
+  void drawLatest();
   // Backends: the next decoded key if one is waiting; empty when none.
   virtual std::optional<Key> readKey() = 0;
   // Drops every key typed before now (waitKey starts with this), passing
@@ -199,7 +211,16 @@ class Console {
   std::optional<Key> nextKey();
   long currentTick();
 
+  struct LatestText {
+    bool pending = false;
+    int row = 1;
+    int column = 1;
+    int attribute = 0;
+    std::string text;
+  };
+
   std::vector<Cell> cells_;
+  LatestText latest_;
   CursorState cursor_;
   int foreground_ = colour::grey;
   int background_ = colour::black;

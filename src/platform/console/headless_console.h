@@ -15,6 +15,9 @@ class NoKeyboard : public std::runtime_error {
 };
 
 class HeadlessConsole : public Console {
+ public:
+  bool seen() const override { return false; }
+
  protected:
   std::optional<Key> readKey() override { return std::nullopt; }
   void discardTypedAhead() override {}

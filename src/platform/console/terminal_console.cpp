@@ -267,10 +267,13 @@ void TerminalConsole::writeRaw(const std::string& bytes) {
 }
 
 void TerminalConsole::presentFrame() {
-  if (monotonicSeconds() - lastFrame_ >= 1.0 / frameRate) present();
+  if (frameDue()) present();
 }
 
+bool TerminalConsole::frameDue() const { return monotonicSeconds() - lastFrame_ >= 1.0 / frameRate; }
+
 void TerminalConsole::present() {
+  drawLatest();
   lastFrame_ = monotonicSeconds();
   if (curses_->resized || LINES < rows || COLS < columns) waitForEnoughRoom();
   drawChangedCells();

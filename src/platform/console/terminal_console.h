@@ -54,6 +54,7 @@ class TerminalConsole : public Console {
   void sleep(double seconds) override;
   double secondsSinceMidnight() override;
   void ringBell(int effect) override;
+  bool frameDue() const override;
 
  private:
   struct Curses;  // the library's screen, kept out of this header

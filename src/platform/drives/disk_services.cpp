@@ -97,6 +97,8 @@ std::optional<std::string> DiskServices::driveRoot(char letter) const {
 
 void DiskServices::setProgramHostPath(const std::string& hostPath) { impl_->programHostPath = hostPath; }
 
+void DiskServices::setReadAheadWorkers(unsigned workers) { impl_->host.readAheadWorkers = workers; }
+
 Drive* DiskServices::Impl::drive(char letter) {
   letter = letterOrCurrent(letter);
   if (letter < 'A' || letter > 'Z' || !drives[letter - 'A']) return nullptr;

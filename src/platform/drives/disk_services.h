@@ -39,6 +39,9 @@ class DiskServices {
   std::optional<std::string> driveRoot(char letter) const;
   // The host path of the running program (default: /proc/self/exe).
   void setProgramHostPath(const std::string& hostPath);
+  // Threads that read ahead of a walk over a host drive (0: the walk reads
+  // every folder itself); by default one fewer than the processors, at most 4.
+  void setReadAheadWorkers(unsigned workers);
   // The --home choice: the settings directory, given as a host path. It is
   // made when missing; throws std::invalid_argument when it cannot be.
   void setHomeOverride(const std::string& hostPath);

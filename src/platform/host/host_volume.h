@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/host/host_directory.h"
+#include "platform/host/host_read_ahead.h"
 #include "platform/volume/drive_volume.h"
 
 namespace catlabel {
@@ -17,6 +18,8 @@ struct HostDrives {
   DirectoryCache cache;
   std::string labelDirectory = "/dev/disk/by-label";
   std::string uuidDirectory = "/dev/disk/by-uuid";
+  // Threads that read the folders a walk enters next; 0 walks in one thread.
+  unsigned readAheadWorkers = defaultReadAheadWorkers();
 };
 
 class HostVolume : public DriveVolume {

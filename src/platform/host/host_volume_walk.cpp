@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/host/host_read_ahead.h"
 #include "platform/host/host_volume.h"
 #include "platform/io/host_errors.h"
 #include "platform/io/io_error.h"
@@ -25,18 +26,9 @@ constexpr std::size_t maxOpenLevels = 64;
 
 constexpr int directoryFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK;
 
-// A directory as the file system knows it, whatever name led to it.
-using DirectoryIdentity = std::pair<dev_t, ino_t>;
-
-std::optional<DirectoryIdentity> identityOf(int fd) {
-  struct stat st;
-  if (fd < 0 || fstat(fd, &st) != 0) return std::nullopt;
-  return DirectoryIdentity{st.st_dev, st.st_ino};
-}
-
 class HostWalk : public VolumeWalk {
  public:
-  HostWalk(const std::string& startHost, dev_t rootDevice);
+  HostWalk(const std::string& startHost, dev_t rootDevice, unsigned readAheadWorkers);
   ~HostWalk() override;
   HostWalk(const HostWalk&) = delete;
   HostWalk& operator=(const HostWalk&) = delete;
@@ -47,13 +39,18 @@ class HostWalk : public VolumeWalk {
   std::unique_ptr<FileReader> openRead(const std::string& shortName, const std::string& shownName) override;
 
  private:
+  struct Subdir {
+    std::string hostName;
+    std::uint32_t position = 0;  // in walk order
+  };
   struct Level {
     std::string hostName;  // in the directory above; the host path for the start
     int fd = -1;           // -1 while closed
     int openError = 0;     // the directory could not be opened: it reads as unreadable
     std::optional<DirectoryIdentity> identity;
+    std::optional<WalkOrderKey> key;  // none too deep for the read-ahead
     bool read = false;
-    std::unordered_map<std::string, std::string> subdirs;  // short name to host name, of its reading
+    std::unordered_map<std::string, Subdir> subdirs;  // by short name, of its reading
   };
 
   // The level's descriptor, opened again from the nearest open level above
@@ -61,6 +58,7 @@ class HostWalk : public VolumeWalk {
   int descriptor(std::size_t level);
   void closeFarLevel(std::size_t opened);
   void push(Level level);
+  std::shared_ptr<const HostListing> readLevel(Level& level, int fd, bool& subdirsQueued);
 
   std::vector<Level> levels_;
   // The directories on the path: one that a bind mount or a link leads back
@@ -68,10 +66,14 @@ class HostWalk : public VolumeWalk {
   std::set<DirectoryIdentity> onPath_;
   dev_t rootDevice_;
   std::shared_ptr<const HostListing> lastRead_;  // the files openRead finds
+  std::unique_ptr<HostReadAhead> readAhead_;     // none on one processor
 };
 
-HostWalk::HostWalk(const std::string& startHost, dev_t rootDevice) : rootDevice_(rootDevice) {
+HostWalk::HostWalk(const std::string& startHost, dev_t rootDevice, unsigned readAheadWorkers)
+    : rootDevice_(rootDevice) {
+  if (readAheadWorkers > 0) readAhead_ = std::make_unique<HostReadAhead>(readAheadWorkers, rootDevice);
   Level start;
+  start.key = WalkOrderKey{};
   start.hostName = startHost;
   start.fd = open(startHost.c_str(), directoryFlags & ~O_NOFOLLOW);
   if (start.fd < 0) start.openError = errno;
@@ -115,23 +117,40 @@ std::optional<std::vector<WalkEntry>> HostWalk::read(bool withLongNames) {
   if (levels_[index].openError != 0) return std::nullopt;
   const int fd = descriptor(index);
   Level& level = levels_[index];
-  if (fd < 0 || (level.read && lseek(fd, 0, SEEK_SET) != 0)) return std::nullopt;
-  std::shared_ptr<const HostListing> listing = readHostDirectoryAt(fd, HostDetail::datesAndSizes);
-  level.read = true;
+  if (fd < 0) return std::nullopt;
+  bool subdirsQueued = false;
+  std::shared_ptr<const HostListing> listing = readLevel(level, fd, subdirsQueued);
   if (!listing) return std::nullopt;
   level.subdirs.clear();
+  const std::vector<const HostEntry*> ordered = subdirsInWalkOrder(*listing, rootDevice_);
+  for (std::size_t position = 0; position < ordered.size(); ++position)
+    level.subdirs.emplace(ordered[position]->shortName,
+                          Subdir{ordered[position]->hostName, static_cast<std::uint32_t>(position)});
+  if (readAhead_ && level.key && !subdirsQueued) readAhead_->queueSubdirs(*level.key, fd, *listing);
   std::vector<WalkEntry> entries;
   entries.reserve(listing->entries.size());
   for (const HostEntry& entry : listing->entries) {
-    const bool plainSubdir = entry.plainSubdirOn(rootDevice_);
-    if (plainSubdir) level.subdirs.emplace(entry.shortName, entry.hostName);
     const std::uint8_t attributes = static_cast<std::uint8_t>((entry.hidden() ? dosAttribute::hidden : 0) |
                                                               (entry.readOnly ? dosAttribute::readOnly : 0));
-    entries.push_back(WalkEntry{entry.shortName, entry.kind == EntryKind::file, plainSubdir, entry.info,
-                                withLongNames ? entry.hostName : std::string{}, attributes});
+    entries.push_back(WalkEntry{entry.shortName, entry.kind == EntryKind::file, entry.plainSubdirOn(rootDevice_),
+                                entry.info, withLongNames ? entry.hostName : std::string{}, attributes});
   }
   lastRead_ = std::move(listing);
   return entries;
+}
+
+// The first reading of a directory is the read-ahead's when a worker made
+// one of the very directory the walk opened; any other is made here.
+std::shared_ptr<const HostListing> HostWalk::readLevel(Level& level, int fd, bool& subdirsQueued) {
+  const bool first = !level.read;
+  level.read = true;
+  if (first && readAhead_ && level.key && level.identity) {
+    HostReadAhead::Taken taken = readAhead_->take(*level.key, *level.identity);
+    subdirsQueued = taken.subdirsQueued;
+    if (taken.listing) return taken.listing;
+  }
+  if (!first && lseek(fd, 0, SEEK_SET) != 0) return nullptr;
+  return readHostDirectoryAt(fd, HostDetail::datesAndSizes);
 }
 
 // A directory gone, or replaced by a link or a file since it was read, is
@@ -142,7 +161,12 @@ bool HostWalk::enter(const std::string& shortName) {
   const auto found = levels_.back().subdirs.find(shortName);
   if (found == levels_.back().subdirs.end()) return false;
   Level level;
-  level.hostName = found->second;
+  level.hostName = found->second.hostName;
+  const std::optional<WalkOrderKey>& outer = levels_.back().key;
+  if (outer && outer->size() < readAheadDepth) {
+    level.key = *outer;
+    level.key->push_back(found->second.position);
+  }
   const int parent = descriptor(levels_.size() - 1);
   if (parent < 0) return false;
   level.fd = openat(parent, level.hostName.c_str(), directoryFlags);
@@ -180,7 +204,7 @@ std::unique_ptr<FileReader> HostWalk::openRead(const std::string& shortName, con
 }  // namespace
 
 std::unique_ptr<VolumeWalk> HostVolume::walk(const DirectoryComponents& start) {
-  return std::make_unique<HostWalk>(resolveDirectory(start), rootDevice_);
+  return std::make_unique<HostWalk>(resolveDirectory(start), rootDevice_, shared_.readAheadWorkers);
 }
 
 }  // namespace catlabel
