@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "store/catalogue_fixture.h"
-#include "store/kill_at_write.h"
+#include "support/kill_at_rename.h"
 #include "support/shell_commands.h"
 
 namespace catlabel {
@@ -37,15 +37,15 @@ TEST(KilledRecording, TheCatalogueKeepsTheEarlierRecordOrTheNewOneWhole) {
     SCOPED_TRACE("killed at write " + std::to_string(nth));
     for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(database + suffix);
     std::filesystem::copy_file(baseline, database, std::filesystem::copy_options::overwrite_existing);
-    const WriteKill outcome = killChildAtWrite(
+    const KillOutcome outcome = killChildAtWriteTo(
         [&] {
           std::unique_ptr<CatalogueStore> store = openSqliteCatalogue(database);
           recordDisk(*store, hostIdentity("/disk"), "New", namedEntries("NEW"));
         },
         database, nth);
-    if (outcome == WriteKill::cannotTrace) GTEST_SKIP() << "ptrace is not permitted here";
-    ended = outcome == WriteKill::endedFirst;
-    killed += outcome == WriteKill::killed;
+    if (outcome == KillOutcome::cannotTrace) GTEST_SKIP() << "ptrace is not permitted here";
+    ended = outcome == KillOutcome::endedFirst;
+    killed += outcome == KillOutcome::killedAtWrite;
     std::unique_ptr<CatalogueStore> store = openSqliteCatalogue(database);
     const std::size_t oldHits = store->find("old", entriesPerRecord + 1).size();
     const std::size_t newHits = store->find("new", entriesPerRecord + 1).size();

@@ -26,6 +26,9 @@ KillOutcome killChildAtRename(const std::function<void()>& work);
 // The same, killed as it enters its first write system call: for a save
 // that writes a file in place, the moment after it was emptied.
 KillOutcome killChildAtWrite(const std::function<void()>& work);
+// The same, killed as it enters its nth write to a file whose path starts
+// with the prefix (a database and its log, part-way through a commit).
+KillOutcome killChildAtWriteTo(const std::function<void()>& work, const std::string& pathPrefix, int nth);
 // Stops a running process (the program in a terminal), calls whileStopped
 // (to send it the key that starts the save), then lets it run.
 KillOutcome killProcessAtRename(pid_t pid, const std::function<void()>& whileStopped);
