@@ -20,16 +20,6 @@ std::string_view sizeText(SizedFor sizedFor) {
   return "";
 }
 
-std::string_view kindText(FormatKind kind) {
-  switch (kind) {
-    case FormatKind::list: return "List";
-    case FormatKind::label: return "Label";
-    case FormatKind::averyLabel: return "Label - AVERY";
-    case FormatKind::page: return "Page";
-  }
-  return "";
-}
-
 // Every format goes to the screen, a disk file and both printers; only the
 // label sheets and the sleeves are particular.
 std::string labelDevices(const FormatSpec& format, const LabelPlacement& placement) {
@@ -65,7 +55,7 @@ std::string formatListText() {
     char numberText[12];
     std::snprintf(numberText, sizeof numberText, "%3d", number);
     std::string line = std::string(numberText) + "  " + padded(cp437ToUtf8(format.name), 17) +
-                       padded(cp437ToUtf8(sizeText(format.sizedFor)), 15) + padded(std::string(kindText(format.kind)), 15) +
+                       padded(cp437ToUtf8(sizeText(format.sizedFor)), 15) + padded(std::string(formatKindText(format.kind)), 15) +
                        labelDevices(format, placementOf(table, number));
     while (line.ends_with(' ')) line.pop_back();
     text += line + '\n';

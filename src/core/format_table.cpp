@@ -196,4 +196,14 @@ std::optional<LayoutFamily> listedFamily(std::string_view code) {
   return std::nullopt;
 }
 
+std::string_view formatKindText(FormatKind kind) {
+  switch (kind) {
+    case FormatKind::list: return "List";
+    case FormatKind::label: return "Label";
+    case FormatKind::averyLabel: return "Label - AVERY";
+    case FormatKind::page: return "Page";
+  }
+  return "";
+}
+
 }  // namespace catlabel

@@ -66,6 +66,9 @@ void loadLabelPlacements(FormatTable& table);
 // Row 1..formatCount of the table; an empty row for any other number.
 const FormatSpec& formatRow(const FormatTable& table, int number);
 
+// The kind as the main screen names it ("List", "Label - AVERY").
+std::string_view formatKindText(FormatKind kind);
+
 // 1 plus the non-zero column tabs 2..6, counted up to the first 0.
 int entryColumnCount(const FormatSpec& format);
 

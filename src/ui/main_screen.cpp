@@ -112,16 +112,6 @@ std::string sizeText(SizedFor sizedFor) {
   return std::string(8, ' ');
 }
 
-std::string_view kindText(FormatKind kind) {
-  switch (kind) {
-    case FormatKind::list: return "List";
-    case FormatKind::label: return "Label";
-    case FormatKind::averyLabel: return "Label - AVERY";
-    case FormatKind::page: return "Page";
-  }
-  return "";
-}
-
 }  // namespace
 
 const FormatSpec& currentFormat(const Program& program) {
@@ -215,7 +205,7 @@ void showFormatInfo(Program& program) {
   console.printText(format.compressed ? "Compressed" : std::string(10, ' '));
   writeAt(console, 24, 62, std::string(14, ' '), Console::keepAttribute);
   console.locate(24, 62);
-  console.printText(kindText(format.kind));
+  console.printText(formatKindText(format.kind));
 }
 
 void showInsertState(Program& program) {
