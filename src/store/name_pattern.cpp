@@ -2,6 +2,7 @@
 
 #include "platform/io/cp437.h"
 #include "platform/io/utf8.h"
+#include "platform/volume/wildcard.h"
 
 namespace catlabel {
 
@@ -31,32 +32,6 @@ std::size_t characterCount(std::string_view text) {
   return count;
 }
 
-// Iterative glob matching with one backtrack point for the last "*", which
-// is linear enough for names and never recurses.
-bool globMatches(std::string_view glob, std::string_view name) {
-  std::size_t g = 0, n = 0, starGlob = std::string_view::npos, starName = 0;
-  while (n < name.size()) {
-    if (g < glob.size() && glob[g] == '*') {
-      starGlob = ++g;
-      starName = n;
-    } else if (g < glob.size() && glob[g] == '?') {
-      ++g;
-      n += characterLength(name.substr(n));
-    } else if (g < glob.size() && glob[g] == lowerAscii(name[n])) {
-      ++g;
-      ++n;
-    } else if (starGlob != std::string_view::npos) {
-      g = starGlob;
-      starName += characterLength(name.substr(starName));
-      n = starName;
-    } else {
-      return false;
-    }
-  }
-  while (g < glob.size() && glob[g] == '*') ++g;
-  return g == glob.size();
-}
-
 }  // namespace
 
 NamePattern::NamePattern(std::string_view text) {
@@ -65,7 +40,7 @@ NamePattern::NamePattern(std::string_view text) {
   glob_ = glob ? lowered(text) : "*" + lowered(text) + "*";
 }
 
-bool NamePattern::matches(std::string_view name) const { return !glob_.empty() && globMatches(glob_, name); }
+bool NamePattern::matches(std::string_view name) const { return !glob_.empty() && matchesLongName(glob_, name); }
 
 std::vector<std::string> NamePattern::literalRuns(std::size_t minimumRun) const {
   std::vector<std::string> runs;
