@@ -14,9 +14,11 @@
 #include "platform/console/memory_console.h"
 #include "platform/drives/disk_fixture.h"
 #include "platform/drives/disk_services.h"
+#include "platform/io/cp437.h"
 #include "platform/printer/memory_printer_port.h"
 #include "support/crlf_lines.h"
 #include "support/disk_images.h"
+#include "support/long_name_table.h"
 #include "support/shell_commands.h"
 
 namespace catlabel::testing {
@@ -278,29 +280,30 @@ TEST(BatchLongNames, AZipListsEachMembersWholePath) {
     EXPECT_NE(text.find(member), std::string::npos) << member << " in\n" << text;
 }
 
-// A printer keeps each name in its 12-column cell, in code page 437, and so
-// does the PDF that catlabel-pdf makes of the stream.
+// A printer keeps each name of the table in its 12-column cell, in code page
+// 437, and so does the PDF that catlabel-pdf makes of the stream.
 TEST(BatchLongNames, APrinterAndItsPdfKeepEachNameInItsCell) {
   LongNameRun run;
-  run.file("My Document.txt", "1");
-  run.file("\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 na\xC3\xAFve.txt", "1");
-  run.file("evil\xE2\x80\xAEtxt.exe", "1");
-  run.file("bad\x1B[2Jname.txt", "1");
+  for (const LongNameCase& c : longNameCases()) run.file(c.host, "1");
   run.file("Sub Folder/x.txt", "1");
   const ParsedBatchOptions options = parseBatchOptions({{"--device", "nonlaser"}, {"--long-names", ""}});
   ASSERT_EQ(runBatchProgram({run.console, run.disk, run.printer, run.errors, false}, *options.options, {run.drive}), 0)
       << run.errors.str();
   const std::string stream = run.printer.bytes();
   EXPECT_NE(stream.find("A:\\Sub Folder"), std::string::npos);  // the folder's head
-  for (const char* cell : {"My Docu~.txt", "\x9An\x8B" "c\x94" "d\x82~.txt", "evil_txt.exe", "bad_[2J~.txt"})
-    EXPECT_NE(stream.find(cell), std::string::npos) << cell;
-  for (const char* raw : {"\x1B[2J", "\xE2\x80\xAE", "Document.txt"}) EXPECT_EQ(stream.find(raw), std::string::npos) << raw;
+  for (const LongNameCase& c : longNameCases())
+    EXPECT_NE(stream.find(utf8ToCp437(c.printer).value_or("?")), std::string::npos) << c.printer;
+  for (const char* raw : {"\x1B[2J", "\xE2\x80\xAE", "Document.txt", "\t"}) EXPECT_EQ(stream.find(raw), std::string::npos) << raw;
 
   const pdf::testing::ProgramRun rendered = pdf::testing::runCatlabelPdf({}, stream);
   ASSERT_EQ(rendered.status, 0) << rendered.errors;
   const std::vector<pdf::testing::PdfWord> words = pdf::testing::pdfWords(rendered.pdf);
-  for (const char* word : {"Docu~.txt", "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9~.txt", "evil_txt.exe", "bad_[2J~.txt"})
-    EXPECT_EQ(pdf::testing::findWord(words, word).text, word);
+  for (const LongNameCase& c : longNameCases()) {
+    // The cell's last word: a PDF's words end at its spaces.
+    const std::string cell = c.printer.substr(0, c.printer.find_last_not_of(' ') + 1);
+    const std::string word = cell.substr(cell.rfind(' ') + 1);
+    EXPECT_EQ(pdf::testing::findWord(words, word).text, word) << c.host;
+  }
 }
 
 // The names of a listing's entries, in their order.
