@@ -120,15 +120,20 @@ TEST(BatchLongNames, ATarGzNamedByItsLongNameListsItsMembers) {
 }
 
 // Each folder of a long-names report with the names listed under its
-// header, as "\\Folder|name"; the directories' own lines are left out.
+// header, as "\\Folder|name"; the directories' own lines are left out. A
+// folder too long for its header line has its bytes on the next line.
 std::set<std::string> reportNames(const std::vector<std::string>& lines) {
   static const std::regex header(R"(^A:(\\.*?) +[0-9,]+ BYTES$)");
+  static const std::regex longHeader(R"(^A:(\\.*)$)");
+  static const std::regex bytesLine(R"(^ +[0-9,]+ BYTES$)");
   static const std::regex entry(R"(^    (.*?) +[0-9,]+  [0-9]{2}/[0-9]{2}/[0-9]{2}  [0-9:]{8}$)");
   std::set<std::string> names;
   std::string folder;
-  for (const std::string& line : lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     std::smatch m;
-    if (std::regex_match(line, m, header)) {
+    if (std::regex_match(line, m, header) ||
+        (i + 1 < lines.size() && std::regex_match(lines[i + 1], bytesLine) && std::regex_match(line, m, longHeader))) {
       folder = m[1];
       names.insert(folder + "|");
     } else if (std::regex_match(line, m, entry)) {
@@ -264,6 +269,25 @@ TEST_F(IsoLongNames, JolietNamesMatchIsoinfo) {
   const std::string iso = run.temp / "joliet.iso";
   ASSERT_TRUE(runUtc(tree, "genisoimage -J -input-charset utf-8 -o " + shellQuoted(iso) + " . 2>/dev/null"));
   EXPECT_EQ(reportNames(run.listing(iso, true)), isoinfoNames(iso, "-J -j iso8859-1", true));
+}
+
+// With both trees the names are Rock Ridge's, as Linux mounts the image, even
+// where Joliet cuts or changes them; the 8.3 names are still the Joliet
+// tree's, so the default listing is that of the same image without Rock Ridge.
+TEST_F(IsoLongNames, RockRidgeNamesComeBeforeJolietNames) {
+  const std::string beyondJoliet(70, 'j');  // Joliet keeps 64 characters
+  files({"\xC3\x9Cn\xC3\xAF\x63\xC3\xB6\x64\xC3\xA9 na\xC3\xAFve.txt", "what?*.txt",
+         "Deep Folder/Inner/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt", "Deep Folder/plain.c",
+         "Deep Folder/a name well beyond the sixty-four characters that Joliet keeps of it.txt"});
+  run.temp.file("tree/" + beyondJoliet + " folder/inside.txt", "data");
+  for (const char* empty : {"empty one.txt", "empty two.txt"}) run.temp.file("tree/" + std::string(empty), "");
+  const std::string both = run.temp / "both.iso", joliet = run.temp / "joliet.iso";
+  ASSERT_TRUE(runUtc(tree, "xorriso -as mkisofs -R -J -o " + shellQuoted(both) + " . 2>/dev/null"));
+  ASSERT_TRUE(runUtc(tree, "xorriso -as mkisofs -J -o " + shellQuoted(joliet) + " . 2>/dev/null"));
+  const std::set<std::string> listed = reportNames(run.listing(both, true));
+  EXPECT_EQ(listed, isoinfoNames(both, "-R", false));
+  EXPECT_TRUE(listed.count("\\" + beyondJoliet + " folder|inside.txt"));
+  EXPECT_EQ(run.listing(both, false), run.listing(joliet, false));
 }
 
 // Each member under its whole stored path, folders included.
