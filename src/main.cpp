@@ -115,21 +115,25 @@ CatalogueRecording catalogueRecording(const CommandLine& commandLine) {
 
 // The exit status: 1 when the general error box ended the program. The ports
 // whose target is pdf: render in the program, the others go to the host.
+// afterScreen receives what the terminal is to be told once it is given back.
 int runProgram(Console& console, DiskServices& disk, const CommandLine& commandLine,
                const std::array<std::string, printerPortCount>& targets, const pdf::PdfModule* pdfModule,
-               const std::string& commandLineText) {
+               const std::string& commandLineText, std::string& afterScreen) {
   HostPrinterPort hostPorts(targets);
   pdf::PdfPrinterPort printer(hostPorts, targets, pdfModule);
   printer.setJournalDirectory(pdfJournalDirectory(commandLine));
   Program program(console, disk, printer, handleError);
   program.state.longNamesOption = commandLine.longNames;
   program.catalogue = catalogueRecording(commandLine);
+  int status = 0;
   try {
     runInteractiveProgram(program, commandLineText);
   } catch (const EndProgram& end) {
-    return end.afterError ? 1 : 0;
+    status = end.afterError ? 1 : 0;
   }
-  return 0;
+  if (!program.state.extraSettingsNotSaved.empty())
+    afterScreen = "the settings could not be saved in " + program.state.extraSettingsNotSaved;
+  return status;
 }
 
 // Help and version go to standard output; a failed write (a full disk, a
@@ -222,13 +226,19 @@ int main(int argc, char** argv) {
     TerminalOptions options;
     readTerminalEnvironment(options);
     options.quiet = commandLine.quiet;
-    TerminalConsole console(options);
-    if (commandLine.action != CommandAction::echoKeys) {
-      const int status = runProgram(console, disk, commandLine, targets, pdfModule, commandLineText);
+    std::string afterScreen;
+    int status = 0;
+    {
+      TerminalConsole console(options);
+      if (commandLine.action == CommandAction::echoKeys) {
+        runKeyEcho(console);
+        return 0;
+      }
+      status = runProgram(console, disk, commandLine, targets, pdfModule, commandLineText, afterScreen);
       releaseFontCaches(pdfModule);
-      return status;
     }
-    runKeyEcho(console);
+    if (!afterScreen.empty()) std::cerr << diagnosticPrefix << afterScreen << '\n';
+    return status;
   } catch (const TerminalQuitRequest&) {
     return 0;  // the user left while the terminal was too small; nothing was saved
   } catch (const std::exception& error) {

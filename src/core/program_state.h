@@ -43,6 +43,9 @@ struct ProgramState {
   int lastDeviceIndex = 5;
   // --long-names: the long names for this run, whatever catlabel.conf says.
   bool longNamesOption = false;
+  // The catlabel.conf that could not be written at quit, told once the
+  // screen is given back; empty when it was saved (or had nothing new).
+  std::string extraSettingsNotSaved;
 };
 
 }  // namespace catlabel

@@ -107,7 +107,10 @@ void quitProgram(Program& program) {
                   {
                       {Step::quitSaving,
                        [&] {
-                         saveExtraSettings(program);  // kept apart: its failure stops nothing
+                         // Kept apart: its failure stops nothing, and is told after the screen.
+                         if (!saveExtraSettings(program))
+                           program.state.extraSettingsNotSaved =
+                               extraSettingsPath(program).value_or(std::string(extraSettingsFileName));
                          try {
                            saveSettings(program);
                          } catch (const AbandonRoutine&) {

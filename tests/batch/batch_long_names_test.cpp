@@ -14,9 +14,11 @@
 #include "platform/console/memory_console.h"
 #include "platform/drives/disk_fixture.h"
 #include "platform/drives/disk_services.h"
+#include "platform/io/cp437.h"
 #include "platform/printer/memory_printer_port.h"
 #include "support/crlf_lines.h"
 #include "support/disk_images.h"
+#include "support/long_name_table.h"
 #include "support/shell_commands.h"
 
 namespace catlabel::testing {
@@ -118,15 +120,20 @@ TEST(BatchLongNames, ATarGzNamedByItsLongNameListsItsMembers) {
 }
 
 // Each folder of a long-names report with the names listed under its
-// header, as "\\Folder|name"; the directories' own lines are left out.
+// header, as "\\Folder|name"; the directories' own lines are left out. A
+// folder too long for its header line has its bytes on the next line.
 std::set<std::string> reportNames(const std::vector<std::string>& lines) {
   static const std::regex header(R"(^A:(\\.*?) +[0-9,]+ BYTES$)");
+  static const std::regex longHeader(R"(^A:(\\.*)$)");
+  static const std::regex bytesLine(R"(^ +[0-9,]+ BYTES$)");
   static const std::regex entry(R"(^    (.*?) +[0-9,]+  [0-9]{2}/[0-9]{2}/[0-9]{2}  [0-9:]{8}$)");
   std::set<std::string> names;
   std::string folder;
-  for (const std::string& line : lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& line = lines[i];
     std::smatch m;
-    if (std::regex_match(line, m, header)) {
+    if (std::regex_match(line, m, header) ||
+        (i + 1 < lines.size() && std::regex_match(lines[i + 1], bytesLine) && std::regex_match(line, m, longHeader))) {
       folder = m[1];
       names.insert(folder + "|");
     } else if (std::regex_match(line, m, entry)) {
@@ -264,6 +271,25 @@ TEST_F(IsoLongNames, JolietNamesMatchIsoinfo) {
   EXPECT_EQ(reportNames(run.listing(iso, true)), isoinfoNames(iso, "-J -j iso8859-1", true));
 }
 
+// With both trees the names are Rock Ridge's, as Linux mounts the image, even
+// where Joliet cuts or changes them; the 8.3 names are still the Joliet
+// tree's, so the default listing is that of the same image without Rock Ridge.
+TEST_F(IsoLongNames, RockRidgeNamesComeBeforeJolietNames) {
+  const std::string beyondJoliet(70, 'j');  // Joliet keeps 64 characters
+  files({"\xC3\x9Cn\xC3\xAF\x63\xC3\xB6\x64\xC3\xA9 na\xC3\xAFve.txt", "what?*.txt",
+         "Deep Folder/Inner/\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt", "Deep Folder/plain.c",
+         "Deep Folder/a name well beyond the sixty-four characters that Joliet keeps of it.txt"});
+  run.temp.file("tree/" + beyondJoliet + " folder/inside.txt", "data");
+  for (const char* empty : {"empty one.txt", "empty two.txt"}) run.temp.file("tree/" + std::string(empty), "");
+  const std::string both = run.temp / "both.iso", joliet = run.temp / "joliet.iso";
+  ASSERT_TRUE(runUtc(tree, "xorriso -as mkisofs -R -J -o " + shellQuoted(both) + " . 2>/dev/null"));
+  ASSERT_TRUE(runUtc(tree, "xorriso -as mkisofs -J -o " + shellQuoted(joliet) + " . 2>/dev/null"));
+  const std::set<std::string> listed = reportNames(run.listing(both, true));
+  EXPECT_EQ(listed, isoinfoNames(both, "-R", false));
+  EXPECT_TRUE(listed.count("\\" + beyondJoliet + " folder|inside.txt"));
+  EXPECT_EQ(run.listing(both, false), run.listing(joliet, false));
+}
+
 // Each member under its whole stored path, folders included.
 TEST(BatchLongNames, AZipListsEachMembersWholePath) {
   if (!toolAvailable("zip")) GTEST_SKIP() << "zip is not installed";
@@ -278,29 +304,30 @@ TEST(BatchLongNames, AZipListsEachMembersWholePath) {
     EXPECT_NE(text.find(member), std::string::npos) << member << " in\n" << text;
 }
 
-// A printer keeps each name in its 12-column cell, in code page 437, and so
-// does the PDF that catlabel-pdf makes of the stream.
+// A printer keeps each name of the table in its 12-column cell, in code page
+// 437, and so does the PDF that catlabel-pdf makes of the stream.
 TEST(BatchLongNames, APrinterAndItsPdfKeepEachNameInItsCell) {
   LongNameRun run;
-  run.file("My Document.txt", "1");
-  run.file("\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 na\xC3\xAFve.txt", "1");
-  run.file("evil\xE2\x80\xAEtxt.exe", "1");
-  run.file("bad\x1B[2Jname.txt", "1");
+  for (const LongNameCase& c : longNameCases()) run.file(c.host, "1");
   run.file("Sub Folder/x.txt", "1");
   const ParsedBatchOptions options = parseBatchOptions({{"--device", "nonlaser"}, {"--long-names", ""}});
   ASSERT_EQ(runBatchProgram({run.console, run.disk, run.printer, run.errors, false}, *options.options, {run.drive}), 0)
       << run.errors.str();
   const std::string stream = run.printer.bytes();
   EXPECT_NE(stream.find("A:\\Sub Folder"), std::string::npos);  // the folder's head
-  for (const char* cell : {"My Docu~.txt", "\x9An\x8B" "c\x94" "d\x82~.txt", "evil_txt.exe", "bad_[2J~.txt"})
-    EXPECT_NE(stream.find(cell), std::string::npos) << cell;
-  for (const char* raw : {"\x1B[2J", "\xE2\x80\xAE", "Document.txt"}) EXPECT_EQ(stream.find(raw), std::string::npos) << raw;
+  for (const LongNameCase& c : longNameCases())
+    EXPECT_NE(stream.find(utf8ToCp437(c.printer).value_or("?")), std::string::npos) << c.printer;
+  for (const char* raw : {"\x1B[2J", "\xE2\x80\xAE", "Document.txt", "\t"}) EXPECT_EQ(stream.find(raw), std::string::npos) << raw;
 
   const pdf::testing::ProgramRun rendered = pdf::testing::runCatlabelPdf({}, stream);
   ASSERT_EQ(rendered.status, 0) << rendered.errors;
   const std::vector<pdf::testing::PdfWord> words = pdf::testing::pdfWords(rendered.pdf);
-  for (const char* word : {"Docu~.txt", "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9~.txt", "evil_txt.exe", "bad_[2J~.txt"})
-    EXPECT_EQ(pdf::testing::findWord(words, word).text, word);
+  for (const LongNameCase& c : longNameCases()) {
+    // The cell's last word: a PDF's words end at its spaces.
+    const std::string cell = c.printer.substr(0, c.printer.find_last_not_of(' ') + 1);
+    const std::string word = cell.substr(cell.rfind(' ') + 1);
+    EXPECT_EQ(pdf::testing::findWord(words, word).text, word) << c.host;
+  }
 }
 
 // The names of a listing's entries, in their order.

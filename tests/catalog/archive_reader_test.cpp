@@ -55,6 +55,28 @@ TEST(ArchiveReader, ZooEntriesGiveTheirNamesUpToNineteenCharactersAndTheirInfo) 
   EXPECT_EQ(listing.last, ArchiveStatus::end);
 }
 
+// A ZOO entry's long name and folder make its whole name; its 8.3 name stays.
+// Lengths that run past the variable part leave the short name alone.
+TEST(ArchiveReader, ZooEntriesGiveTheirFolderAndLongNameAsTheWholeName) {
+  auto zoo = buildZoo({{"MAIN.C", 1, "main.c", "src/lib"},
+                       {"READMELO.TXT", 2, "ReadMe.Long.Name.txt"},
+                       {"DOC.TXT", 3, "", "docs/"},
+                       {"PLAIN.TXT", 4},
+                       {"DAMAGED.TXT", 5, "damaged long name.txt", "deep"}});
+  zoo.bytes[zoo.entryAt[4] + 57] = static_cast<char>(200);  // the folder's length
+  ArchiveReader reader([&](std::string_view) { return std::make_unique<MemoryByteSource>(zoo.bytes); });
+  ASSERT_EQ(reader.openArchive("SRC.ZOO"), ArchiveStatus::ok);
+  std::vector<std::pair<std::string, std::string>> names;
+  std::string name;
+  FileInfo info;
+  while (reader.nextMember(name, info) == ArchiveStatus::ok) names.emplace_back(name, reader.wholeName());
+  EXPECT_EQ(names, (std::vector<std::pair<std::string, std::string>>{{"MAIN.C", "src/lib/main.c"},
+                                                                     {"READMELO.TXT", "ReadMe.Long.Name.txt"},
+                                                                     {"DOC.TXT", "docs/DOC.TXT"},
+                                                                     {"PLAIN.TXT", ""},
+                                                                     {"DAMAGED.TXT", ""}}));
+}
+
 TEST(ArchiveReader, MemberNamesKeepTheirBytes) {
   auto zoo = buildZoo({{std::string("\x1B[2J\x01\xE9", 6), 1}});
   EXPECT_EQ(namesOf(listArchive("X.ZOO", zoo.bytes)), (std::vector<std::string>{std::string("\x1B[2J\x01\xE9", 6)}));

@@ -29,6 +29,21 @@ std::string archiveHeader(std::uint32_t firstEntry) {
   return header;
 }
 
+// The entry cut after its fixed part (56 bytes) and followed by the lengths
+// of the long name and the folder (each with its NUL), the two names, and the
+// system id, attributes, version flag and version of a real archiver.
+std::string withVariablePart(std::string entry, const ZooMember& member) {
+  std::string part;
+  auto withNul = [](const std::string& text) { return text.empty() ? text : text + '\0'; };
+  part += static_cast<char>(withNul(member.longName).size());
+  part += static_cast<char>(withNul(member.folder).size());
+  part += withNul(member.longName) + withNul(member.folder);
+  part += std::string(8, '\0');
+  entry.resize(56);
+  patch16(entry, 51, static_cast<std::uint16_t>(part.size()));
+  return entry + part;
+}
+
 std::string directoryEntry(const ZooMember& member, std::uint32_t next, std::uint32_t dataAt, std::size_t dataLength) {
   std::string entry(entryLength, '\0');
   patch32(entry, 0, zooTag);
@@ -40,6 +55,7 @@ std::string directoryEntry(const ZooMember& member, std::uint32_t next, std::uin
   patch32(entry, 20, member.size);
   patch32(entry, 24, static_cast<std::uint32_t>(dataLength));
   entry.replace(38, member.name.size(), member.name);
+  if (!member.longName.empty() || !member.folder.empty()) entry = withVariablePart(entry, member);
   return entry;
 }
 
@@ -51,9 +67,10 @@ BuiltZoo buildZoo(const std::vector<ZooMember>& members, std::size_t dataLength)
   for (std::size_t i = 0; i < members.size(); ++i) {
     const std::size_t at = zoo.bytes.size();
     const bool last = i + 1 == members.size();
-    const auto next = last ? 0u : static_cast<std::uint32_t>(at + entryLength + dataLength);
+    const std::size_t length = directoryEntry(members[i], 0, 0, dataLength).size();
+    const auto next = last ? 0u : static_cast<std::uint32_t>(at + length + dataLength);
     zoo.entryAt.push_back(at);
-    zoo.bytes += directoryEntry(members[i], next, static_cast<std::uint32_t>(at + entryLength), dataLength);
+    zoo.bytes += directoryEntry(members[i], next, static_cast<std::uint32_t>(at + length), dataLength);
     zoo.bytes += std::string(dataLength, static_cast<char>('a' + i % 26));
   }
   return zoo;

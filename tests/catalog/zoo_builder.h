@@ -10,6 +10,9 @@ namespace catlabel::archive_testing {
 struct ZooMember {
   std::string name;  // at most 19 bytes, NUL-terminated in the entry
   std::uint32_t size;
+  // With either, the entry goes on with a variable part that holds them.
+  std::string longName = {};
+  std::string folder = {};
 };
 
 struct BuiltZoo {

@@ -68,5 +68,26 @@ TEST(LongNamesEndToEnd, NSwitchesThemOnAndTheNextStartKeepsThem) {
   EXPECT_TRUE(again.waitFor("DONE 0")) << again.capture();
 }
 
+// catlabel.conf cannot be written where a folder holds its name: N keeps the
+// choice for the run and says so, and the quit tells the terminal once the
+// screen is back.
+TEST(LongNamesEndToEnd, ASettingsFileThatCannotBeSavedIsToldAtQuit) {
+  if (!tmuxAvailable()) GTEST_SKIP() << "tmux is not installed";
+  LongNamesRun run;
+  run.folder.dir("home/catlabel.conf");
+  TmuxSession session(run.command());
+  ASSERT_TRUE(session.waitFor(mainScreenText)) << session.capture();
+  session.sendKeys("n");
+  ASSERT_TRUE(session.waitFor("Not Saved in catlabel.conf")) << session.capture();
+  session.sendKeys("F10");
+  ASSERT_TRUE(session.waitFor("DONE 0")) << session.capture();
+  const std::string screen = session.capture();
+  std::string joined = screen;  // a long path wraps at the pane's edge
+  std::erase(joined, '\n');
+  const std::string told = "catlabel: the settings could not be saved in " + run.home + "/catlabel.conf";
+  EXPECT_NE(joined.find(told + "DONE 0"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find(mainScreenText), std::string::npos) << screen;
+}
+
 }  // namespace
 }  // namespace catlabel::e2e

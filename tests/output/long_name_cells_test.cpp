@@ -1,13 +1,13 @@
-// Long names as each output shows them: whole in the report file (UTF-8),
-// fitted to the screen's widest name column (14) and to a printer's name
-// cell (12) in code page 437, with "~" before a kept extension. No control
-// character and no bidirectional override reaches any of them.
+// Long names as each output shows them (the table of names and cells is
+// shared with the printer and PDF run). No control character and no
+// bidirectional override reaches any of them.
 #include "output/long_name_cells.h"
 
 #include <gtest/gtest.h>
 
 #include "core/long_names.h"
 #include "platform/io/cp437.h"
+#include "support/long_name_table.h"
 
 namespace catlabel {
 namespace {
@@ -20,28 +20,7 @@ FileEntry withLongName(const std::string& hostName) {
 }
 
 TEST(LongNameCells, EachNameOnEachOutput) {
-  const std::string longest = std::string(251, 'a') + ".txt";  // 255 bytes, the most a host name holds
-  const struct {
-    std::string host;
-    std::string report;   // UTF-8
-    std::string screen;   // 14 columns, shown as UTF-8
-    std::string printer;  // 12 columns, shown as UTF-8
-  } cases[] = {
-      {"report.txt", "report.txt", "report.txt    ", "report.txt  "},
-      {"My Document.txt", "My Document.txt", "My Docume~.txt", "My Docu~.txt"},
-      {"archive.tar.gz", "archive.tar.gz", "archive.tar.gz", "archive.~.gz"},
-      {"no extension at all", "no extension at all", "no extension ~", "no extensio~"},
-      {".profile", ".profile", ".profile      ", ".profile    "},
-      {"\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 na\xC3\xAFve.txt", "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 na\xC3\xAFve.txt",
-       "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9 n~.txt", "\xC3\x9Cn\xC3\xAF" "c\xC3\xB6" "d\xC3\xA9~.txt"},
-      {"\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt", "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E.txt", "___.txt       ",
-       "___.txt     "},  // CJK: outside code page 437
-      {longest, longest, "aaaaaaaaa~.txt", "aaaaaaa~.txt"},
-      {"bad\x1B[2Jname.txt", "bad_[2Jname.txt", "bad_[2Jna~.txt", "bad_[2J~.txt"},
-      {"tab\there\r\x7F\xC2\x9B", "tab_here___", "tab_here___   ", "tab_here___ "},
-      {"evil\xE2\x80\xAEtxt.exe", "evil_txt.exe", "evil_txt.exe  ", "evil_txt.exe"},
-  };
-  for (const auto& c : cases) {
+  for (const testing::LongNameCase& c : testing::longNameCases()) {
     const FileEntry entry = withLongName(c.host);
     EXPECT_EQ(longNameOf(entry), c.report) << c.host;
     EXPECT_EQ(cp437ToUtf8(longNameCell(entry, 14)), c.screen) << c.host;

@@ -172,6 +172,18 @@ std::optional<Record> rootRecordOf(std::string_view volumeDescriptor) {
   return recordAt(volumeDescriptor.substr(descriptorField::rootRecord, descriptorField::rootRecordLength));
 }
 
+// Rock Ridge marks a tree by an SP entry at the start of its root's "." record.
+bool marksRockRidge(std::string_view selfSystemUse) {
+  return selfSystemUse.size() >= 7 && selfSystemUse.substr(0, 2) == "SP" && static_cast<unsigned char>(selfSystemUse[4]) == 0xBE &&
+         static_cast<unsigned char>(selfSystemUse[5]) == 0xEF;
+}
+
+// The system use area of a directory's first record, its "." record.
+std::string_view selfSystemUse(std::string_view directoryBytes) {
+  const std::optional<Record> self = recordAt(directoryBytes.substr(0, std::min<std::size_t>(directoryBytes.size(), sectorBytes)));
+  return self && isSelfOrParent(self->name) ? self->systemUse : std::string_view{};
+}
+
 ImageEntry directoryEntry(const Record& record, std::uint32_t blockSize) {
   ImageEntry entry;
   entry.directory = true;
@@ -206,6 +218,12 @@ std::unique_ptr<IsoFileSystem> IsoFileSystem::open(const ImageBytes& image) {
   if (!root) return nullptr;
   std::unique_ptr<IsoFileSystem> iso(new IsoFileSystem(image, blockSize, useJoliet));
   iso->root_ = directoryEntry(*root, blockSize);
+  if (useJoliet) {
+    if (const std::optional<Record> primaryRoot = rootRecordOf(primary)) {
+      const ImageExtent extent = directoryEntry(*primaryRoot, blockSize).extents.front();
+      if (marksRockRidge(selfSystemUse(image.read(extent.offset, sectorBytes)))) iso->rockRidgeFolders_[iso->root_.location] = extent;
+    }
+  }
   iso->volumeBytes_ = std::uint64_t{fields.u32(descriptorField::volumeSpaceSize)} * blockSize;
   iso->label_ = labelOf(fields.text(descriptorField::volumeIdentifier, descriptorField::volumeIdentifierLength));
   iso->volumeId_ = controlBytesReplaced(std::string(trimTrailingBlanks(
@@ -262,6 +280,7 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
     kept.push_back(i);
   }
   const std::vector<std::string> shortNames = shortNamesFor(names);
+  if (joliet_) takeRockRidgeNames(directory, entries, kept, names, rockRidge);
   ImageListing listing;
   for (std::size_t k = 0; k < kept.size(); ++k) {
     ImageEntry& entry = entries[kept[k]];
@@ -274,6 +293,35 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
     listing.add(std::move(entry));
   }
   return listing;
+}
+
+std::vector<PrimaryEntry> IsoFileSystem::primaryEntriesIn(const ImageExtent& directory) const {
+  std::vector<PrimaryEntry> entries;
+  bool continued = false;
+  const std::string bytes = image_.read(directory.offset, static_cast<std::size_t>(std::min(directory.length, maxDirectoryBytes)));
+  forEachRecord(bytes, [&](const Record& record) {
+    if (!continued && !isSelfOrParent(record.name))
+      entries.push_back({record.extent, record.dataLength, (record.flags & flag::directory) != 0,
+                         rockRidgeName(record.systemUse, readContinuation())});
+    continued = (record.flags & flag::moreExtents) != 0;
+  });
+  return entries;
+}
+
+void IsoFileSystem::takeRockRidgeNames(const ImageEntry& directory, const std::vector<ImageEntry>& entries,
+                                       const std::vector<std::size_t>& kept, const std::vector<std::string>& names,
+                                       std::vector<std::string>& rockRidge) {
+  const auto paired = rockRidgeFolders_.find(directory.location);
+  if (paired == rockRidgeFolders_.end()) return;
+  const std::vector<PrimaryEntry> primaries = primaryEntriesIn(paired->second);
+  for (std::size_t k = 0; k < kept.size(); ++k) {
+    const ImageEntry& entry = entries[kept[k]];
+    const std::size_t match = pairedPrimaryEntry(primaries, entry.directory, static_cast<std::uint32_t>(entry.location), names[k]);
+    if (match == noPrimaryEntry) continue;
+    rockRidge[kept[k]] = primaries[match].rockRidgeName;
+    if (entry.directory)
+      rockRidgeFolders_[entry.location] = {std::uint64_t{primaries[match].extent} * blockSize_, primaries[match].dataLength};
+  }
 }
 
 ContinuationRead IsoFileSystem::readContinuation() const {
