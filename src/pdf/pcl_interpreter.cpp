@@ -44,7 +44,10 @@ const std::vector<PclInterpreter::Binding>& PclInterpreter::bindings() {
       {'&', 'l', 'D', &P::lineSpacing},
       {'&', 'l', 'C', &P::verticalMotionIndex},
       {'&', 'l', 'H', &P::paperSource},
-      {'&', 'l', 0, nullptr},  // page size, copies, duplex, bins, offsets: the sheet stays letter
+      {'&', 'l', 'A', &P::pageSize},
+      {'&', 'l', 'U', &P::leftOffset},
+      {'&', 'l', 'Z', &P::topOffset},
+      {'&', 'l', 0, nullptr},  // copies, duplex, bins
       {'&', 'a', 'L', &P::leftMargin},
       {'&', 'a', 'M', &P::rightMargin},
       {'&', 'a', 'R', &P::row},
@@ -284,6 +287,29 @@ void PclInterpreter::paperSource(const PclCommand& c) {
   if (c.value != 0) return;
   pages_.ejectIfMarked();
   y_ = firstLine();
+}
+
+// A sheet of another size comes out of another tray: the printed one goes
+// out first, and the page format starts again, as after a reset.
+void PclInterpreter::pageSize(const PclCommand& c) {
+  const std::optional<PaperSize> paper =
+      c.value == std::floor(c.value) ? pclPaperSize(static_cast<int>(c.value)) : std::nullopt;
+  if (!paper) {
+    notices_.once("ignored a page size the renderer does not know (" + describe(c) + ")");
+    return;
+  }
+  if (*paper == pages_.paper()) return;
+  pages_.ejectIfMarked();
+  pages_.setPaper(*paper);
+  defaultPageFormat();
+}
+
+// Decipoints; a LaserJet takes up to an inch either way.
+void PclInterpreter::leftOffset(const PclCommand& c) {
+  pages_.setOffsets(clampTo(c.value * 0.1, -pointsPerInch, pointsPerInch), pages_.offsetY());
+}
+void PclInterpreter::topOffset(const PclCommand& c) {
+  pages_.setOffsets(pages_.offsetX(), clampTo(c.value * 0.1, -pointsPerInch, pointsPerInch));
 }
 
 void PclInterpreter::leftMargin(const PclCommand& c) {

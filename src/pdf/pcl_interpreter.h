@@ -43,6 +43,9 @@ class PclInterpreter : public StreamInterpreter, private PclEvents {
   void verticalMotionIndex(const PclCommand& c);
   void horizontalMotionIndex(const PclCommand& c);
   void paperSource(const PclCommand& c);
+  void pageSize(const PclCommand& c);
+  void leftOffset(const PclCommand& c);
+  void topOffset(const PclCommand& c);
   void leftMargin(const PclCommand& c);
   void rightMargin(const PclCommand& c);
   void row(const PclCommand& c);
@@ -81,8 +84,8 @@ class PclInterpreter : public StreamInterpreter, private PclEvents {
   double firstLine() const { return topMargin_ + 0.75 * vmi_; }
   void setX(double x);
   void setY(double y);
-  double width() const { return logicalWidth(pages_.orientation()); }
-  double length() const { return logicalLength(pages_.orientation()); }
+  double width() const { return logicalWidth(pages_.orientation(), pages_.paper()); }
+  double length() const { return logicalLength(pages_.orientation(), pages_.paper()); }
 
   PrintedPages& pages_;
   Notices& notices_;

@@ -120,9 +120,11 @@ bool PdfWriter::broken() {
 
 void PdfWriter::printPage(const Page& page) {
   if (broken()) return;
+  cairo_pdf_surface_set_size(surface_, page.paper.width, page.paper.height);
   cairo_save(cr_);
   drawGuide();
-  const PageTransform t = sheetTransform(page.orientation);
+  cairo_translate(cr_, page.offsetX, page.offsetY);
+  const PageTransform t = sheetTransform(page.orientation, page.paper);
   cairo_matrix_t toSheet;
   cairo_matrix_init(&toSheet, t.xx, t.yx, t.xy, t.yy, t.x0, t.y0);
   cairo_transform(cr_, &toSheet);

@@ -23,6 +23,16 @@ class PrintedPages {
   Orientation orientation() const { return page_.orientation; }
   // Turns the sheet in the printer; callers eject a printed one first.
   void setOrientation(Orientation orientation) { page_.orientation = orientation; }
+  const PaperSize& paper() const { return page_.paper; }
+  // Another sheet size; callers eject a printed sheet first.
+  void setPaper(const PaperSize& paper) { page_.paper = paper; }
+  // Registration offsets last for the rest of the stream, resets included.
+  void setOffsets(double x, double y) {
+    page_.offsetX = x;
+    page_.offsetY = y;
+  }
+  double offsetX() const { return page_.offsetX; }
+  double offsetY() const { return page_.offsetY; }
   // The end of the stream: a printed sheet goes out, and a stream that
   // printed nothing still gives one blank page, so the PDF is valid.
   void finish();

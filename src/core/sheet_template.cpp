@@ -1,0 +1,84 @@
+#include "core/sheet_template.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace catlabel {
+
+namespace {
+
+constexpr double millimetresPerPoint = 25.4 / 72.0;
+
+std::string folded(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+std::string millimetres(double points) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", std::round(points * millimetresPerPoint * 10) / 10);
+  return text;
+}
+
+std::string_view shapeWord(LabelShape shape) {
+  switch (shape) {
+    case LabelShape::rectangle: return "rectangle";
+    case LabelShape::round: return "round";
+    case LabelShape::ellipse: return "oval";
+    case LabelShape::cd: return "CD";
+  }
+  return "rectangle";
+}
+
+}  // namespace
+
+std::string sheetName(const LabelTemplate& sheet) {
+  return sheet.brand.empty() ? sheet.part : sheet.brand + " " + sheet.part;
+}
+
+std::vector<LabelRectangle> sheetPositions(const LabelTemplate& sheet) {
+  std::vector<LabelRectangle> positions;
+  for (const LabelGridLayout& layout : sheet.layouts)
+    for (int row = 0; row < layout.down; ++row)
+      for (int column = 0; column < layout.across; ++column)
+        positions.push_back({layout.x0 + column * layout.dx, layout.y0 + row * layout.dy, sheet.labelWidth,
+                             sheet.labelHeight});
+  return positions;
+}
+
+int positionCount(const LabelTemplate& sheet) {
+  int count = 0;
+  for (const LabelGridLayout& layout : sheet.layouts) count += layout.across * layout.down;
+  return count;
+}
+
+const LabelTemplate* findSheet(const std::vector<LabelTemplate>& sheets, std::string_view name) {
+  const std::string wanted = folded(name);
+  for (const LabelTemplate& sheet : sheets)
+    if (folded(sheetName(sheet)) == wanted) return &sheet;
+  for (const LabelTemplate& sheet : sheets)
+    if (folded(sheet.part) == wanted) return &sheet;
+  return nullptr;
+}
+
+bool sheetMatches(const LabelTemplate& sheet, std::string_view pattern) {
+  const std::string wanted = folded(pattern);
+  return folded(sheetName(sheet)).find(wanted) != std::string::npos ||
+         folded(sheet.description).find(wanted) != std::string::npos;
+}
+
+std::string sheetSummary(const LabelTemplate& sheet) {
+  std::string grids;
+  for (const LabelGridLayout& layout : sheet.layouts) {
+    if (!grids.empty()) grids += " + ";
+    grids += std::to_string(layout.across) + " x " + std::to_string(layout.down);
+  }
+  return sheet.paper + " (" + millimetres(sheet.pageWidth) + " x " + millimetres(sheet.pageHeight) + " mm), " +
+         grids + " " + std::string(shapeWord(sheet.shape)) + " labels of " + millimetres(sheet.labelWidth) +
+         " x " + millimetres(sheet.labelHeight) + " mm";
+}
+
+}  // namespace catlabel
