@@ -23,7 +23,7 @@ constexpr RunOptionName runOptionNames[] = {
     {"--device", true},      {"--format", true},    {"--sort", true},        {"--descending", false},
     {"--ascending", false},  {"--filespec", true},  {"--archives", false},   {"--no-archives", false},
     {"--title", true},       {"--output", true},    {"--position", true},    {"--copies", true},
-    {"--long-names", false},
+    {"--long-names", false}, {"--sheet", true},
 };
 
 const RunOptionName* runOptionNamed(std::string_view name) {
@@ -197,6 +197,8 @@ std::string usageText() {
          "  --output FILE       Disk: append the listing to FILE; - is standard output\n"
          "  --position N        Avery-Laser: the position of the first label\n"
          "  --copies N          Avery-Laser: the copies of each label\n"
+         "  --sheet NAME        Avery-Laser: the label sheet, from catlabel --list-sheets\n"
+         "                      (printed through a pdf: or cups: port)\n"
          "  --long-names        the files' own long names (a Disk listing is UTF-8)\n"
          "The exit status is 0 when every SOURCE was printed, 1 when one failed and 2\n"
          "for a wrong command line.\n";

@@ -12,6 +12,7 @@
 #include "core/file_spec.h"
 #include "core/label_sheet.h"
 #include "core/program.h"
+#include "core/sheet_choice.h"
 #include "output/listing_texts.h"
 #include "platform/io/cp437.h"
 
@@ -75,6 +76,7 @@ class Reader {
     if (name == "--output") return output(value);
     if (name == "--position") return position(value);
     if (name == "--copies") return copies(value);
+    if (name == "--sheet") return sheet(value);
     if (name == "--long-names") {
       options.run.longNames = true;
       return true;
@@ -148,9 +150,15 @@ class Reader {
 
   bool position(const std::string& value) {
     std::optional<int> given;
-    if (!number("--position", value, 1, maxSheetPositions, given)) return false;
+    if (!number("--position", value, 1, maxMapPositions, given)) return false;
     options.run.labelPosition = *given;
     options.positionGiven = true;
+    return true;
+  }
+
+  bool sheet(const std::string& value) {
+    if (value.empty()) return fail("--sheet needs the name of a label sheet; catlabel --list-sheets lists them");
+    options.sheet = value;
     return true;
   }
 
@@ -200,6 +208,16 @@ std::string deviceMismatch(const BatchOptions& options, const Program& program) 
     return std::string(options.positionGiven ? "--position" : "--copies") + " is for the Avery-Laser device, and " +
            given + " is " + std::string(deviceSpec(device).name);
   return {};
+}
+
+std::string chooseBatchSheet(const BatchOptions& options, Program& program) {
+  const std::string problem = chooseLabelSheet(program, options.sheet.value_or(program.extra.sheet));
+  if (program.settings.outputDevice != OutputDevice::averyLaser) {
+    if (options.sheet) return "--sheet is for the Avery-Laser device";
+    return {};  // a sheet of catlabel.conf matters only to labels
+  }
+  if (!problem.empty()) return problem;
+  return templateSheetPortProblem(program);
 }
 
 }  // namespace catlabel

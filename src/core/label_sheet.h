@@ -54,6 +54,8 @@ struct LabelPlacerState {
   // The sheet chosen from the templates (--sheet, or sheet in catlabel.conf);
   // none for the Avery sheets 5196 and 5197.
   std::optional<LabelTemplate> templateSheet;
+  // Why the sheet of catlabel.conf could not be chosen; its labels are refused.
+  std::string sheetProblem;
   LabelState labelState = LabelState::normal;
   int labelCopies = 0;   // copies still to print
   bool sheetPending = false;  // while the printer holds a sheet with a printed position

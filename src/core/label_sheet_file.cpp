@@ -23,13 +23,16 @@ std::string labelSheetPath(const Program& program) {
   return program.state.homeDir + std::string(labelSheetFileName);
 }
 
-std::string sheetMapsPath(const Program& program) {
-  return program.state.homeDir + std::string(sheetMapsFileName);
-}
-
 std::string settingsFolderHost(Program& program) {
   const std::string file = program.disk.hostPath(labelSheetPath(program)).value_or(std::string());
   return file.substr(0, file.find_last_of('/') + 1);
+}
+
+// A name beyond 8.3, so a host file beside CATLABEL.AVY.
+std::string sheetMapsHostPath(Program& program) {
+  const std::string folder = settingsFolderHost(program);
+  if (folder.empty()) throw IoError(errorCode::badFileName, "the settings directory is not a host folder");
+  return folder + std::string(sheetMapsFileName);
 }
 
 // No number of the file is above 12; a larger one is damage, not a sheet.
@@ -76,7 +79,7 @@ namespace {
 SheetMaps readSheetMaps(Program& program) {
   std::string text;
   try {
-    std::unique_ptr<FileReader> reader = program.disk.openRead(sheetMapsPath(program));
+    std::unique_ptr<FileReader> reader = program.disk.openHostRead(sheetMapsHostPath(program));
     while (!reader->atEnd()) text += reader->readLine() + '\n';
   } catch (const IoError&) {
   }
@@ -117,7 +120,7 @@ std::optional<LabelSheet> readKeptSheet(Program& program) {
 void writeSheetMaps(Program& program, const LabelSheet& sheet) {
   SheetMaps maps = readSheetMaps(program);
   putSheet(maps, sheet);
-  std::unique_ptr<FileWriter> writer = program.disk.openReplace(sheetMapsPath(program));
+  std::unique_ptr<FileWriter> writer = program.disk.openHostReplace(sheetMapsHostPath(program));
   for (const auto& [name, digits] : maps) writer->writeLine(name + '\t' + digits);
   writer->close();
 }

@@ -39,6 +39,21 @@ std::string sheetName(const LabelTemplate& sheet) {
   return sheet.brand.empty() ? sheet.part : sheet.brand + " " + sheet.part;
 }
 
+std::string printableAscii(std::string_view text) {
+  std::string shown;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      shown += static_cast<char>(byte);
+    } else {
+      shown += '?';
+      // One mark for a whole UTF-8 sequence.
+      while (byte >= 0xC0 && i + 1 < text.size() && (static_cast<unsigned char>(text[i + 1]) & 0xC0) == 0x80) ++i;
+    }
+  }
+  return shown;
+}
+
 std::vector<LabelRectangle> sheetPositions(const LabelTemplate& sheet) {
   std::vector<LabelRectangle> positions;
   for (const LabelGridLayout& layout : sheet.layouts)

@@ -21,6 +21,10 @@ struct LabelRectangle {
 // "Avery 5196": the brand and the maker's product code.
 std::string sheetName(const LabelTemplate& sheet);
 
+// The name for the screen: a character outside printable ASCII (the files
+// are UTF-8) becomes '?'.
+std::string printableAscii(std::string_view text);
+
 // Position 1 first: along the first row of the first grid, then down its
 // rows, then the next grid's.
 std::vector<LabelRectangle> sheetPositions(const LabelTemplate& sheet);

@@ -3,7 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "base/paper_sizes.h"
 #include "core/label_sheet_file.h"
+#include "core/sheet_choice.h"
+#include "core/sheet_template.h"
 #include "core/number_format.h"
 #include "core/program.h"
 #include "output/label_commands.h"
@@ -33,6 +36,12 @@ const LabelPlacement& placementOf(const Program& program, int formatNumber) {
   const auto& rows = program.formats.labelPlacements;
   if (formatNumber < 1 || formatNumber >= static_cast<int>(rows.size())) return none;
   return rows[static_cast<std::size_t>(formatNumber)];
+}
+
+// The positions of the sheet the labels go on: a template's, or 5196 or 5197 by the format's size.
+int wantedSheetSize(const Program& program, SizedFor sizedFor) {
+  if (program.labels.templateSheet) return positionCount(*program.labels.templateSheet);
+  return sheetSizeFor(sizedFor);
 }
 
 // The first call loads the position table and the sheet kept from the last time.
@@ -85,7 +94,7 @@ bool formatFitsLabels(Program& program, const LabelRequest& request, RunQuestion
 // never reached the printer): the reset goes out before the map is shown.
 void startWantedSheet(Program& program, SizedFor sizedFor) {
   LabelSheet& sheet = program.labels.sheet;
-  const int wanted = sheetSizeFor(sizedFor);
+  const int wanted = wantedSheetSize(program, sizedFor);
   if (sheet.sheetSize != 0 && (sheet.sheetSize != wanted || lowestFreePosition(sheet) == 0)) {
     PrinterJob job(program, Step::labelPlacerOutput, labelPrinterLanguage);
     sendSheetReset(job.out());
@@ -110,9 +119,9 @@ bool askPositionAndCopies(Program& program, RunQuestions& questions) {
 // last copy filled the one before.
 bool takeNextFreePosition(Program& program, SizedFor sizedFor) {
   LabelPlacerState& placer = program.labels;
-  if (placer.sheet.sheetSize == 0) placer.sheet.sheetSize = sheetSizeFor(sizedFor);
+  if (placer.sheet.sheetSize == 0) placer.sheet.sheetSize = wantedSheetSize(program, sizedFor);
   placer.position = lowestFreePosition(placer.sheet);
-  drawSheetMap(program.console, placer.sheet);
+  drawLabelSheetMap(program.console, placer.sheet, placer.templateSheet);
   return placer.position != 0;
 }
 
@@ -153,8 +162,21 @@ bool averyCompression(int formatNumber, const FormatSpec& format) {
   return formatNumber == 13 || formatNumber == 15 || format.compressed;
 }
 
+// A template sheet that was not found, or that the port would print raw.
+bool sheetRefused(Program& program, RunQuestions& questions) {
+  if (!program.labels.sheetProblem.empty()) {
+    questions.labelSheetRefused(program, "The Label Sheet Is Not Known", program.labels.sheetProblem);
+    return true;
+  }
+  const std::string portProblem = templateSheetPortProblem(program);
+  if (portProblem.empty()) return false;
+  questions.labelSheetRefused(program, "Sheet Needs A pdf: Or cups: Port", portProblem);
+  return true;
+}
+
 bool averyRunPreamble(Program& program, RunQuestions& questions) {
   LabelPlacerState& placer = program.labels;
+  if (placer.labelCopies == 0 && sheetRefused(program, questions)) return false;
   if (placer.labelCopies == 0 && !holdLabelSheet(program)) {
     questions.labelSheetInUse(program);
     return false;
@@ -172,6 +194,16 @@ bool averyRunPreamble(Program& program, RunQuestions& questions) {
   placer.labelState = normal;
   placer.position = 0;
   return false;
+}
+
+// A 3½-inch format or a compressed one is set in the small pitch, as on a 5196 sheet.
+std::string templateLabelCommand(const Program& program, int position) {
+  const LabelTemplate& sheet = *program.labels.templateSheet;
+  const std::vector<LabelRectangle> positions = sheetPositions(sheet);
+  const std::optional<PclPaper> paper = pclPaperOfSize(sheet.pageWidth, sheet.pageHeight);
+  const bool smallPitch = program.labels.compression || currentFormat(program).sizedFor == SizedFor::disk3Half;
+  return templatePositionCommand(positions[static_cast<std::size_t>(position - 1)], paper ? paper->code : 2,
+                                 smallPitch);
 }
 
 // States 88 and 99, which ask nothing.
@@ -222,8 +254,11 @@ bool setUpSleeve(Program& program, TextColumns& out, RunQuestions& questions) {
 void sendLabelPosition(Program& program, TextColumns& out) {
   LabelPlacerState& placer = program.labels;
   if (placer.position == 0) return;
-  out.text(labelPositionCommand(placementOf(program, program.settings.formatNumber), placer.sheet.sheetSize,
-                                placer.position, placer.compression));
+  if (placer.templateSheet)
+    out.text(templateLabelCommand(program, placer.position));
+  else
+    out.text(labelPositionCommand(placementOf(program, program.settings.formatNumber), placer.sheet.sheetSize,
+                                  placer.position, placer.compression));
   out.lineEnd();
   // Used once the command is out: a printer given up before keeps the position free.
   placer.sheet.usedPositions[static_cast<std::size_t>(placer.position)] = true;
