@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/paper_sizes.h"
+#include "core/calibration.h"
 #include "core/label_sheet_file.h"
 #include "core/sheet_choice.h"
 #include "core/sheet_template.h"
@@ -196,10 +197,20 @@ bool averyRunPreamble(Program& program, RunQuestions& questions) {
   return false;
 }
 
+// The printer's stretch moves each label away from the sheet's top left.
+std::vector<LabelRectangle> scaledPositions(std::vector<LabelRectangle> positions, double scale) {
+  for (LabelRectangle& label : positions) {
+    label.x *= scale;
+    label.y *= scale;
+  }
+  return positions;
+}
+
 // A 3½-inch format or a compressed one is set in the small pitch, as on a 5196 sheet.
 std::string templateLabelCommand(const Program& program, int position) {
   const LabelTemplate& sheet = *program.labels.templateSheet;
-  const std::vector<LabelRectangle> positions = sheetPositions(sheet);
+  const std::vector<LabelRectangle> positions =
+      scaledPositions(sheetPositions(sheet), portCalibration(program, program.settings.printerPort).scale);
   const std::optional<PclPaper> paper = pclPaperOfSize(sheet.pageWidth, sheet.pageHeight);
   const bool smallPitch = program.labels.compression || currentFormat(program).sizedFor == SizedFor::disk3Half;
   return templatePositionCommand(positions[static_cast<std::size_t>(position - 1)], paper ? paper->code : 2,
