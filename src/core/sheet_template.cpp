@@ -70,6 +70,27 @@ int positionCount(const LabelTemplate& sheet) {
   return count;
 }
 
+LabelRectangle printableArea(const LabelTemplate& sheet, const LabelRectangle& position) {
+  const double centreX = position.x + position.width / 2, centreY = position.y + position.height / 2;
+  switch (sheet.shape) {
+    case LabelShape::rectangle: return position;
+    case LabelShape::round:
+    case LabelShape::ellipse: {
+      const double width = position.width / std::sqrt(2.0), height = position.height / std::sqrt(2.0);
+      return {centreX - width / 2, centreY - height / 2, width, height};
+    }
+    case LabelShape::cd: {
+      // From three quarters of the radius above the centre, where the disc is
+      // 1.32 radii wide, down to the hole.
+      const double radius = std::min(position.width, position.height) / 2;
+      const double top = centreY - 0.75 * radius;
+      const double halfWidth = radius * std::sqrt(1 - 0.75 * 0.75);
+      return {centreX - halfWidth, top, 2 * halfWidth, std::max(0.0, centreY - sheet.holeRadius - top)};
+    }
+  }
+  return position;
+}
+
 const LabelTemplate* findSheet(const std::vector<LabelTemplate>& sheets, std::string_view name) {
   const std::string wanted = folded(name);
   for (const LabelTemplate& sheet : sheets)

@@ -30,6 +30,11 @@ std::string printableAscii(std::string_view text);
 std::vector<LabelRectangle> sheetPositions(const LabelTemplate& sheet);
 int positionCount(const LabelTemplate& sheet);
 
+// Where text can stand on the label at `position`: the rectangle itself, the
+// square inside a round label (the rectangle inside an oval one), and on a
+// CD the band above the hole.
+LabelRectangle printableArea(const LabelTemplate& sheet, const LabelRectangle& position);
+
 // The sheet whose name (brand and part) or part alone is `name`, in any
 // case; nothing when none is.
 const LabelTemplate* findSheet(const std::vector<LabelTemplate>& sheets, std::string_view name);

@@ -35,11 +35,15 @@ std::string labelPositionCommand(const LabelPlacement& placement, int sheetSize,
 // rectangle, clear of the corners' rounding.
 inline constexpr double templateLabelInset = 4.5;  // points
 
-// Puts the next label in `label` (points from the top left of a page of PCL
-// page size `paperCode`): the page size, the set-up of the pitch, then
-// ESC "&a" margin "l" decipoints "V", the left margin in columns and the
-// first line's baseline. No line end.
-std::string templatePositionCommand(const LabelRectangle& label, int paperCode, bool smallPitch);
+// Puts the next label in `area` (points from the top left of a page of PCL
+// page size `paperCode`): the page size and no perforation skip, the set-up, then ESC "&a" margin
+// "l" decipoints "V", the left margin in columns and the first line's
+// baseline. The set-up is that of the Avery sheets in the small pitch or the
+// large one, unless a label of `lines` by `columns` would not fit the area:
+// then the pitch, the type and the line spacing shrink until it does. No
+// line end.
+std::string templatePositionCommand(const LabelRectangle& area, int paperCode, bool smallPitch, int lines,
+                                    int columns);
 
 // Resets the printer and sets the pitch, reverse portrait, a top margin of 44
 // lines, the lines per inch and the sleeve margin, cursor at row 0. No line end.

@@ -212,9 +212,12 @@ std::string templateLabelCommand(const Program& program, int position) {
   const std::vector<LabelRectangle> positions =
       scaledPositions(sheetPositions(sheet), portCalibration(program, program.settings.printerPort).scale);
   const std::optional<PclPaper> paper = pclPaperOfSize(sheet.pageWidth, sheet.pageHeight);
-  const bool smallPitch = program.labels.compression || currentFormat(program).sizedFor == SizedFor::disk3Half;
-  return templatePositionCommand(positions[static_cast<std::size_t>(position - 1)], paper ? paper->code : 2,
-                                 smallPitch);
+  const FormatSpec& format = currentFormat(program);
+  const bool smallPitch = program.labels.compression || format.sizedFor == SizedFor::disk3Half;
+  const LabelRectangle area = printableArea(sheet, positions[static_cast<std::size_t>(position - 1)]);
+  // The lines of a page of the list, and the line of the totals above them.
+  const int lines = program.settings.linesPerList[static_cast<std::size_t>(program.settings.formatNumber)] + 1;
+  return templatePositionCommand(area, paper ? paper->code : 2, smallPitch, lines, format.listWidth);
 }
 
 // States 88 and 99, which ask nothing.

@@ -94,6 +94,7 @@ bool readLabel(xmlNode* label, LabelTemplate& sheet) {
     sheet.labelWidth = lengthOr(label, "width", diameter);
     sheet.labelHeight = lengthOr(label, "height", diameter);
     sheet.cornerRadius = diameter / 2;
+    sheet.holeRadius = lengthOr(label, "hole", 0);
   } else {
     return false;
   }

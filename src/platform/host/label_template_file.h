@@ -22,6 +22,7 @@ struct LabelTemplate {
   double pageWidth = 0, pageHeight = 0;
   LabelShape shape = LabelShape::rectangle;
   double labelWidth = 0, labelHeight = 0, cornerRadius = 0;
+  double holeRadius = 0;  // of a CD label
   std::vector<LabelGridLayout> layouts;
 };
 

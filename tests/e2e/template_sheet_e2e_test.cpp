@@ -1,0 +1,123 @@
+// Labels on sheets from Debian's label templates, printed by the real binary
+// to a pdf: port: at the first, a middle and the last position of five
+// sheets, every word of the label lies on that label (its rectangle as the
+// template file gives it, written out here apart from the reader); a port's
+// calibration moves every word by exactly its offset; a raw port is refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pdf/avery_geometry.h"
+#include "pdf/pdf_capture.h"
+#include "support/host_files.h"
+#include "support/shell_commands.h"
+#include "support/temp_dir.h"
+
+namespace catlabel::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace catlabel::pdf::testing;
+
+constexpr const char* templateFolder = "/usr/share/libglabels-3.0/templates";
+
+// A grid of labels, in points from the page's top left.
+struct TemplateSheet {
+  const char* name;
+  int across, down;
+  double x0, y0, dx, dy, width, height;
+  Rect label(int position) const {
+    const int column = (position - 1) % across, row = (position - 1) / across;
+    return {(x0 + column * dx) / inch, (y0 + row * dy) / inch, width / inch, height / inch};
+  }
+};
+
+constexpr double mm = millimetre;
+const TemplateSheet sheets[] = {
+    {"Avery 5196", 3, 3, 0.125 * inch, 0.5 * inch, 2.75 * inch, 3 * inch, 2.75 * inch, 2.75 * inch},
+    {"Avery 7664", 2, 4, 17 * mm, 5 * mm, 104.5 * mm, 72 * mm, 70 * mm, 71.9 * mm},  // A4 diskette labels
+    {"Avery 8666", 2, 5, 66, 53, 264, 147, 198.4, 147.4},                          // A4 diskette, bare points
+    {"Avery L7676", 1, 2, 131.811, 62.3622, 342.992, 388.346, 331.654, 331.654},    // A4 CD labels
+    {"JAC 7029", 3, 10, 0, 0, 70 * mm, 29.7 * mm, 70 * mm, 29.7 * mm},             // A4, 30 small labels
+};
+
+struct SheetRun {
+  catlabel::testing::TempDir temp;
+  fs::path drive = fs::path(temp.path()) / "DRIVE";
+  fs::path home = fs::path(temp.path()) / "HOME";
+
+  SheetRun() {
+    fs::create_directories(home);
+    for (int file = 1; file <= 12; ++file)
+      catlabel::testing::writeHostFile(drive / ("FILE" + std::to_string(file) + ".TXT"), std::string(100, 'x'));
+  }
+  // The label at `position` of `sheet` to a PDF of its own; the status of catlabel.
+  int print(const std::string& sheet, int position, const fs::path& pdf, const std::string& port = "") const {
+    const std::string target = port.empty() ? "pdf:" + pdf.string() : port;
+    return std::system((std::string(CATLABEL_BINARY) + " --print --device avery --format 3 --home '" + home.string() +
+                        "' --sheet '" + sheet + "' --position " + std::to_string(position) + " --port 'LPT1=" +
+                        target + "' '" + drive.string() + "' 2>'" + (fs::path(temp.path()) / "errors").string() + "'")
+                           .c_str());
+  }
+  std::string errors() const { return catlabel::testing::readHostFile(fs::path(temp.path()) / "errors"); }
+  std::vector<PdfWord> words(const fs::path& pdf) const {
+    return pdfWords(catlabel::testing::readHostFile(pdf));
+  }
+};
+
+bool templatesInstalled() { return fs::exists(fs::path(templateFolder) / "avery-iso-templates.xml"); }
+
+TEST(TemplateSheetEndToEnd, EveryWordOfALabelLiesOnItsPositionOfFiveSheets) {
+  ASSERT_TRUE(templatesInstalled()) << "glabels-data is not installed";
+  SheetRun run;
+  for (const TemplateSheet& sheet : sheets) {
+    const int last = sheet.across * sheet.down;
+    for (const int position : std::set<int>{1, (last + 1) / 2, last}) {
+      const fs::path pdf = fs::path(run.temp.path()) / (std::string(sheet.name) + std::to_string(position) + ".pdf");
+      ASSERT_EQ(run.print(sheet.name, position, pdf), 0) << sheet.name << " " << position << ": " << run.errors();
+      const std::vector<PdfWord> words = run.words(pdf);
+      EXPECT_GT(words.size(), 12u) << sheet.name << " " << position;
+      for (const PdfWord& word : words) {
+        EXPECT_EQ(word.page, 1);
+        expectInside(word, sheet.label(position), std::string(sheet.name) + " " + std::to_string(position) + ": " + word.text);
+      }
+    }
+  }
+}
+
+TEST(TemplateSheetEndToEnd, ThePortCalibrationMovesEveryWordByItsOffset) {
+  ASSERT_TRUE(templatesInstalled()) << "glabels-data is not installed";
+  SheetRun run;
+  const fs::path plain = fs::path(run.temp.path()) / "plain.pdf", moved = fs::path(run.temp.path()) / "moved.pdf";
+  ASSERT_EQ(run.print("Avery 7664", 5, plain), 0) << run.errors();
+  fs::remove(run.home / "catlabel.sheets");  // position 5 once more
+  catlabel::testing::writeHostFile(run.home / "catlabel.conf", "lpt1-calibration = 1.5 -2.25\n");
+  ASSERT_EQ(run.print("Avery 7664", 5, moved), 0) << run.errors();
+  const std::vector<PdfWord> before = run.words(plain), after = run.words(moved);
+  ASSERT_EQ(before.size(), after.size());
+  ASSERT_FALSE(before.empty());
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_NEAR(after[i].xMin - before[i].xMin, 1.5 * mm, 0.2 * mm) << after[i].text;
+    EXPECT_NEAR(after[i].yMin - before[i].yMin, -2.25 * mm, 0.2 * mm) << after[i].text;
+  }
+}
+
+TEST(TemplateSheetEndToEnd, ATemplateSheetIsRefusedOnARawPortAndAnUnknownOneByName) {
+  ASSERT_TRUE(templatesInstalled()) << "glabels-data is not installed";
+  SheetRun run;
+  const fs::path raw = fs::path(run.temp.path()) / "LPT1.PRN";
+  EXPECT_NE(run.print("Avery 7664", 1, raw, raw.string()), 0);
+  EXPECT_NE(run.errors().find("is printed through a pdf: or cups: port"), std::string::npos) << run.errors();
+  EXPECT_FALSE(fs::exists(raw));
+  EXPECT_NE(run.print("Avery 99999", 1, raw), 0);
+  EXPECT_NE(run.errors().find("no label sheet is named 'Avery 99999'"), std::string::npos) << run.errors();
+  // The Avery sheets keep their own commands on a raw port.
+  EXPECT_EQ(run.print("Avery 5196", 2, raw, raw.string()), 0) << run.errors();
+  EXPECT_NE(catlabel::testing::readHostFile(raw).find("\x1B&a"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace catlabel::e2e
