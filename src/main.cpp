@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "batch/batch_program.h"
+#include "batch/sheet_list.h"
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "pdf/pdf_module.h"
@@ -29,6 +30,7 @@
 #include "platform/io/line_writing_buffer.h"
 #include "platform/io/message_escapes.h"
 #include "platform/printer/host_printer_port.h"
+#include "platform/printer/memory_printer_port.h"
 #include "platform/volume/drive_path.h"
 
 namespace catlabel {
@@ -54,7 +56,7 @@ std::string configureDrives(DiskServices& disk, const CommandLine& commandLine) 
   // A print run sets its drive itself, so any letter will do there.
   if (commandLine.action != CommandAction::print) requireReachableDrives(disk, commandLine);
   if (commandLine.home) disk.setHomeOverride(*commandLine.home);
-  if (commandLine.action == CommandAction::print) return {};
+  if (commandLine.action == CommandAction::print || commandLine.action == CommandAction::listSheets) return {};
   std::string text;
   for (const std::string& argument : commandLine.arguments) {
     if (!text.empty()) text += ' ';
@@ -159,6 +161,14 @@ int runPrintRuns(DiskServices& disk, const CommandLine& commandLine,
   return status;
 }
 
+// catlabel --list-sheets: catlabel.conf may name the template folders.
+int runSheetList(DiskServices& disk, const CommandLine& commandLine) {
+  HeadlessConsole console;
+  MemoryPrinterPort printer;
+  const BatchServices services{console, disk, printer, std::cerr, false};
+  return listLabelSheets(services, std::cout, commandLine.arguments.empty() ? "" : commandLine.arguments.front());
+}
+
 bool onATerminal() {
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return true;
   std::cerr << diagnosticPrefix << "standard input and output must be a terminal\n";
@@ -191,8 +201,9 @@ int main(int argc, char** argv) {
     std::cerr << diagnosticPrefix << escapedForMessage(error.what()) << '\n';
     return 2;
   }
-  if (commandLine.action == CommandAction::print) {
+  if (commandLine.action == CommandAction::print || commandLine.action == CommandAction::listSheets) {
     try {
+      if (commandLine.action == CommandAction::listSheets) return runSheetList(disk, commandLine);
       return runPrintRuns(disk, commandLine, targets, pdfModule);
     } catch (const std::exception& error) {
       std::cerr << diagnosticPrefix << escapedForMessage(error.what()) << '\n';

@@ -12,7 +12,8 @@ namespace {
 constexpr std::string_view usageLine =
     "Usage: catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [--long-names]\n"
     "                [DRIVE | PATH]\n"
-    "       catlabel --print [OPTION]... SOURCE...\n";
+    "       catlabel --print [OPTION]... SOURCE...\n"
+    "       catlabel --list-sheets [PATTERN]\n";
 
 // The options of a print run (--print), and whether each takes a value.
 struct RunOptionName {
@@ -83,6 +84,7 @@ struct Parser {
     if (name == "--version") return setAction(CommandAction::showVersion);
     if (name == "--echo-keys") return setAction(CommandAction::echoKeys);
     if (name == "--print") return setAction(CommandAction::print);
+    if (name == "--list-sheets") return setAction(CommandAction::listSheets);
     if (name == "--long-names") result.longNames = true;  // a print run reads it among its options too
     if (runOption) return addRunOption(*runOption, inlineValue);
     if (name == "--quiet") {
@@ -113,9 +115,10 @@ struct Parser {
     switch (action) {
       case CommandAction::run: return 0;
       case CommandAction::print: return 1;
-      case CommandAction::echoKeys: return 2;
-      case CommandAction::showVersion: return 3;
-      case CommandAction::showUsage: return 4;
+      case CommandAction::listSheets: return 2;
+      case CommandAction::echoKeys: return 3;
+      case CommandAction::showVersion: return 4;
+      case CommandAction::showUsage: return 5;
     }
     return 0;
   }
@@ -135,6 +138,8 @@ struct Parser {
                       [this](const std::string& argument) { return operand(argument); }))
       return false;
     if (result.action == CommandAction::print) return checkPrintRun();
+    if (result.action == CommandAction::listSheets && result.arguments.size() > 1)
+      return fail("--list-sheets takes one PATTERN at most: '" + result.arguments[0] + "' and '" + result.arguments[1] + "'");
     for (const RunOption& option : result.runOptions)
       if (option.name != "--long-names") return fail("option '" + option.name + "' needs --print");
     if (result.arguments.size() > 1)
@@ -178,6 +183,9 @@ std::string usageText() {
          "  --long-names        list the files' own long names rather than their 8.3\n"
          "                      names, for this run (N on the main screen switches\n"
          "                      and keeps the choice)\n"
+         "  --list-sheets [PATTERN]\n"
+         "                      list the label sheets of the templates whose name or\n"
+         "                      description holds PATTERN, and end\n"
          "  -h, --help          show this help and end\n"
          "  -V, --version       show the version and end\n"
          "\n"

@@ -27,8 +27,10 @@ struct PortMapping {
   bool operator==(const PortMapping&) const = default;
 };
 
-// run: the full screen; print: a print run per SOURCE, without the screen.
-enum class CommandAction { run, print, showUsage, showVersion, echoKeys };
+// run: the full screen; print: a print run per SOURCE, without the screen;
+// listSheets: the label sheets of the templates, whose name or description
+// holds the one argument, if given.
+enum class CommandAction { run, print, showUsage, showVersion, echoKeys, listSheets };
 
 struct CommandLine {
   CommandAction action = CommandAction::run;

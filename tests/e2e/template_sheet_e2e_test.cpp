@@ -119,5 +119,30 @@ TEST(TemplateSheetEndToEnd, ATemplateSheetIsRefusedOnARawPortAndAnUnknownOneByNa
   EXPECT_NE(catlabel::testing::readHostFile(raw).find("\x1B&a"), std::string::npos);
 }
 
+TEST(TemplateSheetEndToEnd, TheListAndTheSheetsComeFromTheFoldersOfCatlabelConf) {
+  SheetRun run;
+  const fs::path folder = fs::path(run.temp.path()) / "templates";
+  catlabel::testing::writeHostFile(folder / "paper-sizes.xml",
+                                   "<Glabels-paper-sizes><Paper-size id=\"A4\" width=\"210mm\" height=\"297mm\"/>"
+                                   "</Glabels-paper-sizes>");
+  catlabel::testing::writeHostFile(
+      folder / "own-templates.xml",
+      "<Glabels-templates><Template brand=\"Own\" part=\"D9\" size=\"A4\" _description=\"Big diskette labels\">"
+      "<Label-rectangle width=\"90mm\" height=\"90mm\"><Layout nx=\"2\" ny=\"3\" x0=\"10mm\" y0=\"10mm\" "
+      "dx=\"95mm\" dy=\"95mm\"/></Label-rectangle></Template>"
+      "<Template brand=\"Own\" part=\"X1\" size=\"A4\" _description=\"Parcels\">"
+      "<Label-rectangle width=\"90mm\" height=\"90mm\"><Layout nx=\"1\" ny=\"1\"/></Label-rectangle></Template>"
+      "</Glabels-templates>");
+  catlabel::testing::writeHostFile(run.home / "catlabel.conf", "sheet-templates = " + folder.string() + "\n");
+  const std::string list = catlabel::testing::outputOf(
+      run.temp.path(), std::string(CATLABEL_BINARY) + " --home '" + run.home.string() + "' --list-sheets DISKETTE");
+  EXPECT_EQ(list, "Own D9  Big diskette labels: A4 (210 x 297 mm), 2 x 3 rectangle labels of 90 x 90 mm\n");
+  const fs::path pdf = fs::path(run.temp.path()) / "own.pdf";
+  ASSERT_EQ(run.print("own d9", 4, pdf), 0) << run.errors();
+  for (const PdfWord& word : run.words(pdf))
+    expectInside(word, {105 * mm / inch, 105 * mm / inch, 90 * mm / inch, 90 * mm / inch}, word.text);
+  EXPECT_NE(run.print("Avery 7664", 1, pdf), 0);  // not in these folders
+}
+
 }  // namespace
 }  // namespace catlabel::e2e
