@@ -60,6 +60,17 @@ class Reader {
  public:
   BatchOptions options;
   std::string error;
+  std::optional<std::string> positionText;
+
+  bool checkPosition() {
+    if (!positionText) return true;
+    const int last = options.sheet ? maxMapPositions : maxSheetPositions;
+    std::optional<int> given;
+    if (!number("--position", *positionText, 1, last, given)) return false;
+    options.run.labelPosition = *given;
+    options.positionGiven = true;
+    return true;
+  }
 
   bool read(const RunOption& option) {
     const std::string& name = option.name;
@@ -148,13 +159,14 @@ class Reader {
     return true;
   }
 
+  // Checked once every option is read: a template sheet of --sheet has up to
+  // 100 positions, the Avery sheets 12.
   bool position(const std::string& value) {
-    std::optional<int> given;
-    if (!number("--position", value, 1, maxMapPositions, given)) return false;
-    options.run.labelPosition = *given;
+    positionText = value;
     options.positionGiven = true;
     return true;
   }
+
 
   bool sheet(const std::string& value) {
     if (value.empty()) return fail("--sheet needs the name of a label sheet; catlabel --list-sheets lists them");
@@ -182,6 +194,7 @@ ParsedBatchOptions parseBatchOptions(const std::vector<RunOption>& given) {
   Reader reader;
   for (const RunOption& option : given)
     if (!reader.read(option)) return {std::nullopt, reader.error};
+  if (!reader.checkPosition()) return {std::nullopt, reader.error};
   return {std::move(reader.options), {}};
 }
 
