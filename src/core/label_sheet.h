@@ -54,6 +54,9 @@ struct LabelPlacerState {
   // The sheet chosen from the templates (--sheet, or sheet in catlabel.conf);
   // none for the Avery sheets 5196 and 5197.
   std::optional<LabelTemplate> templateSheet;
+  // The disk's number in the catalogue, for the code on its label; none
+  // until the catalogue store gives it.
+  std::optional<long> catalogueNumber;
   // Why the sheet of catlabel.conf could not be chosen; its labels are refused.
   std::string sheetProblem;
   LabelState labelState = LabelState::normal;

@@ -75,7 +75,9 @@ std::string templatePositionCommand(const LabelRectangle& area, int paperCode, b
   const double columnWidth = 72.0 / type.pitch;
   const double left = std::max(0.0, area.x + templateLabelInset - logicalPageLeft);
   const long margin = std::lround(std::ceil(left / columnWidth - 1e-9));
-  const long baseline = std::lround(std::ceil((area.y + templateLabelInset + 0.75 * type.lineHeight) * 10));
+  // The line end after the command takes the label to its first line.
+  const long baseline =
+      std::lround(std::ceil((area.y + templateLabelInset + 0.75 * type.lineHeight - type.lineHeight) * 10));
   // No perforation skip: a label of the last row runs to the foot of the page.
   return "\x1B&l" + std::to_string(paperCode) + "a0L" + setup + std::to_string(margin) + "l" +
          std::to_string(baseline) + "V";

@@ -37,8 +37,8 @@ inline constexpr double templateLabelInset = 4.5;  // points
 
 // Puts the next label in `area` (points from the top left of a page of PCL
 // page size `paperCode`): the page size and no perforation skip, the set-up, then ESC "&a" margin
-// "l" decipoints "V", the left margin in columns and the first line's
-// baseline. The set-up is that of the Avery sheets in the small pitch or the
+// "l" decipoints "V", the left margin in columns and the baseline of the
+// line above the label's first (the line end after the command goes down). The set-up is that of the Avery sheets in the small pitch or the
 // large one, unless a label of `lines` by `columns` would not fit the area:
 // then the pitch, the type and the line spacing shrink until it does. No
 // line end.

@@ -10,6 +10,7 @@
 #include "core/sheet_template.h"
 #include "core/number_format.h"
 #include "core/program.h"
+#include "output/label_code.h"
 #include "output/label_commands.h"
 #include "output/label_sheet_map.h"
 #include "output/printer_commands.h"
@@ -206,8 +207,22 @@ std::vector<LabelRectangle> scaledPositions(std::vector<LabelRectangle> position
   return positions;
 }
 
+// A code goes only where the port draws it: a PDF or a CUPS queue.
+bool labelCodeWanted(const Program& program) {
+  const std::string& code = program.extra.labelCode;
+  const bool qr = code.size() == 2 && (code[0] | 0x20) == 'q' && (code[1] | 0x20) == 'r';
+  return qr && program.printerChannel.rendersPages(program.settings.printerPort);
+}
+
+// The commands before a template label: its position, and the code's fills
+// when it has one.
+struct TemplateLabelCommands {
+  std::string position;
+  std::vector<std::string> code;
+};
+
 // A 3½-inch format or a compressed one is set in the small pitch, as on a 5196 sheet.
-std::string templateLabelCommand(const Program& program, int position) {
+TemplateLabelCommands templateLabelCommands(const Program& program, int position) {
   const LabelTemplate& sheet = *program.labels.templateSheet;
   const std::vector<LabelRectangle> positions =
       scaledPositions(sheetPositions(sheet), portCalibration(program, program.settings.printerPort).scale);
@@ -215,9 +230,23 @@ std::string templateLabelCommand(const Program& program, int position) {
   const FormatSpec& format = currentFormat(program);
   const bool smallPitch = program.labels.compression || format.sizedFor == SizedFor::disk3Half;
   const LabelRectangle area = printableArea(sheet, positions[static_cast<std::size_t>(position - 1)]);
-  // The lines of a page of the list, and the line of the totals above them.
-  const int lines = program.settings.linesPerList[static_cast<std::size_t>(program.settings.formatNumber)] + 1;
-  return templatePositionCommand(area, paper ? paper->code : 2, smallPitch, lines, format.listWidth);
+  // The lines of a page of the list, and the title and the totals above them.
+  const int lines = program.settings.linesPerList[static_cast<std::size_t>(program.settings.formatNumber)] + 2;
+  const int paperCode = paper ? paper->code : 2;
+  if (!labelCodeWanted(program)) return {templatePositionCommand(area, paperCode, smallPitch, lines, format.listWidth), {}};
+  const CodePlace place = codePlace(area);
+  const std::string code = diskCodeText(program.labels.catalogueNumber, program.screen.listTitle);
+  return {templatePositionCommand(place.text, paperCode, smallPitch, lines, format.listWidth),
+          qrFillCommands(qrModules(code), place.code)};
+}
+
+void sendTemplateLabelPosition(const Program& program, TextColumns& out, int position) {
+  const TemplateLabelCommands commands = templateLabelCommands(program, position);
+  out.text(commands.position);
+  for (std::size_t i = 0; i < commands.code.size(); ++i) {
+    if (i > 0) out.lineEnd();
+    out.text(commands.code[i]);
+  }
 }
 
 // States 88 and 99, which ask nothing.
@@ -269,7 +298,7 @@ void sendLabelPosition(Program& program, TextColumns& out) {
   LabelPlacerState& placer = program.labels;
   if (placer.position == 0) return;
   if (placer.templateSheet)
-    out.text(templateLabelCommand(program, placer.position));
+    sendTemplateLabelPosition(program, out, placer.position);
   else
     out.text(labelPositionCommand(placementOf(program, program.settings.formatNumber), placer.sheet.sheetSize,
                                   placer.position, placer.compression));

@@ -41,6 +41,11 @@ struct PrintedCell {
   float baseline() const { return top + 0.75f * height; }
 };
 
+// A rectangle filled black (a PCL rule), in points on the logical page.
+struct FilledRect {
+  double left = 0, top = 0, width = 0, height = 0;
+};
+
 struct Page {
   Orientation orientation = Orientation::portrait;
   PaperSize paper;
@@ -49,6 +54,7 @@ struct Page {
   double offsetX = 0;
   double offsetY = 0;
   std::vector<PrintedCell> cells;
+  std::vector<FilledRect> fills;
 };
 
 // The logical page of a printer: its size and its place on the sheet. The

@@ -69,6 +69,10 @@ const std::vector<PclInterpreter::Binding>& PclInterpreter::bindings() {
       {'*', 'p', 'Y', &P::verticalUnits},
       {'*', 'p', 0, nullptr},
       {'*', 'c', 'P', &P::rectangleFill},
+      {'*', 'c', 'A', &P::rectangleWidthUnits},
+      {'*', 'c', 'B', &P::rectangleHeightUnits},
+      {'*', 'c', 'H', &P::rectangleWidthDecipoints},
+      {'*', 'c', 'V', &P::rectangleHeightDecipoints},
       {'*', 'c', 0, nullptr},  // font and character IDs, rectangle sizes, patterns
       {'*', 'r', 'A', &P::rasterGraphics},
       {'*', 'r', 0, nullptr},
@@ -199,6 +203,7 @@ void PclInterpreter::setY(double y) { y_ = clampTo(y, 0, length()); }
 
 void PclInterpreter::reset() {
   pages_.ejectIfMarked();
+  rectangleWidth_ = rectangleHeight_ = 0;
   pages_.setOrientation(Orientation::portrait);
   pointSize_ = defaultPointSize;
   italic_ = false;
@@ -395,6 +400,15 @@ void PclInterpreter::fontHeader(const PclCommand&) {
 }
 
 void PclInterpreter::rasterGraphics(const PclCommand&) { notices_.once("raster graphics are not drawn"); }
-void PclInterpreter::rectangleFill(const PclCommand&) { notices_.once("rectangle fills are not drawn"); }
+// Solid black (0) from the cursor right and down; the other patterns and
+// shades are not drawn.
+void PclInterpreter::rectangleFill(const PclCommand& c) {
+  if (c.value != 0) {
+    notices_.once("rectangle fills other than solid black are not drawn");
+    return;
+  }
+  const double width = std::min(rectangleWidth_, this->width() - x_), height = std::min(rectangleHeight_, length() - y_);
+  if (width > 0 && height > 0) pages_.fill({x_, y_, width, height});
+}
 
 }  // namespace catlabel::pdf

@@ -130,6 +130,7 @@ void PdfWriter::printPage(const Page& page) {
   cairo_transform(cr_, &toSheet);
   drawText(page, true);
   drawPaint(page);
+  drawFills(page);
   drawText(page, false);
   cairo_restore(cr_);
   cairo_show_page(cr_);
@@ -190,6 +191,13 @@ void PdfWriter::drawPaint(const Page& page) {
     for (const PaintRect& r : layer.tones[tone]) cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
     cairo_fill(cr_);
   }
+}
+
+void PdfWriter::drawFills(const Page& page) {
+  if (page.fills.empty()) return;
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+  for (const FilledRect& r : page.fills) cairo_rectangle(cr_, r.left, r.top, r.width, r.height);
+  cairo_fill(cr_);
 }
 
 std::string PdfWriter::finish() {

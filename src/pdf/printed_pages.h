@@ -15,7 +15,8 @@ class PrintedPages {
   PrintedPages(PageSink& sink, Notices& notices, int maxPages);
 
   void place(const PrintedCell& cell);
-  bool marked() const { return !page_.cells.empty(); }
+  void fill(const FilledRect& rect);
+  bool marked() const { return !page_.cells.empty() || !page_.fills.empty(); }
   // A form feed: the sheet goes out, printed or blank.
   void eject();
   // A reset or a change of orientation: only a printed sheet goes out.

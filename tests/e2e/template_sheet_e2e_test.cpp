@@ -55,9 +55,10 @@ struct SheetRun {
       catlabel::testing::writeHostFile(drive / ("FILE" + std::to_string(file) + ".TXT"), std::string(100, 'x'));
   }
   // The label at `position` of `sheet` to a PDF of its own; the status of catlabel.
-  int print(const std::string& sheet, int position, const fs::path& pdf, const std::string& port = "") const {
+  int print(const std::string& sheet, int position, const fs::path& pdf, const std::string& port = "",
+            const std::string& more = "") const {
     const std::string target = port.empty() ? "pdf:" + pdf.string() : port;
-    return std::system((std::string(CATLABEL_BINARY) + " --print --device avery --format 3 --home '" + home.string() +
+    return std::system((std::string(CATLABEL_BINARY) + " --print --device avery --format 3 " + more + " --home '" + home.string() +
                         "' --sheet '" + sheet + "' --position " + std::to_string(position) + " --port 'LPT1=" +
                         target + "' '" + drive.string() + "' 2>'" + (fs::path(temp.path()) / "errors").string() + "'")
                            .c_str());
@@ -102,6 +103,22 @@ TEST(TemplateSheetEndToEnd, ThePortCalibrationMovesEveryWordByItsOffset) {
   for (std::size_t i = 0; i < before.size(); ++i) {
     EXPECT_NEAR(after[i].xMin - before[i].xMin, 1.5 * mm, 0.2 * mm) << after[i].text;
     EXPECT_NEAR(after[i].yMin - before[i].yMin, -2.25 * mm, 0.2 * mm) << after[i].text;
+  }
+}
+
+TEST(TemplateSheetEndToEnd, TheCodeOnALabelDecodesToTheDiskAndTheTextKeepsBesideIt) {
+  ASSERT_TRUE(templatesInstalled()) << "glabels-data is not installed";
+  SheetRun run;
+  catlabel::testing::writeHostFile(run.home / "catlabel.conf", "label-code = QR\n");
+  for (const char* sheet : {"Avery 7664", "Avery L7676"}) {
+    const fs::path pdf = fs::path(run.temp.path()) / (std::string(sheet) + ".pdf");
+    ASSERT_EQ(run.print(sheet, 2, pdf, "", "--title 'Games \xC3\xA0 Go'"), 0) << run.errors();
+    const std::string decoded = catlabel::testing::outputOf(
+        run.temp.path(), "pdftoppm -r 300 -png '" + pdf.string() + "' page && zbarimg -q --raw -Sbinary page-1.png 2>/dev/null");
+    // The title in UTF-8, as the command line gave it (the bytes as they are, not read as Latin-1).
+    EXPECT_EQ(decoded, "catlabel:disk Games \xC3\xA0 Go") << sheet;
+    const TemplateSheet& geometry = std::string(sheet) == "Avery 7664" ? sheets[1] : sheets[3];
+    for (const PdfWord& word : run.words(pdf)) expectInside(word, geometry.label(2), word.text);
   }
 }
 
