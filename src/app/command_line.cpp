@@ -13,7 +13,8 @@ constexpr std::string_view usageLine =
     "Usage: catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [--long-names]\n"
     "                [DRIVE | PATH]\n"
     "       catlabel --print [OPTION]... SOURCE...\n"
-    "       catlabel --list-sheets [PATTERN]\n";
+    "       catlabel --list-sheets [PATTERN]\n"
+    "       catlabel --calibration-page SHEET\n";
 
 // The options of a print run (--print), and whether each takes a value.
 struct RunOptionName {
@@ -78,7 +79,8 @@ struct Parser {
     const auto [name, inlineValue] = splitOption(argument);
     const RunOptionName* runOption = runOptionNamed(name);
     const bool takesValue =
-        name == "--drive" || name == "--port" || name == "--home" || (runOption && runOption->takesValue);
+        name == "--drive" || name == "--port" || name == "--home" || name == "--calibration-page" ||
+        (runOption && runOption->takesValue);
     if (!takesValue && inlineValue) return fail(takesNoValueText(name));
     if (name == "--help") return setAction(CommandAction::showUsage);
     if (name == "--version") return setAction(CommandAction::showVersion);
@@ -96,7 +98,14 @@ struct Parser {
     if (!value) return false;
     if (name == "--drive") return drive(*value);
     if (name == "--port") return port(*value);
+    if (name == "--calibration-page") return calibrationPage(*value);
     return home(*value);
+  }
+
+  bool calibrationPage(const std::string& value) {
+    if (value.empty()) return fail("--calibration-page needs the name of a label sheet");
+    result.calibrationSheet = value;
+    return setAction(CommandAction::calibrationPage);
   }
 
   bool addRunOption(const RunOptionName& option, const std::optional<std::string>& inlineValue) {
@@ -116,6 +125,7 @@ struct Parser {
       case CommandAction::run: return 0;
       case CommandAction::print: return 1;
       case CommandAction::listSheets: return 2;
+      case CommandAction::calibrationPage: return 2;
       case CommandAction::echoKeys: return 3;
       case CommandAction::showVersion: return 4;
       case CommandAction::showUsage: return 5;
@@ -138,6 +148,8 @@ struct Parser {
                       [this](const std::string& argument) { return operand(argument); }))
       return false;
     if (result.action == CommandAction::print) return checkPrintRun();
+    if (result.action == CommandAction::calibrationPage && !result.arguments.empty())
+      return fail("--calibration-page takes no DRIVE or PATH: '" + result.arguments[0] + "'");
     if (result.action == CommandAction::listSheets && result.arguments.size() > 1)
       return fail("--list-sheets takes one PATTERN at most: '" + result.arguments[0] + "' and '" + result.arguments[1] + "'");
     for (const RunOption& option : result.runOptions)
@@ -186,6 +198,9 @@ std::string usageText() {
          "  --list-sheets [PATTERN]\n"
          "                      list the label sheets of the templates whose name or\n"
          "                      description holds PATTERN, and end\n"
+         "  --calibration-page SHEET\n"
+         "                      print a ruled grid and the outlines of SHEET's labels\n"
+         "                      to the saved printer port, and end\n"
          "  -h, --help          show this help and end\n"
          "  -V, --version       show the version and end\n"
          "\n"

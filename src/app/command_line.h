@@ -29,8 +29,9 @@ struct PortMapping {
 
 // run: the full screen; print: a print run per SOURCE, without the screen;
 // listSheets: the label sheets of the templates, whose name or description
-// holds the one argument, if given.
-enum class CommandAction { run, print, showUsage, showVersion, echoKeys, listSheets };
+// holds the one argument, if given; calibrationPage: the calibration page of
+// the sheet named, to the saved printer port.
+enum class CommandAction { run, print, showUsage, showVersion, echoKeys, listSheets, calibrationPage };
 
 struct CommandLine {
   CommandAction action = CommandAction::run;
@@ -42,6 +43,7 @@ struct CommandLine {
   std::vector<std::string> arguments;  // the positional ones: drive letters, directory or image paths
   std::string commandLine;             // the positional one of a run on the full screen
   std::vector<RunOption> runOptions;   // --print only, in the order given
+  std::string calibrationSheet;        // --calibration-page SHEET
 };
 
 struct ParsedCommandLine {
