@@ -37,6 +37,24 @@ std::string diskCodeText(std::optional<long> catalogueNumber, std::string_view t
   return text;
 }
 
+std::optional<DiskCode> parseDiskCodeText(std::string_view text) {
+  constexpr std::string_view prefix = "catlabel:disk";
+  if (!text.starts_with(prefix)) return std::nullopt;
+  text.remove_prefix(prefix.size());
+  DiskCode code;
+  if (text.starts_with('/')) {
+    text.remove_prefix(1);
+    const std::size_t digits = std::min(text.find_first_not_of("0123456789"), text.size());
+    if (digits == 0 || digits > 18) return std::nullopt;
+    code.catalogueNumber = std::stol(std::string(text.substr(0, digits)));
+    text.remove_prefix(digits);
+  }
+  if (text.empty()) return code;
+  if (text.front() != ' ') return std::nullopt;
+  code.title = std::string(text.substr(1));
+  return code;
+}
+
 std::vector<std::vector<bool>> qrModules(std::string_view text) {
   const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
       QRcode_encodeData(static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0,

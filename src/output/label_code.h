@@ -16,6 +16,15 @@ namespace catlabel {
 // number, "catlabel:disk TITLE". The title is code page 437, the text UTF-8.
 std::string diskCodeText(std::optional<long> catalogueNumber, std::string_view title);
 
+// What a scanned code says: the number when it has one, and the title
+// (UTF-8); nothing for a text that is not a disk's code.
+struct DiskCode {
+  std::optional<long> catalogueNumber;
+  std::string title;
+  bool operator==(const DiskCode&) const = default;
+};
+std::optional<DiskCode> parseDiskCodeText(std::string_view text);
+
 // The dark modules of the text's QR code, row by row; empty when the text is
 // too long for one.
 std::vector<std::vector<bool>> qrModules(std::string_view text);
