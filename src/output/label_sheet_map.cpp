@@ -81,13 +81,16 @@ std::optional<SheetLayout> templateLayout(const LabelSheet& sheet, const LabelTe
   return SheetLayout{sheet.sheetSize, across, cellWidth, cellHeight, (cellHeight - 1) / 2, (cellWidth - 2) / 2, {}};
 }
 
+// A cell of four: the number to the right of three, shaded around it when used,
+// so that even 100 shows its shade.
 void drawNumbers(Console& console, const LabelSheet& sheet) {
   for (int position = 1; position <= sheet.sheetSize; ++position) {
     const int row = templateMapTop + (position - 1) / numbersPerLine;
     const int column = mapLeft + ((position - 1) % numbersPerLine) * numberCellWidth;
-    if (sheet.usedPositions[static_cast<std::size_t>(position)])
-      console.fillRect(row, column, row, column + numberCellWidth - 2, mapAttribute(), usedShade);
-    put(console, row, column, numberStyle(position));
+    const char pad = sheet.usedPositions[static_cast<std::size_t>(position)] ? usedShade : ' ';
+    const std::string digits = std::to_string(position);
+    std::string cell(static_cast<std::size_t>(numberCellWidth - 1) - digits.size(), pad);
+    put(console, row, column, cell + digits + pad);
   }
 }
 
