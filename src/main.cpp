@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "batch/batch_program.h"
+#include "batch/calibration_page_program.h"
 #include "batch/catalogue_query.h"
+#include "batch/sheet_list.h"
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "pdf/pdf_module.h"
@@ -33,6 +35,7 @@
 #include "platform/io/line_writing_buffer.h"
 #include "platform/io/message_escapes.h"
 #include "platform/printer/host_printer_port.h"
+#include "platform/printer/memory_printer_port.h"
 #include "platform/volume/drive_path.h"
 
 namespace catlabel {
@@ -58,7 +61,7 @@ std::string configureDrives(DiskServices& disk, const CommandLine& commandLine) 
   // A print run sets its drive itself, so any letter will do there.
   if (commandLine.action != CommandAction::print) requireReachableDrives(disk, commandLine);
   if (commandLine.home) disk.setHomeOverride(*commandLine.home);
-  if (commandLine.action == CommandAction::print) return {};
+  if (commandLine.action != CommandAction::run && commandLine.action != CommandAction::echoKeys) return {};
   std::string text;
   for (const std::string& argument : commandLine.arguments) {
     if (!text.empty()) text += ' ';
@@ -178,6 +181,27 @@ int runPrintRuns(DiskServices& disk, const CommandLine& commandLine,
   return status;
 }
 
+// catlabel --list-sheets: catlabel.conf may name the template folders.
+int runSheetList(DiskServices& disk, const CommandLine& commandLine) {
+  HeadlessConsole console;
+  MemoryPrinterPort printer;
+  const BatchServices services{console, disk, printer, std::cerr, false};
+  return listLabelSheets(services, std::cout, commandLine.arguments.empty() ? "" : commandLine.arguments.front());
+}
+
+// catlabel --calibration-page SHEET: one page, through the ports as a print run's.
+int runCalibrationPage(DiskServices& disk, const CommandLine& commandLine,
+                       const std::array<std::string, printerPortCount>& targets, const pdf::PdfModule* pdfModule) {
+  HeadlessConsole console;
+  HostPrinterPort hostPorts(targets);
+  pdf::PdfPrinterPort printer(hostPorts, targets, pdfModule);
+  printer.setJournalDirectory(pdfJournalDirectory(commandLine));
+  const BatchServices services{console, disk, printer, std::cerr, false};
+  const int status = printCalibrationPage(services, commandLine.calibrationSheet);
+  releaseFontCaches(pdfModule);
+  return status;
+}
+
 bool onATerminal() {
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) return true;
   std::cerr << diagnosticPrefix << "standard input and output must be a terminal\n";
@@ -213,8 +237,12 @@ int main(int argc, char** argv) {
     std::cerr << diagnosticPrefix << escapedForMessage(error.what()) << '\n';
     return 2;
   }
-  if (commandLine.action == CommandAction::print) {
+  if (commandLine.action == CommandAction::print || commandLine.action == CommandAction::listSheets ||
+      commandLine.action == CommandAction::calibrationPage) {
     try {
+      if (commandLine.action == CommandAction::listSheets) return runSheetList(disk, commandLine);
+      if (commandLine.action == CommandAction::calibrationPage)
+        return runCalibrationPage(disk, commandLine, targets, pdfModule);
       return runPrintRuns(disk, commandLine, targets, pdfModule);
     } catch (const std::exception& error) {
       std::cerr << diagnosticPrefix << escapedForMessage(error.what()) << '\n';

@@ -13,7 +13,9 @@ constexpr std::string_view usageLine =
     "Usage: catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [--long-names]\n"
     "                [DRIVE | PATH]\n"
     "       catlabel --print [OPTION]... SOURCE...\n"
-    "       catlabel --find PATTERN | --disks | --duplicates | --forget N | --export FORMAT [--disk N]\n";
+    "       catlabel --find PATTERN | --disks | --duplicates | --forget N | --export FORMAT [--disk N]\n"
+    "       catlabel --list-sheets [PATTERN]\n"
+    "       catlabel --calibration-page SHEET\n";
 
 // The options of a print run (--print), and whether each takes a value.
 struct RunOptionName {
@@ -24,7 +26,7 @@ constexpr RunOptionName runOptionNames[] = {
     {"--device", true},      {"--format", true},    {"--sort", true},        {"--descending", false},
     {"--ascending", false},  {"--filespec", true},  {"--archives", false},   {"--no-archives", false},
     {"--title", true},       {"--output", true},    {"--position", true},    {"--copies", true},
-    {"--long-names", false},
+    {"--long-names", false}, {"--sheet", true},
 };
 
 // The catalogue's questions; one at a time.
@@ -99,7 +101,8 @@ struct Parser {
     const RunOptionName* runOption = runOptionNamed(name);
     const RunOptionName* query = queryNamed(name);
     const bool takesValue = name == "--drive" || name == "--port" || name == "--home" || name == "--catalogue" ||
-                            name == "--disk" || (runOption && runOption->takesValue) || (query && query->takesValue);
+                            name == "--disk" || name == "--calibration-page" || (runOption && runOption->takesValue) ||
+                            (query && query->takesValue);
     if (!takesValue && inlineValue) return fail(takesNoValueText(name));
     if (name == "--help") return setAction(CommandAction::showUsage);
     if (name == "--version") return setAction(CommandAction::showVersion);
@@ -109,6 +112,7 @@ struct Parser {
       printGiven = true;
       return setAction(CommandAction::print);
     }
+    if (name == "--list-sheets") return setAction(CommandAction::listSheets);
     if (name == "--long-names") result.longNames = true;  // a print run reads it among its options too
     if (runOption) return addRunOption(*runOption, inlineValue);
     if (query) return addQuery(*query, inlineValue);
@@ -127,7 +131,14 @@ struct Parser {
     if (name == "--port") return port(*value);
     if (name == "--catalogue") return cataloguePath(*value);
     if (name == "--disk") return queryDisk(*value);
+    if (name == "--calibration-page") return calibrationPage(*value);
     return home(*value);
+  }
+
+  bool calibrationPage(const std::string& value) {
+    if (value.empty()) return fail("--calibration-page needs the name of a label sheet");
+    result.calibrationSheet = value;
+    return setAction(CommandAction::calibrationPage);
   }
 
   bool cataloguePath(const std::string& value) {
@@ -186,6 +197,8 @@ struct Parser {
       case CommandAction::run: return 0;
       case CommandAction::print: return 1;
       case CommandAction::query: return 1;
+      case CommandAction::listSheets: return 2;
+      case CommandAction::calibrationPage: return 2;
       case CommandAction::echoKeys: return 2;
       case CommandAction::listFormats: return 3;
       case CommandAction::showVersion: return 4;
@@ -213,6 +226,10 @@ struct Parser {
     if (result.action == CommandAction::print) return checkPrintRun();
     if (result.action == CommandAction::query) return checkQuery();
     if (diskGiven) return fail("--disk goes with --export");
+    if (result.action == CommandAction::calibrationPage && !result.arguments.empty())
+      return fail("--calibration-page takes no DRIVE or PATH: '" + result.arguments[0] + "'");
+    if (result.action == CommandAction::listSheets && result.arguments.size() > 1)
+      return fail("--list-sheets takes one PATTERN at most: '" + result.arguments[0] + "' and '" + result.arguments[1] + "'");
     for (const RunOption& option : result.runOptions)
       if (option.name != "--long-names") return fail("option '" + option.name + "' needs --print");
     if (result.arguments.size() > 1)
@@ -259,6 +276,12 @@ std::string usageText() {
          "  --no-record         keep this run's disks out of the catalogue\n"
          "  --catalogue FILE    the catalogue database (by default\n"
          "                      $XDG_DATA_HOME/catlabel/catalogue.sqlite)\n"
+         "  --list-sheets [PATTERN]\n"
+         "                      list the label sheets of the templates whose name or\n"
+         "                      description holds PATTERN, and end\n"
+         "  --calibration-page SHEET\n"
+         "                      print a ruled grid and the outlines of SHEET's labels\n"
+         "                      to the saved printer port, and end\n"
          "  -h, --help          show this help and end\n"
          "  --list-formats      list the formats with their numbers and end\n"
          "  -V, --version       show the version and end\n"
@@ -280,6 +303,8 @@ std::string usageText() {
          "  --output FILE       Disk: append the listing to FILE; - is standard output\n"
          "  --position N        Avery-Laser: the position of the first label\n"
          "  --copies N          Avery-Laser: the copies of each label\n"
+         "  --sheet NAME        Avery-Laser: the label sheet, from catlabel --list-sheets\n"
+         "                      (printed through a pdf: or cups: port)\n"
          "  --long-names        the files' own long names (a Disk listing is UTF-8)\n"
          "The exit status is 0 when every SOURCE was printed, 1 when one failed and 2\n"
          "for a wrong command line.\n"

@@ -30,7 +30,10 @@ struct PortMapping {
 
 // run: the full screen; print: a print run per SOURCE, without the screen.
 // query: a question to the catalogue, answered on standard output.
-enum class CommandAction { run, print, query, showUsage, showVersion, echoKeys, listFormats };
+// listSheets: the label sheets of the templates, whose name or description
+// holds the one argument, if given; calibrationPage: the calibration page of
+// the sheet named, to the saved printer port.
+enum class CommandAction { run, print, query, showUsage, showVersion, echoKeys, listFormats, listSheets, calibrationPage };
 
 // The catalogue question, as given: --find PATTERN, --disks, --duplicates,
 // --forget N or --export FORMAT (with --disk N).
@@ -54,6 +57,7 @@ struct CommandLine {
   bool record = true;                  // --no-record turns the catalogue's recording off
   std::optional<std::string> catalogue;  // --catalogue FILE: the catalogue database
   CatalogueQuery query;                // the query action's
+  std::string calibrationSheet;        // --calibration-page SHEET
 };
 
 struct ParsedCommandLine {

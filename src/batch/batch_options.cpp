@@ -12,6 +12,7 @@
 #include "core/file_spec.h"
 #include "core/label_sheet.h"
 #include "core/program.h"
+#include "core/sheet_choice.h"
 #include "output/listing_texts.h"
 #include "platform/io/cp437.h"
 
@@ -59,6 +60,17 @@ class Reader {
  public:
   BatchOptions options;
   std::string error;
+  std::optional<std::string> positionText;
+
+  bool checkPosition() {
+    if (!positionText) return true;
+    const int last = options.sheet ? maxMapPositions : maxSheetPositions;
+    std::optional<int> given;
+    if (!number("--position", *positionText, 1, last, given)) return false;
+    options.run.labelPosition = *given;
+    options.positionGiven = true;
+    return true;
+  }
 
   bool read(const RunOption& option) {
     const std::string& name = option.name;
@@ -75,6 +87,7 @@ class Reader {
     if (name == "--output") return output(value);
     if (name == "--position") return position(value);
     if (name == "--copies") return copies(value);
+    if (name == "--sheet") return sheet(value);
     if (name == "--long-names") {
       options.run.longNames = true;
       return true;
@@ -146,11 +159,18 @@ class Reader {
     return true;
   }
 
+  // Checked once every option is read: a template sheet of --sheet has up to
+  // 100 positions, the Avery sheets 12.
   bool position(const std::string& value) {
-    std::optional<int> given;
-    if (!number("--position", value, 1, maxSheetPositions, given)) return false;
-    options.run.labelPosition = *given;
+    positionText = value;
     options.positionGiven = true;
+    return true;
+  }
+
+
+  bool sheet(const std::string& value) {
+    if (value.empty()) return fail("--sheet needs the name of a label sheet; catlabel --list-sheets lists them");
+    options.sheet = value;
     return true;
   }
 
@@ -174,6 +194,7 @@ ParsedBatchOptions parseBatchOptions(const std::vector<RunOption>& given) {
   Reader reader;
   for (const RunOption& option : given)
     if (!reader.read(option)) return {std::nullopt, reader.error};
+  if (!reader.checkPosition()) return {std::nullopt, reader.error};
   return {std::move(reader.options), {}};
 }
 
@@ -200,6 +221,16 @@ std::string deviceMismatch(const BatchOptions& options, const Program& program) 
     return std::string(options.positionGiven ? "--position" : "--copies") + " is for the Avery-Laser device, and " +
            given + " is " + std::string(deviceSpec(device).name);
   return {};
+}
+
+std::string chooseBatchSheet(const BatchOptions& options, Program& program) {
+  const std::string problem = chooseLabelSheet(program, options.sheet.value_or(program.extra.sheet));
+  if (program.settings.outputDevice != OutputDevice::averyLaser) {
+    if (options.sheet) return "--sheet is for the Avery-Laser device";
+    return {};  // a sheet of catlabel.conf matters only to labels
+  }
+  if (!problem.empty()) return problem;
+  return templateSheetPortProblem(program);
 }
 
 }  // namespace catlabel

@@ -24,6 +24,7 @@ struct BatchOptions {
   std::optional<std::string> fileSpec;  // code page 437, as the Filespec field holds it
   std::optional<bool> listArchives;
   std::optional<std::string> title;     // code page 437
+  std::optional<std::string> sheet;     // the label sheet, as --list-sheets names it
   bool positionGiven = false;
   bool copiesGiven = false;
   BatchRun run;
@@ -45,5 +46,9 @@ void applyBatchOptions(const BatchOptions& options, Program& program);
 // or saved), or a device that a run without the screen cannot print on; in
 // one line, empty when there is none.
 std::string deviceMismatch(const BatchOptions& options, const Program& program);
+
+// Chooses the label sheet of --sheet (else that of catlabel.conf) and says
+// why it cannot be used for this run's labels, in one line; empty when it can.
+std::string chooseBatchSheet(const BatchOptions& options, Program& program);
 
 }  // namespace catlabel

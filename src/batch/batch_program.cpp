@@ -51,7 +51,9 @@ std::optional<SourceDrive> driveOf(DiskServices& disk, const std::string& source
 void reportUnsavedSheet(Program& program, BatchErrorLines& lines) {
   std::string& failure = program.labels.sheetNotSaved;
   if (failure.empty()) return;
-  lines.sourceRefused("the used label positions cannot be saved in CATLABEL.AVY: " + failure);
+  const bool averySheet = program.labels.sheet.templateName.empty();
+  lines.sourceRefused(std::string("the used label positions cannot be saved in ") +
+                      (averySheet ? "CATLABEL.AVY: " : "catlabel.sheets: ") + failure);
 }
 
 // One print run, as the command loop makes it; true when it printed.
@@ -146,6 +148,11 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
     services.errors << diagnosticPrefix + mismatch + '\n' << std::flush;
     return wrongOptions;
   }
+  if (const std::string problem = chooseBatchSheet(options, program); !problem.empty()) {
+    services.errors << diagnosticPrefix + problem + '\n' << std::flush;
+    return wrongOptions;
+  }
+  program.labels.sheetProblem.clear();
   BatchRun run = options.run;
   BatchRunQuestions questions(run, lines);
   int status = printed;

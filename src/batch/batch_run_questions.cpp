@@ -41,6 +41,9 @@ void BatchRunQuestions::listFormatOnLabels(Program&) { throw BatchRefusal{std::s
 bool BatchRunQuestions::printTooWideLabel(Program&) { throw BatchRefusal{std::string(tooWideText)}; }
 
 void BatchRunQuestions::labelSheetInUse(Program&) { throw BatchRefusal{std::string(sheetInUseText)}; }
+void BatchRunQuestions::labelSheetRefused(Program&, std::string_view, const std::string& reason) {
+  throw BatchRefusal{reason};
+}
 
 // The position given, or the lowest free one as the dialog offers it; a
 // position that the dialog would refuse ends the run.

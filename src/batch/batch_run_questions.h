@@ -18,6 +18,7 @@ class BatchRunQuestions : public RunQuestions {
   void listFormatOnLabels(Program& program) override;
   bool printTooWideLabel(Program& program) override;
   void labelSheetInUse(Program& program) override;
+  void labelSheetRefused(Program& program, std::string_view screenText, const std::string& reason) override;
   std::optional<LabelChoice> labelPositionAndCopies(Program& program) override;
   void sleeveNotSuitable(Program& program) override;
   bool sleeveInserted(Program&) override { return true; }  // the run was started with it in the printer

@@ -1,5 +1,7 @@
 #include "batch/catalogue_query.h"
 
+#include "store/catalogue_search.h"
+
 #include <limits>
 
 #include "platform/io/message_escapes.h"
@@ -16,7 +18,7 @@ constexpr int answered = 0, nothingFound = 1, catalogueFailed = 3;
 std::string shown(const std::string& text) { return escapedForMessage(text); }
 
 int findEntries(CatalogueStore& store, const std::string& pattern, std::ostream& out) {
-  const std::vector<FoundEntry> hits = store.find(pattern, std::numeric_limits<std::size_t>::max());
+  const std::vector<FoundEntry> hits = catlabel::findEntries(store, pattern, std::numeric_limits<std::size_t>::max());
   for (const FoundEntry& hit : hits)
     out << hit.diskNumber << '\t' << shown(hit.diskTitle) << '\t' << shown(entryPath(hit.entry)) << '\t'
         << hit.entry.size << '\t' << hit.entry.modified << '\n';

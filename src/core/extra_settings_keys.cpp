@@ -11,6 +11,12 @@ constexpr std::array keys{
     ExtraSettingKey{"long-names", &ExtraSettings::longNames},
     ExtraSettingKey{"record", &ExtraSettings::record},
     ExtraSettingKey{"catalogue", &ExtraSettings::catalogue},
+    ExtraSettingKey{"sheet", &ExtraSettings::sheet},
+    ExtraSettingKey{"sheet-templates", &ExtraSettings::sheetTemplates},
+    ExtraSettingKey{"lpt1-calibration", &ExtraSettings::lpt1Calibration},
+    ExtraSettingKey{"lpt2-calibration", &ExtraSettings::lpt2Calibration},
+    ExtraSettingKey{"lpt3-calibration", &ExtraSettings::lpt3Calibration},
+    ExtraSettingKey{"label-code", &ExtraSettings::labelCode},
 };
 
 std::string lowerAscii(std::string_view text) {

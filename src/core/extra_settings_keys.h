@@ -12,9 +12,9 @@
 
 namespace catlabel {
 
-// The kinds of member a key may name. Whole numbers are read and written
-// already (extra_settings_keys.cpp); the first such member adds its kind
-// here.
+// The kinds of member a key may name. Whole numbers and texts are read and
+// written already (extra_settings_keys.cpp); the first such member adds its
+// kind here.
 using ExtraSettingMember = std::variant<bool ExtraSettings::*, std::string ExtraSettings::*>;
 
 struct ExtraSettingKey {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/format_table.h"
+#include "platform/host/label_template_file.h"
 #include "platform/console/console.h"
 #include "platform/io/folder_lock.h"
 
@@ -16,7 +17,9 @@ namespace catlabel {
 
 inline constexpr int sheet5196Positions = 9;   // 3 across, 3 down
 inline constexpr int sheet5197Positions = 12;  // 2 across, 6 down
-inline constexpr int maxSheetPositions = sheet5197Positions;
+inline constexpr int maxSheetPositions = sheet5197Positions;  // of CATLABEL.AVY's two sheets
+// A sheet from the templates holds up to this many.
+inline constexpr int maxMapPositions = 100;
 
 // What the label placer is asked to do next, or what its last dialog came to.
 enum class LabelState {
@@ -27,10 +30,11 @@ enum class LabelState {
   cancelled,      // the user cancelled a dialog
 };
 
-// The sheet as CATLABEL.AVY keeps it.
+// The sheet as CATLABEL.AVY keeps it, or one of catlabel.sheets.
 struct LabelSheet {
-  int sheetSize = 0;                                   // 9, 12, or 0 when no sheet is started
-  std::array<bool, maxSheetPositions + 1> usedPositions{};  // index 1..12: printed or marked used
+  int sheetSize = 0;  // 9, 12, a template's count, or 0 when no sheet is started
+  std::array<bool, maxMapPositions + 1> usedPositions{};  // index 1..sheetSize: printed or marked used
+  std::string templateName;  // empty for the Avery sheets of CATLABEL.AVY
   bool operator==(const LabelSheet&) const = default;
 };
 
@@ -47,6 +51,14 @@ struct LabelPlacerState {
   bool started = false;  // the first call loads the placements and CATLABEL.AVY
   LabelSheet sheet;
   LabelSheet keptSheet;  // what CATLABEL.AVY holds, so that it is written only on a change
+  // The sheet chosen from the templates (--sheet, or sheet in catlabel.conf);
+  // none for the Avery sheets 5196 and 5197.
+  std::optional<LabelTemplate> templateSheet;
+  // The disk's number in the catalogue, for the code on its label; none
+  // until the catalogue store gives it.
+
+  // Why the sheet of catlabel.conf could not be chosen; its labels are refused.
+  std::string sheetProblem;
   LabelState labelState = LabelState::normal;
   int labelCopies = 0;   // copies still to print
   bool sheetPending = false;  // while the printer holds a sheet with a printed position

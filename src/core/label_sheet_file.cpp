@@ -7,6 +7,8 @@
 #include "core/number_format.h"
 #include "core/program.h"
 #include "core/settings_file_names.h"
+#include "core/sheet_maps_file.h"
+#include "core/sheet_template.h"
 #include "platform/io/io_error.h"
 
 namespace catlabel {
@@ -24,6 +26,13 @@ std::string labelSheetPath(const Program& program) {
 std::string settingsFolderHost(Program& program) {
   const std::string file = program.disk.hostPath(labelSheetPath(program)).value_or(std::string());
   return file.substr(0, file.find_last_of('/') + 1);
+}
+
+// A name beyond 8.3, so a host file beside CATLABEL.AVY.
+std::string sheetMapsHostPath(Program& program) {
+  const std::string folder = settingsFolderHost(program);
+  if (folder.empty()) throw IoError(errorCode::badFileName, "the settings directory is not a host folder");
+  return folder + std::string(sheetMapsFileName);
 }
 
 // No number of the file is above 12; a larger one is damage, not a sheet.
@@ -66,8 +75,30 @@ std::vector<std::string> labelSheetFileLines(const LabelSheet& sheet) {
 
 namespace {
 
+// Every map of catlabel.sheets; none when it is missing or unreadable.
+SheetMaps readSheetMaps(Program& program) {
+  std::string text;
+  try {
+    std::unique_ptr<FileReader> reader = program.disk.openHostRead(sheetMapsHostPath(program));
+    while (!reader->atEnd()) text += reader->readLine() + '\n';
+  } catch (const IoError&) {
+  }
+  return parseSheetMaps(text);
+}
+
+// The chosen template's map: a fresh sheet of it when the file has none.
+std::optional<LabelSheet> readTemplateSheet(Program& program, const LabelTemplate& chosen) {
+  const std::string name = sheetName(chosen);
+  if (std::optional<LabelSheet> kept = sheetFromMaps(readSheetMaps(program), name, positionCount(chosen)))
+    return kept;
+  LabelSheet fresh;
+  fresh.templateName = name;
+  return fresh;
+}
+
 // Nothing when the file is missing, short or damaged.
 std::optional<LabelSheet> readKeptSheet(Program& program) {
+  if (program.labels.templateSheet) return readTemplateSheet(program, *program.labels.templateSheet);
   LabelSheet sheet;
   try {
     std::unique_ptr<FileReader> reader = program.disk.openRead(labelSheetPath(program));
@@ -85,12 +116,28 @@ std::optional<LabelSheet> readKeptSheet(Program& program) {
   return std::nullopt;
 }
 
+// The other sheets' maps are kept as the file has them now.
+void writeSheetMaps(Program& program, const LabelSheet& sheet) {
+  SheetMaps maps = readSheetMaps(program);
+  putSheet(maps, sheet);
+  std::unique_ptr<FileWriter> writer = program.disk.openHostReplace(sheetMapsHostPath(program));
+  for (const auto& [name, digits] : maps) writer->writeLine(name + '\t' + digits);
+  writer->close();
+}
+
+void writeAverySheet(Program& program, const LabelSheet& sheet) {
+  std::unique_ptr<FileWriter> writer = program.disk.openReplace(labelSheetPath(program));
+  for (const std::string& line : labelSheetFileLines(sheet)) writer->writeLine(line);
+  writer->close();
+}
+
 void writeLabelSheet(Program& program) {
   LabelPlacerState& placer = program.labels;
   try {
-    std::unique_ptr<FileWriter> writer = program.disk.openReplace(labelSheetPath(program));
-    for (const std::string& line : labelSheetFileLines(placer.sheet)) writer->writeLine(line);
-    writer->close();
+    if (placer.sheet.templateName.empty())
+      writeAverySheet(program, placer.sheet);
+    else
+      writeSheetMaps(program, placer.sheet);
     placer.keptSheet = placer.sheet;
     placer.sheetNotSaved.clear();
   } catch (const IoError& error) {
@@ -103,7 +150,10 @@ void writeLabelSheet(Program& program) {
 
 }  // namespace
 
-LabelSheet readLabelSheet(Program& program) { return readKeptSheet(program).value_or(LabelSheet{}); }
+LabelSheet readLabelSheet(Program& program) {
+  if (std::optional<LabelSheet> kept = readKeptSheet(program)) return *kept;
+  return LabelSheet{};
+}
 
 // A save outside a run's label jobs (the sheet taken out) takes the lock for
 // its write alone.

@@ -13,6 +13,7 @@ inline constexpr std::string_view labelSheetFileName = "CATLABEL.AVY";
 // The settings beyond the original program's, under its host name (not an
 // 8.3 name, so no drive path of the original names it).
 inline constexpr std::string_view extraSettingsFileName = "catlabel.conf";
+inline constexpr std::string_view sheetMapsFileName = "catlabel.sheets";
 // Added to the host name of a damaged CATLABEL.PRM for the copy kept of it.
 inline constexpr std::string_view damagedFileSuffix = ".BAD";
 

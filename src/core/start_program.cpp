@@ -1,5 +1,7 @@
 #include "core/start_program.h"
 
+#include "core/sheet_choice.h"
+
 #include "core/builtin_tables.h"
 #include "core/code_strings.h"
 #include "core/date_format.h"
@@ -8,6 +10,7 @@
 #include "core/settings_file_names.h"
 #include "core/settings_load.h"
 #include "core/settings_save.h"
+#include "core/sheet_choice.h"
 #include "core/step_runner.h"
 #include "core/text_blanks.h"
 #include "platform/volume/drive_path.h"
@@ -96,6 +99,7 @@ void startProgram(Program& program, std::string_view commandLine) {
   });
   loadSettings(program);
   loadExtraSettings(program);
+  program.labels.sheetProblem = chooseLabelSheet(program, program.extra.sheet);
   runAtStep(program, Step::finishLoading, [&] {
     state.lastDriveCode = program.disk.lastDrive();
     applyCommandLineDrive(program);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/format_table.h"
+#include "core/sheet_template.h"
 
 namespace catlabel {
 
@@ -29,6 +30,20 @@ inline constexpr std::array<int, 6> sheetRows5197At8Lpi = {8, 20, 32, 44, 56, 68
 // sheet: the set-up, then ESC "&a" margin "l" row "R". With compression a
 // 5197 label is set in the small pitch. No line end.
 std::string labelPositionCommand(const LabelPlacement& placement, int sheetSize, int position, bool compression);
+
+// Where a label of a template sheet starts: a sixteenth of an inch inside its
+// rectangle, clear of the corners' rounding.
+inline constexpr double templateLabelInset = 4.5;  // points
+
+// Puts the next label in `area` (points from the top left of a page of PCL
+// page size `paperCode`): the page size and no perforation skip, the set-up, then ESC "&a" margin
+// "l" decipoints "V", the left margin in columns and the baseline of the
+// line above the label's first (the line end after the command goes down). The set-up is that of the Avery sheets in the small pitch or the
+// large one, unless a label of `lines` by `columns` would not fit the area:
+// then the pitch, the type and the line spacing shrink until it does. No
+// line end.
+std::string templatePositionCommand(const LabelRectangle& area, int paperCode, bool smallPitch, int lines,
+                                    int columns);
 
 // Resets the printer and sets the pitch, reverse portrait, a top margin of 44
 // lines, the lines per inch and the sleeve margin, cursor at row 0. No line end.

@@ -82,7 +82,7 @@ std::optional<int> askLabelPosition(Program& program) {
   LabelSheet& sheet = program.labels.sheet;
   for (;;) {
     const int lowest = lowestFreePosition(sheet);
-    drawSheetMap(console, sheet);
+    drawLabelSheetMap(console, sheet, program.labels.templateSheet);
     for (bool redraw = false; !redraw;) {
       const NumberAnswer answer = askOnce(console, lowest);
       if (answer.cancels()) return std::nullopt;

@@ -3,9 +3,15 @@
 #include <string>
 #include <string_view>
 
+#include "base/paper_sizes.h"
+#include "core/calibration.h"
 #include "core/label_sheet_file.h"
+#include "core/sheet_choice.h"
+#include "core/sheet_template.h"
 #include "core/number_format.h"
 #include "core/program.h"
+#include "output/label_code.h"
+#include "output/run_recording.h"
 #include "output/label_commands.h"
 #include "output/label_sheet_map.h"
 #include "output/printer_commands.h"
@@ -33,6 +39,12 @@ const LabelPlacement& placementOf(const Program& program, int formatNumber) {
   const auto& rows = program.formats.labelPlacements;
   if (formatNumber < 1 || formatNumber >= static_cast<int>(rows.size())) return none;
   return rows[static_cast<std::size_t>(formatNumber)];
+}
+
+// The positions of the sheet the labels go on: a template's, or 5196 or 5197 by the format's size.
+int wantedSheetSize(const Program& program, SizedFor sizedFor) {
+  if (program.labels.templateSheet) return positionCount(*program.labels.templateSheet);
+  return sheetSizeFor(sizedFor);
 }
 
 // The first call loads the position table and the sheet kept from the last time.
@@ -85,7 +97,7 @@ bool formatFitsLabels(Program& program, const LabelRequest& request, RunQuestion
 // never reached the printer): the reset goes out before the map is shown.
 void startWantedSheet(Program& program, SizedFor sizedFor) {
   LabelSheet& sheet = program.labels.sheet;
-  const int wanted = sheetSizeFor(sizedFor);
+  const int wanted = wantedSheetSize(program, sizedFor);
   if (sheet.sheetSize != 0 && (sheet.sheetSize != wanted || lowestFreePosition(sheet) == 0)) {
     PrinterJob job(program, Step::labelPlacerOutput, labelPrinterLanguage);
     sendSheetReset(job.out());
@@ -110,9 +122,9 @@ bool askPositionAndCopies(Program& program, RunQuestions& questions) {
 // last copy filled the one before.
 bool takeNextFreePosition(Program& program, SizedFor sizedFor) {
   LabelPlacerState& placer = program.labels;
-  if (placer.sheet.sheetSize == 0) placer.sheet.sheetSize = sheetSizeFor(sizedFor);
+  if (placer.sheet.sheetSize == 0) placer.sheet.sheetSize = wantedSheetSize(program, sizedFor);
   placer.position = lowestFreePosition(placer.sheet);
-  drawSheetMap(program.console, placer.sheet);
+  drawLabelSheetMap(program.console, placer.sheet, placer.templateSheet);
   return placer.position != 0;
 }
 
@@ -153,8 +165,21 @@ bool averyCompression(int formatNumber, const FormatSpec& format) {
   return formatNumber == 13 || formatNumber == 15 || format.compressed;
 }
 
+// A template sheet that was not found, or that the port would print raw.
+bool sheetRefused(Program& program, RunQuestions& questions) {
+  if (!program.labels.sheetProblem.empty()) {
+    questions.labelSheetRefused(program, "The Label Sheet Is Not Known", program.labels.sheetProblem);
+    return true;
+  }
+  const std::string portProblem = templateSheetPortProblem(program);
+  if (portProblem.empty()) return false;
+  questions.labelSheetRefused(program, "Sheet Needs A pdf: Or cups: Port", portProblem);
+  return true;
+}
+
 bool averyRunPreamble(Program& program, RunQuestions& questions) {
   LabelPlacerState& placer = program.labels;
+  if (placer.labelCopies == 0 && sheetRefused(program, questions)) return false;
   if (placer.labelCopies == 0 && !holdLabelSheet(program)) {
     questions.labelSheetInUse(program);
     return false;
@@ -172,6 +197,57 @@ bool averyRunPreamble(Program& program, RunQuestions& questions) {
   placer.labelState = normal;
   placer.position = 0;
   return false;
+}
+
+// The printer's stretch moves each label away from the sheet's top left.
+std::vector<LabelRectangle> scaledPositions(std::vector<LabelRectangle> positions, double scale) {
+  for (LabelRectangle& label : positions) {
+    label.x *= scale;
+    label.y *= scale;
+  }
+  return positions;
+}
+
+// A code goes only where the port draws it: a PDF or a CUPS queue.
+bool labelCodeWanted(const Program& program) {
+  const std::string& code = program.extra.labelCode;
+  const bool qr = code.size() == 2 && (code[0] | 0x20) == 'q' && (code[1] | 0x20) == 'r';
+  return qr && program.printerChannel.rendersPages(program.settings.printerPort);
+}
+
+// The commands before a template label: its position, and the code's fills
+// when it has one.
+struct TemplateLabelCommands {
+  std::string position;
+  std::vector<std::string> code;
+};
+
+// A 3½-inch format or a compressed one is set in the small pitch, as on a 5196 sheet.
+TemplateLabelCommands templateLabelCommands(const Program& program, int position) {
+  const LabelTemplate& sheet = *program.labels.templateSheet;
+  const std::vector<LabelRectangle> positions =
+      scaledPositions(sheetPositions(sheet), portCalibration(program, program.settings.printerPort).scale);
+  const std::optional<PclPaper> paper = pclPaperOfSize(sheet.pageWidth, sheet.pageHeight);
+  const FormatSpec& format = currentFormat(program);
+  const bool smallPitch = program.labels.compression || format.sizedFor == SizedFor::disk3Half;
+  const LabelRectangle area = printableArea(sheet, positions[static_cast<std::size_t>(position - 1)]);
+  // The lines of a page of the list, and the title and the totals above them.
+  const int lines = program.settings.linesPerList[static_cast<std::size_t>(program.settings.formatNumber)] + 2;
+  const int paperCode = paper ? paper->code : 2;
+  if (!labelCodeWanted(program)) return {templatePositionCommand(area, paperCode, smallPitch, lines, format.listWidth), {}};
+  const CodePlace place = codePlace(area);
+  const std::string code = diskCodeText(catalogueNumberOfDrive(program), program.screen.listTitle);
+  return {templatePositionCommand(place.text, paperCode, smallPitch, lines, format.listWidth),
+          qrFillCommands(qrModules(code), place.code)};
+}
+
+void sendTemplateLabelPosition(const Program& program, TextColumns& out, int position) {
+  const TemplateLabelCommands commands = templateLabelCommands(program, position);
+  out.text(commands.position);
+  for (std::size_t i = 0; i < commands.code.size(); ++i) {
+    if (i > 0) out.lineEnd();
+    out.text(commands.code[i]);
+  }
 }
 
 // States 88 and 99, which ask nothing.
@@ -222,8 +298,11 @@ bool setUpSleeve(Program& program, TextColumns& out, RunQuestions& questions) {
 void sendLabelPosition(Program& program, TextColumns& out) {
   LabelPlacerState& placer = program.labels;
   if (placer.position == 0) return;
-  out.text(labelPositionCommand(placementOf(program, program.settings.formatNumber), placer.sheet.sheetSize,
-                                placer.position, placer.compression));
+  if (placer.templateSheet)
+    sendTemplateLabelPosition(program, out, placer.position);
+  else
+    out.text(labelPositionCommand(placementOf(program, program.settings.formatNumber), placer.sheet.sheetSize,
+                                  placer.position, placer.compression));
   out.lineEnd();
   // Used once the command is out: a printer given up before keeps the position free.
   placer.sheet.usedPositions[static_cast<std::size_t>(placer.position)] = true;

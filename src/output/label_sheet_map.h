@@ -2,6 +2,7 @@
 // The map of the Avery sheet in the printer, drawn beside the position
 // dialog: one cell per label position, its number in it, a used position
 // shaded.
+#include <optional>
 #include <string_view>
 
 #include "core/label_sheet.h"
@@ -15,5 +16,14 @@ inline constexpr char usedShade = '\xB2';
 
 // The sheet of sheet.sheetSize positions (9 or 12), in white on blue.
 void drawSheetMap(Console& console, const LabelSheet& sheet);
+
+// A template sheet's map: its name above, its grid as the Avery maps draw
+// theirs, cells as large as the room beside the dialog allows (rows 4 to 24,
+// columns 39 to 79). A sheet too large for lines between its cells shows its
+// positions as numbers ten to a line, a used one shaded.
+void drawTemplateSheetMap(Console& console, const LabelSheet& sheet, const LabelTemplate& sheetTemplate);
+
+// The map of the sheet in use: the template's when there is one.
+void drawLabelSheetMap(Console& console, const LabelSheet& sheet, const std::optional<LabelTemplate>& sheetTemplate);
 
 }  // namespace catlabel

@@ -1,5 +1,6 @@
 #include "output/printer_job.h"
 
+#include "core/calibration.h"
 #include "core/program.h"
 #include "core/step_runner.h"
 
@@ -23,6 +24,11 @@ PrinterJob::PrinterJob(Program& program, Step step, PrinterLanguage language)
       out_(buffer_, program.printerColumns) {
   program.printerChannel.setJobLanguage(language);
   program.printerChannel.setJobTitle(program.screen.listTitle);
+  // The registration puts nothing on paper, so it stays out of the column model.
+  if (language == PrinterLanguage::pcl)
+    if (const std::string registration = registrationCommand(portCalibration(program, program.settings.printerPort));
+        !registration.empty())
+      writeAll(buffer_, registration);
 }
 
 PrinterJob::~PrinterJob() {

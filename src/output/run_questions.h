@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/run_stop.h"
 #include "output/report_target.h"
@@ -44,6 +45,10 @@ class RunQuestions {
   // Another run kept the label sheet for the whole wait: this one does not
   // print (the run ends when this returns).
   virtual void labelSheetInUse(Program& program) = 0;
+  // The chosen template sheet cannot be printed (not found, or a port that
+  // does not render pages): `screenText` fits a message box, `reason` says
+  // it whole. The run ends when this returns.
+  virtual void labelSheetRefused(Program& program, std::string_view screenText, const std::string& reason) = 0;
 
   // Sleeve on LJ 3: a format without a sleeve margin (the run ends when this
   // returns), and whether the sleeve is in the printer.

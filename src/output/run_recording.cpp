@@ -4,10 +4,24 @@
 #include "core/program.h"
 #include "platform/io/cp437.h"
 #include "platform/volume/drive_path.h"
+#include "platform/io/io_error.h"
+#include "store/catalogue_search.h"
 #include "store/sqlite_store.h"
 #include "store/store_error.h"
 
 namespace catlabel {
+
+std::optional<long> catalogueNumberOfDrive(const Program& program) {
+  if (!recordsCatalogue(program)) return std::nullopt;
+  try {
+    const std::unique_ptr<CatalogueStore> store = openSqliteCatalogue(catalogueDatabasePath(program));
+    if (const auto number = recordedDiskNumber(*store, program.disk.volumeIdentity(program.settings.driveSpec)))
+      return *number;
+  } catch (const StoreError&) {
+  } catch (const IoError&) {
+  }
+  return std::nullopt;
+}
 
 RunRecording::RunRecording(Program& program) : program_(program) {
   CatalogueRecording& catalogue = program_.catalogue;

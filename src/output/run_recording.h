@@ -11,6 +11,11 @@ namespace catlabel {
 
 struct Program;
 
+// The number under which the catalogue holds the disk of the run's drive,
+// for the code on its label; nothing for a disk not yet recorded, or when
+// the run records nothing.
+std::optional<long> catalogueNumberOfDrive(const Program& program);
+
 class RunRecording {
  public:
   explicit RunRecording(Program& program);

@@ -74,6 +74,16 @@ void ScreenRunQuestions::labelSheetInUse(Program& program) {
   console.waitKey();
 }
 
+void ScreenRunQuestions::labelSheetRefused(Program& program, std::string_view screenText, const std::string&) {
+  Console& console = program.console;
+  console.setColour(colour::white, colour::red);
+  drawBox(console, messageRegion::writeProtect);
+  printAt(console, 20, 24, screenText);
+  printAt(console, 21, 24, pressAnyKeyText);
+  console.playSound(soundEffect::message);
+  console.waitKey();
+}
+
 bool ScreenRunQuestions::printTooWideLabel(Program& program) {
   Console& console = program.console;
   printAt(console, 19, 22, tooWideText);

@@ -44,7 +44,10 @@ const std::vector<PclInterpreter::Binding>& PclInterpreter::bindings() {
       {'&', 'l', 'D', &P::lineSpacing},
       {'&', 'l', 'C', &P::verticalMotionIndex},
       {'&', 'l', 'H', &P::paperSource},
-      {'&', 'l', 0, nullptr},  // page size, copies, duplex, bins, offsets: the sheet stays letter
+      {'&', 'l', 'A', &P::pageSize},
+      {'&', 'l', 'U', &P::leftOffset},
+      {'&', 'l', 'Z', &P::topOffset},
+      {'&', 'l', 0, nullptr},  // copies, duplex, bins
       {'&', 'a', 'L', &P::leftMargin},
       {'&', 'a', 'M', &P::rightMargin},
       {'&', 'a', 'R', &P::row},
@@ -66,6 +69,10 @@ const std::vector<PclInterpreter::Binding>& PclInterpreter::bindings() {
       {'*', 'p', 'Y', &P::verticalUnits},
       {'*', 'p', 0, nullptr},
       {'*', 'c', 'P', &P::rectangleFill},
+      {'*', 'c', 'A', &P::rectangleWidthUnits},
+      {'*', 'c', 'B', &P::rectangleHeightUnits},
+      {'*', 'c', 'H', &P::rectangleWidthDecipoints},
+      {'*', 'c', 'V', &P::rectangleHeightDecipoints},
       {'*', 'c', 0, nullptr},  // font and character IDs, rectangle sizes, patterns
       {'*', 'r', 'A', &P::rasterGraphics},
       {'*', 'r', 0, nullptr},
@@ -196,6 +203,7 @@ void PclInterpreter::setY(double y) { y_ = clampTo(y, 0, length()); }
 
 void PclInterpreter::reset() {
   pages_.ejectIfMarked();
+  rectangleWidth_ = rectangleHeight_ = 0;
   pages_.setOrientation(Orientation::portrait);
   pointSize_ = defaultPointSize;
   italic_ = false;
@@ -286,6 +294,29 @@ void PclInterpreter::paperSource(const PclCommand& c) {
   y_ = firstLine();
 }
 
+// A sheet of another size comes out of another tray: the printed one goes
+// out first, and the page format starts again, as after a reset.
+void PclInterpreter::pageSize(const PclCommand& c) {
+  const std::optional<PaperSize> paper =
+      c.value == std::floor(c.value) ? pclPaperSize(static_cast<int>(c.value)) : std::nullopt;
+  if (!paper) {
+    notices_.once("ignored a page size the renderer does not know (" + describe(c) + ")");
+    return;
+  }
+  if (*paper == pages_.paper()) return;
+  pages_.ejectIfMarked();
+  pages_.setPaper(*paper);
+  defaultPageFormat();
+}
+
+// Decipoints; a LaserJet takes up to an inch either way.
+void PclInterpreter::leftOffset(const PclCommand& c) {
+  pages_.setOffsets(clampTo(c.value * 0.1, -pointsPerInch, pointsPerInch), pages_.offsetY());
+}
+void PclInterpreter::topOffset(const PclCommand& c) {
+  pages_.setOffsets(pages_.offsetX(), clampTo(c.value * 0.1, -pointsPerInch, pointsPerInch));
+}
+
 void PclInterpreter::leftMargin(const PclCommand& c) {
   const double margin = std::abs(c.value) * hmi_;
   if (margin >= rightMargin_) return;
@@ -369,6 +400,15 @@ void PclInterpreter::fontHeader(const PclCommand&) {
 }
 
 void PclInterpreter::rasterGraphics(const PclCommand&) { notices_.once("raster graphics are not drawn"); }
-void PclInterpreter::rectangleFill(const PclCommand&) { notices_.once("rectangle fills are not drawn"); }
+// Solid black (0) from the cursor right and down; the other patterns and
+// shades are not drawn.
+void PclInterpreter::rectangleFill(const PclCommand& c) {
+  if (c.value != 0) {
+    notices_.once("rectangle fills other than solid black are not drawn");
+    return;
+  }
+  const double width = std::min(rectangleWidth_, this->width() - x_), height = std::min(rectangleHeight_, length() - y_);
+  if (width > 0 && height > 0) pages_.fill({x_, y_, width, height});
+}
 
 }  // namespace catlabel::pdf

@@ -5,6 +5,7 @@
 // margin, text length and perforation skip, line spacing, left and right
 // margins, cursor rows and columns, and the control codes. Everything else is
 // parsed whole and skipped; unknown commands are reported once.
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,9 @@ class PclInterpreter : public StreamInterpreter, private PclEvents {
   void verticalMotionIndex(const PclCommand& c);
   void horizontalMotionIndex(const PclCommand& c);
   void paperSource(const PclCommand& c);
+  void pageSize(const PclCommand& c);
+  void leftOffset(const PclCommand& c);
+  void topOffset(const PclCommand& c);
   void leftMargin(const PclCommand& c);
   void rightMargin(const PclCommand& c);
   void row(const PclCommand& c);
@@ -66,6 +70,10 @@ class PclInterpreter : public StreamInterpreter, private PclEvents {
   void fontHeader(const PclCommand& c);
   void rasterGraphics(const PclCommand& c);
   void rectangleFill(const PclCommand& c);
+  void rectangleWidthUnits(const PclCommand& c) { rectangleWidth_ = std::max(0.0, c.value) * pointsPerInch / unitsPerInch_; }
+  void rectangleHeightUnits(const PclCommand& c) { rectangleHeight_ = std::max(0.0, c.value) * pointsPerInch / unitsPerInch_; }
+  void rectangleWidthDecipoints(const PclCommand& c) { rectangleWidth_ = std::max(0.0, c.value) * 0.1; }
+  void rectangleHeightDecipoints(const PclCommand& c) { rectangleHeight_ = std::max(0.0, c.value) * 0.1; }
 
   void reset();
   void defaultPageFormat();
@@ -81,8 +89,8 @@ class PclInterpreter : public StreamInterpreter, private PclEvents {
   double firstLine() const { return topMargin_ + 0.75 * vmi_; }
   void setX(double x);
   void setY(double y);
-  double width() const { return logicalWidth(pages_.orientation()); }
-  double length() const { return logicalLength(pages_.orientation()); }
+  double width() const { return logicalWidth(pages_.orientation(), pages_.paper()); }
+  double length() const { return logicalLength(pages_.orientation(), pages_.paper()); }
 
   PrintedPages& pages_;
   Notices& notices_;
@@ -102,6 +110,7 @@ class PclInterpreter : public StreamInterpreter, private PclEvents {
   bool perforationSkip_ = true;
   int lineTermination_ = 0;
   double unitsPerInch_ = 300;
+  double rectangleWidth_ = 0, rectangleHeight_ = 0;  // of the next rectangle fill
   double x_ = 0;  // left edge of the next character
   double y_ = 0;  // baseline
   std::vector<std::pair<double, double>> cursorStack_;

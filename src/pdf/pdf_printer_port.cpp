@@ -135,3 +135,15 @@ std::string PdfPrinterPort::takeDefaultFileUse() {
 }
 
 }  // namespace catlabel::pdf
+
+namespace catlabel::pdf {
+
+// LPT1 without a target of its own counts as raw: whether CUPS takes its
+// next job is known only then.
+bool PdfPrinterPort::rendersPages(int port) const {
+  if (port < 0 || port >= printerPortCount) return false;
+  const std::size_t index = static_cast<std::size_t>(port);
+  return portFiles_[index] != nullptr || portQueues_[index] != nullptr;
+}
+
+}  // namespace catlabel::pdf

@@ -51,6 +51,7 @@ class PdfPrinterPort : public PrinterPort {
   void setJobTitle(const std::string& title) override { title_ = title; }
   void holdDocuments(bool hold) override;
   std::string takeDefaultFileUse() override;
+  bool rendersPages(int port) const override;
 
  private:
   PdfTargetFile* selectedFile() const;

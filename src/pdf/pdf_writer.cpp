@@ -120,14 +120,17 @@ bool PdfWriter::broken() {
 
 void PdfWriter::printPage(const Page& page) {
   if (broken()) return;
+  cairo_pdf_surface_set_size(surface_, page.paper.width, page.paper.height);
   cairo_save(cr_);
   drawGuide();
-  const PageTransform t = sheetTransform(page.orientation);
+  cairo_translate(cr_, page.offsetX, page.offsetY);
+  const PageTransform t = sheetTransform(page.orientation, page.paper);
   cairo_matrix_t toSheet;
   cairo_matrix_init(&toSheet, t.xx, t.yx, t.xy, t.yy, t.x0, t.y0);
   cairo_transform(cr_, &toSheet);
   drawText(page, true);
   drawPaint(page);
+  drawFills(page);
   drawText(page, false);
   cairo_restore(cr_);
   cairo_show_page(cr_);
@@ -188,6 +191,13 @@ void PdfWriter::drawPaint(const Page& page) {
     for (const PaintRect& r : layer.tones[tone]) cairo_rectangle(cr_, r.x, r.y, r.width, r.height);
     cairo_fill(cr_);
   }
+}
+
+void PdfWriter::drawFills(const Page& page) {
+  if (page.fills.empty()) return;
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+  for (const FilledRect& r : page.fills) cairo_rectangle(cr_, r.left, r.top, r.width, r.height);
+  cairo_fill(cr_);
 }
 
 std::string PdfWriter::finish() {

@@ -56,6 +56,7 @@ class PdfWriter : public PageSink {
   void drawGuide();
   void drawText(const Page& page, bool boxLayer);
   void drawPaint(const Page& page);
+  void drawFills(const Page& page);
   bool broken();
 
   PdfOutput output_;

@@ -13,15 +13,25 @@ void PrintedPages::place(const PrintedCell& cell) {
   page_.cells.push_back(cell);
 }
 
+void PrintedPages::fill(const FilledRect& rect) {
+  if (page_.fills.size() >= maxCellsPerPage) {
+    notices_.once("a page filled more than a million rectangles; the rest of that page is left out");
+    return;
+  }
+  page_.fills.push_back(rect);
+}
+
 void PrintedPages::eject() {
   if (pagesOut_ >= maxPages_) limitReached_ = true;
   if (limitReached_) {
     page_.cells.clear();
+    page_.fills.clear();
     return;
   }
   sink_.printPage(page_);
   ++pagesOut_;
   page_.cells.clear();
+  page_.fills.clear();
 }
 
 void PrintedPages::ejectIfMarked() {

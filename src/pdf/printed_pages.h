@@ -15,7 +15,8 @@ class PrintedPages {
   PrintedPages(PageSink& sink, Notices& notices, int maxPages);
 
   void place(const PrintedCell& cell);
-  bool marked() const { return !page_.cells.empty(); }
+  void fill(const FilledRect& rect);
+  bool marked() const { return !page_.cells.empty() || !page_.fills.empty(); }
   // A form feed: the sheet goes out, printed or blank.
   void eject();
   // A reset or a change of orientation: only a printed sheet goes out.
@@ -23,6 +24,16 @@ class PrintedPages {
   Orientation orientation() const { return page_.orientation; }
   // Turns the sheet in the printer; callers eject a printed one first.
   void setOrientation(Orientation orientation) { page_.orientation = orientation; }
+  const PaperSize& paper() const { return page_.paper; }
+  // Another sheet size; callers eject a printed sheet first.
+  void setPaper(const PaperSize& paper) { page_.paper = paper; }
+  // Registration offsets last for the rest of the stream, resets included.
+  void setOffsets(double x, double y) {
+    page_.offsetX = x;
+    page_.offsetY = y;
+  }
+  double offsetX() const { return page_.offsetX; }
+  double offsetY() const { return page_.offsetY; }
   // The end of the stream: a printed sheet goes out, and a stream that
   // printed nothing still gives one blank page, so the PDF is valid.
   void finish();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/catalogue_choice.h"
+#include "store/catalogue_search.h"
 #include "core/program.h"
 #include "platform/io/cp437.h"
 #include "screen/key_wait.h"
@@ -115,7 +116,7 @@ void search(FindState& state) {
   state.hits.clear();
   if (!state.store || state.field.empty()) return;
   try {
-    state.hits = state.store->find(cp437ToUtf8(state.field), findHitLimit + 1);
+    state.hits = findEntries(*state.store, cp437ToUtf8(state.field), findHitLimit + 1);
   } catch (const StoreError& error) {
     state.problem = error.what();
   }

@@ -22,7 +22,7 @@ struct LabelSheetFile : SettingsFixture, ::testing::Test {
 TEST_F(LabelSheetFile, AWrittenSheetReadsBack) {
   for (const LabelSheet& sheet : {sheetOf(12, {1, 2}), sheetOf(9, {5, 9}), sheetOf(0, {}), sheetOf(12, {12})}) {
     program.labels.sheet = sheet;
-    program.labels.keptSheet = LabelSheet{0, {true}};  // differs from every sheet above
+    program.labels.keptSheet = LabelSheet{0, {true}, {}};  // differs from every sheet above
     keepLabelSheet(program);
     EXPECT_EQ(readLabelSheet(program), sheet);
     EXPECT_EQ(program.labels.keptSheet, sheet);

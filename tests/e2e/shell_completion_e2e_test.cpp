@@ -53,7 +53,7 @@ TEST_F(ShellCompletion, CompletesTheOptionsAndTheirValues) {
     std::string line, answers;
   };
   const Case cases[] = {
-      {"catlabel --li", "--list-formats\n"},
+      {"catlabel --li", "--list-formats\n--list-sheets\n"},
       {"catlabel --print --de", "--descending\n--device\n"},
       {"catlabel --print --device ", "avery\ndisk\nlaser\nnonlaser\nscreen\nsleeve\n"},
       {"catlabel --print --device=s", "screen\nsleeve\n"},

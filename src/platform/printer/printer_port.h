@@ -43,6 +43,10 @@ class PrinterPort : public ByteSink {
   // The host file that jobs went to, since the last call, because LPT1 has
   // no printer (CUPS has no default destination); empty when none did.
   virtual std::string takeDefaultFileUse() { return {}; }
+  // Whether the port (0..2) renders its jobs into pages itself (a PDF, a
+  // CUPS queue), so that anything it can draw lands where it is placed; a raw
+  // port passes the bytes to a printer.
+  virtual bool rendersPages(int) const { return false; }
 };
 
 // "LPT1".."LPT3" for port 0..2.
