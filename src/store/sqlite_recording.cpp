@@ -73,7 +73,7 @@ void SqliteRecording::handOver() {
 // With discard, the entries not yet written are dropped: the run records nothing.
 void SqliteRecording::stopWriter(bool discard) {
   if (!writer_.joinable()) return;
-  if (!discard && (batch_.walkStarted || !batch_.entries.empty())) handOver();
+  if (!discard && !batch_.entries.empty()) handOver();
   queue_->close(discard);
   writer_.join();
   batch_ = EntryBatch{};
@@ -82,15 +82,16 @@ void SqliteRecording::stopWriter(bool discard) {
 void SqliteRecording::walkStarted() {
   walked_ = true;
   startWriter();
-  if (batch_.walkStarted || !batch_.entries.empty()) handOver();
+  if (!batch_.entries.empty()) handOver();
+  // At once, so that the writer drops the earlier record while the walk begins.
   batch_.walkStarted = true;
-  batch_.expectedDisk.clear();
   if (expectedDisk_) {
     try {
       batch_.expectedDisk = diskIdentityKey(expectedDisk_());
     } catch (const std::exception&) {  // then the entries are staged apart
     }
   }
+  handOver();
 }
 
 void SqliteRecording::entry(const RecordedEntry& entry) {
