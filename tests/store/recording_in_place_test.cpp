@@ -34,9 +34,9 @@ int commitAs(DiskRecording& recording, const VolumeIdentity& identity, const std
   return recording.commit(facts);
 }
 
-int recordExpecting(CatalogueStore& store, const VolumeIdentity& identity, const std::string& title,
-                    const std::vector<FixtureEntry>& entries) {
-  return commitAs(*walkedRecording(store, &identity, entries), identity, title);
+int recordStaged(CatalogueStore& store, const VolumeIdentity& identity, const std::string& title,
+                 const std::vector<FixtureEntry>& entries) {
+  return recordDisk(store, identity, title, entries);
 }
 
 // Every entry with its disk, folder, archive and names.
@@ -60,7 +60,7 @@ TEST(RecordingInPlace, KeepsWhatAStagedRecordingKeeps) {
   for (const bool inPlace : {false, true}) {
     TempDir temp;
     std::unique_ptr<CatalogueStore> store = openSqliteCatalogue(temp / "catalogue.sqlite");
-    const auto record = inPlace ? recordExpecting : recordDisk;
+    const auto record = inPlace ? recordKnownDisk : recordStaged;
     EXPECT_EQ(record(*store, hostIdentity("/a"), "First", firstDisk), 1);
     EXPECT_EQ(record(*store, hostIdentity("/b"), "Second", secondDisk), 2);
     EXPECT_EQ(record(*store, hostIdentity("/a"), "First again", firstDiskAgain), 1);
@@ -78,8 +78,8 @@ TEST(RecordingInPlace, KeepsWhatAStagedRecordingKeeps) {
 TEST(RecordingInPlace, AnArchiveMemberBelongsToItsArchive) {
   TempDir temp;
   std::unique_ptr<CatalogueStore> store = openSqliteCatalogue(temp / "catalogue.sqlite");
-  recordExpecting(*store, hostIdentity("/b"), "Second", secondDisk);
-  recordExpecting(*store, hostIdentity("/a"), "First", firstDisk);
+  recordKnownDisk(*store, hostIdentity("/b"), "Second", secondDisk);
+  recordKnownDisk(*store, hostIdentity("/a"), "First", firstDisk);
   EXPECT_EQ(hitsOf(*store, "letter"), std::vector<std::string>{"2:\\DOCS\\PACK.ZIP\\letter.doc"});
 }
 
@@ -134,7 +134,7 @@ TEST(RecordingInPlace, AnotherRunCommitsWhileALongWalkGoesOn) {
   const VolumeIdentity expected = hostIdentity("/a");
   std::unique_ptr<DiskRecording> longWalk = walkedRecording(*first, &expected, firstDiskAgain);
   awaitWriteLock(path);
-  EXPECT_EQ(recordExpecting(*second, hostIdentity("/b"), "Second", secondDisk), 2);
+  EXPECT_EQ(recordKnownDisk(*second, hostIdentity("/b"), "Second", secondDisk), 2);
   longWalk->entry(recorded({"\\NEW", "LATE.TXT", "", 80}));
   EXPECT_EQ(commitAs(*longWalk, hostIdentity("/a"), "First again"), 1);
   EXPECT_EQ(hitsOf(*first, "*.txt"), (std::vector<std::string>{"1:\\README.TXT", "1:\\NEW\\CHANGES.TXT",
