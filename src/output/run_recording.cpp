@@ -29,6 +29,7 @@ RunRecording::RunRecording(Program& program) : program_(program) {
   try {
     store_ = openSqliteCatalogue(catalogueDatabasePath(program_));
     recording_ = store_->recordDisk();
+    recording_->expectDisk([this] { return walkedDiskIdentity(program_); });
     catalogue.recorder = recording_.get();
   } catch (const StoreError& error) {
     catalogue.problem = error.what();
@@ -48,11 +49,16 @@ void RunRecording::finish() {
   recording_.reset();
 }
 
+VolumeIdentity walkedDiskIdentity(Program& program) {
+  VolumeIdentity identity = program.disk.volumeIdentity(program.run.driveText);
+  if (identity.source.empty()) identity.source = program.run.driveText;
+  return identity;
+}
+
 DiskFacts walkedDiskFacts(Program& program) {
   const RunValues& run = program.run;
   DiskFacts facts;
-  facts.identity = program.disk.volumeIdentity(run.driveText);
-  if (facts.identity.source.empty()) facts.identity.source = run.driveText;
+  facts.identity = walkedDiskIdentity(program);
   facts.title = cp437ToUtf8(trimTrailingBlanks(program.screen.listTitle));
   facts.label = cp437ToUtf8(trimTrailingBlanks(program.disk.volumeLabel(run.driveText)));
   facts.source = facts.identity.source;

@@ -32,6 +32,9 @@ class RunRecording {
   std::unique_ptr<DiskRecording> recording_;
 };
 
+// Which disk the run walks, from its drive.
+VolumeIdentity walkedDiskIdentity(Program& program);
+
 // The facts of the disk the run walked, from the run's values and its drive.
 DiskFacts walkedDiskFacts(Program& program);
 

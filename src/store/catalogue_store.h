@@ -70,6 +70,10 @@ class DiskRecording : public EntryRecorder {
   // False until a walk has started: a run that walked nothing records nothing.
   virtual bool walked() const = 0;
   virtual int commit(const DiskFacts& facts) = 0;
+  // Which disk the walk is of, asked when a walk starts (on the walk's
+  // thread), so that a recording may replace the earlier record as the walk
+  // goes; the facts given to commit still decide. Optional.
+  virtual void expectDisk(std::function<VolumeIdentity()> identity) { (void)identity; }
 };
 
 using EntryVisitor = std::function<void(const StoredDisk& disk, const StoredEntry& entry)>;

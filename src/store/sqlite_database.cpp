@@ -44,6 +44,8 @@ void SqliteDatabase::execute(std::string_view sql) {
   check(sqlite3_exec(handle_, std::string(sql).c_str(), nullptr, nullptr, nullptr), "used");
 }
 
+void SqliteDatabase::waitWhenBusy(bool wait) { sqlite3_busy_timeout(handle_, wait ? busyTimeoutMs : 0); }
+
 std::int64_t SqliteDatabase::lastRowId() const { return sqlite3_last_insert_rowid(handle_); }
 
 SqliteStatement::SqliteStatement(SqliteDatabase& database, std::string_view sql) : database_(database) {

@@ -46,6 +46,8 @@ class SqliteDatabase {
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   void execute(std::string_view sql);
+  // Without waiting, a lock that another connection holds fails at once.
+  void waitWhenBusy(bool wait);
   std::int64_t lastRowId() const;
   const std::string& path() const { return path_; }
   sqlite3* handle() const { return handle_; }

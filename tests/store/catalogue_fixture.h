@@ -38,8 +38,9 @@ inline RecordedEntry recorded(const FixtureEntry& entry) {
 }
 
 inline int recordDisk(CatalogueStore& store, const VolumeIdentity& identity, const std::string& title,
-                      const std::vector<FixtureEntry>& entries) {
+                      const std::vector<FixtureEntry>& entries, bool knownAtStart = false) {
   std::unique_ptr<DiskRecording> recording = store.recordDisk();
+  if (knownAtStart) recording->expectDisk([identity] { return identity; });
   recording->walkStarted();
   for (const FixtureEntry& entry : entries) recording->entry(recorded(entry));
   DiskFacts facts;
@@ -48,6 +49,13 @@ inline int recordDisk(CatalogueStore& store, const VolumeIdentity& identity, con
   facts.source = identity.source;
   facts.fileCount = static_cast<std::int64_t>(entries.size());
   return recording->commit(facts);
+}
+
+// As a print run records: the disk is known as the walk starts, so that the
+// record may be written in place.
+inline int recordKnownDisk(CatalogueStore& store, const VolumeIdentity& identity, const std::string& title,
+                           const std::vector<FixtureEntry>& entries) {
+  return recordDisk(store, identity, title, entries, true);
 }
 
 // "disk:path" of each hit, in the order found.

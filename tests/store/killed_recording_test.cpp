@@ -23,7 +23,9 @@ std::vector<FixtureEntry> namedEntries(const std::string& stem) {
   return entries;
 }
 
-TEST(KilledRecording, TheCatalogueKeepsTheEarlierRecordOrTheNewOneWhole) {
+// Staged apart, or written in place as a print run does when its disk is
+// known as the walk starts.
+void killRecordingsOf(bool knownAtStart) {
   if (!toolAvailable("sqlite3")) GTEST_SKIP() << "sqlite3 is not installed";
   TempDir temp;
   const std::string baseline = temp / "baseline.sqlite", database = temp / "catalogue.sqlite";
@@ -40,7 +42,7 @@ TEST(KilledRecording, TheCatalogueKeepsTheEarlierRecordOrTheNewOneWhole) {
     const KillOutcome outcome = killChildAtWriteTo(
         [&] {
           std::unique_ptr<CatalogueStore> store = openSqliteCatalogue(database);
-          recordDisk(*store, hostIdentity("/disk"), "New", namedEntries("NEW"));
+          recordDisk(*store, hostIdentity("/disk"), "New", namedEntries("NEW"), knownAtStart);
         },
         database, nth);
     if (outcome == KillOutcome::cannotTrace) GTEST_SKIP() << "ptrace is not permitted here";
@@ -64,6 +66,10 @@ TEST(KilledRecording, TheCatalogueKeepsTheEarlierRecordOrTheNewOneWhole) {
   EXPECT_GT(killed, 5);
   EXPECT_GE(whollyNew, 1);  // the run that was not killed at least
 }
+
+TEST(KilledRecording, TheCatalogueKeepsTheEarlierRecordOrTheNewOneWhole) { killRecordingsOf(false); }
+
+TEST(KilledRecording, WrittenInPlaceTheCatalogueKeepsTheEarlierRecordOrTheNewOneWhole) { killRecordingsOf(true); }
 
 }  // namespace
 }  // namespace catlabel
