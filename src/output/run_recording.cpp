@@ -27,7 +27,7 @@ void RunRecording::finish() {
   program_.catalogue.recorder = nullptr;
   if (!recording_ || !recording_->walked()) return;
   try {
-    recording_->commit(walkedDiskFacts(program_));
+    program_.catalogue.recordedDisk = recording_->commit(walkedDiskFacts(program_));
   } catch (const StoreError& error) {
     program_.catalogue.problem = error.what();
   }
