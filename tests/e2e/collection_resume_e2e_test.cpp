@@ -53,7 +53,7 @@ TEST(CollectionResults, OneJsonLinePerSourceInSourceOrder) {
     ASSERT_EQ(lines.size(), 3u) << readHostFile(results);
     const std::string seconds = ",\"seconds\":[0-9]+\\.[0-9]{6}\\}";
     EXPECT_TRUE(std::regex_match(lines[0], std::regex("\\{\"path\":\"" + (*made)[0] +
-                                                      "\",\"disk\":1,\"identity\":\"fat:0000-0001:COLLECTION\","
+                                                      "\",\"disk\":[12],\"identity\":\"fat:0000-0001:COLLECTION\","
                                                       "\"files\":1,\"bytes\":362496,\"status\":\"printed\","
                                                       "\"error\":null" + seconds)))
         << lines[0];
@@ -64,7 +64,13 @@ TEST(CollectionResults, OneJsonLinePerSourceInSourceOrder) {
                                                       "/missing \\\\\"quoted\\\\\"\\.img: no such file or "
                                                       "directory\"" + seconds)))
         << lines[1];
-    EXPECT_NE(lines[2].find("\"disk\":2,"), std::string::npos) << lines[2];
+    // Workers record in the order they finish: the disk numbers are those two, either way round.
+    EXPECT_NE(lines[2].find("fat:0000-0002:COLLECTION"), std::string::npos) << lines[2];
+    const std::regex number("\"disk\":([12]),");
+    std::smatch first, last;
+    ASSERT_TRUE(std::regex_search(lines[0], first, number));
+    ASSERT_TRUE(std::regex_search(lines[2], last, number)) << lines[2];
+    EXPECT_NE(first[1], last[1]);
   }
 }
 
