@@ -177,7 +177,14 @@ int runPrintRuns(DiskServices& disk, const CommandLine& commandLine,
   printer.setJournalDirectory(pdfJournalDirectory(commandLine));
   const BatchServices services{console, disk, printer, std::cerr, static_cast<bool>(isatty(STDERR_FILENO)),
                                catalogueRecording(commandLine)};
-  const int status = runCollection(services, *options.options, sources, commandLine.collection);
+  CollectionRun collection = commandLine.collection;
+  // Each worker would make its own document of a pdf: target, over the others'.
+  if (pdfModule && collection.jobs != 1) {
+    std::cerr << diagnosticPrefix << "--jobs: a pdf: port makes one document of the whole call, so its sources "
+                                     "are catalogued in one process\n";
+    collection.jobs = 1;
+  }
+  const int status = runCollection(services, *options.options, sources, collection);
   releaseFontCaches(pdfModule);
   return status;
 }

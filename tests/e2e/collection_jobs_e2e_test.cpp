@@ -11,6 +11,7 @@
 
 #include "e2e/collection_images.h"
 #include "e2e/parallel_runs.h"
+#include "pdf/pdf_capture.h"
 #include "support/host_files.h"
 #include "support/temp_dir.h"
 
@@ -97,6 +98,22 @@ TEST(CollectionJobs, EightWorkersTakeTheSameLabelPositionsAsOne) {
   EXPECT_EQ(one.first.size(), static_cast<std::size_t>(imageCount));
   EXPECT_EQ(one.first, eight.first);
   EXPECT_EQ(one.second, eight.second);
+}
+
+// The workers' documents of one pdf: port would each replace the others':
+// such a call catalogues in one process, and says so.
+TEST(CollectionJobs, APdfPortKeepsEveryLabelInItsOneDocument) {
+  const Collection collection(20);
+  if (collection.images.size() < 20) GTEST_SKIP() << "mtools are not installed";
+  const std::string pdf = collection.temp / "labels.pdf";
+  const CallOutput call = collection.call(
+      "pdf", {"--no-record", "--device", "avery", "--format", "3", "--port", "LPT1=pdf:" + pdf, "--jobs", "4"});
+  EXPECT_EQ(call.status, 1);
+  EXPECT_EQ(call.errors.find("catlabel: --jobs: a pdf: port makes one document of the whole call, so its sources are "
+                             "catalogued in one process\n"),
+            0u)
+      << call.errors;
+  EXPECT_EQ(pdf::testing::pdfPageCount(readHostFile(pdf)), 3) << "20 labels, 9 to a sheet";
 }
 
 }  // namespace
