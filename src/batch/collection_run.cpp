@@ -35,13 +35,6 @@ namespace {
 constexpr int sourceFailed = 1, wrongOptions = 2;
 using Clock = std::chrono::steady_clock;
 
-std::string readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // Puts each source's output out in source order, as soon as every source
 // before it is done.
 class OrderedOutput {
@@ -58,6 +51,8 @@ class OrderedOutput {
       waiting_.erase(waiting_.begin());
       ++next_;
     }
+    writeListings();
+    if (results_) results_->flush();
   }
 
   // The sources that no worker reported, after all of them ended.
@@ -76,33 +71,37 @@ class OrderedOutput {
 
  private:
   void emit(const SourceOutcome& outcome) {
-    if (!outcome.listingFile.empty()) appendListing(outcome.listingFile);
+    listings_ += outcome.listing;
     services_.errors << outcome.messages << std::flush;
-    if (results_) *results_ << resultLine(sources_[outcome.index], outcome) << std::flush;
+    if (results_) *results_ << resultLine(sources_[outcome.index], outcome);
   }
 
-  // A worker's listing, appended as the run itself appends it.
-  void appendListing(const std::string& listingFile) {
-    const std::string listing = readWholeFile(listingFile);
-    std::remove(listingFile.c_str());
-    if (listing.empty()) return;
+  // The workers' listings that are next in order, appended at once as the
+  // runs themselves append theirs: whole, under the file's lock.
+  void writeListings() {
+    if (listings_.empty()) return;
     const std::string& output = options_.run.reportOutput;
     try {
       if (output == "-") {
-        if (standardOutputClosed()) return;
-        openStandardOutput()->write(listing);
-        return;
+        if (standardOutputClosed()) throw IoError(errorCode::deviceUnavailable, "its reader has gone");
+        openStandardOutput()->write(listings_);
+      } else {
+        std::unique_ptr<FileWriter> file = openHostAppend(output);
+        file->write(lineEndAfter(lastByteOfHostFile(output)));
+        file->write(listings_);
+        file->close();
       }
-      std::unique_ptr<FileWriter> file = openHostAppend(output);
-      file->write(lineEndAfter(lastByteOfHostFile(output)));
-      file->write(listing);
-      file->close();
     } catch (const IoError& error) {
-      services_.errors << diagnosticPrefix << "cannot append a listing to " << escapedForMessage(output) << ": "
-                       << escapedForMessage(error.what()) << '\n'
-                       << std::flush;
+      // Said once: the listings after these could go nowhere either.
+      if (!listingsLost_)
+        services_.errors << diagnosticPrefix << "cannot write the listings to "
+                         << (output == "-" ? std::string("standard output") : escapedForMessage(output)) << ": "
+                         << escapedForMessage(error.what()) << '\n'
+                         << std::flush;
+      listingsLost_ = true;
       status_ = std::max(status_, sourceFailed);
     }
+    listings_.clear();
   }
 
   const BatchServices& services_;
@@ -112,6 +111,8 @@ class OrderedOutput {
   std::map<std::size_t, SourceOutcome> waiting_;
   std::size_t next_ = 0;
   int status_ = 0;
+  std::string listings_;
+  bool listingsLost_ = false;
 };
 
 // Follows the runs of one process's share of the sources: each one's lines
@@ -121,16 +122,16 @@ class ShareWatch : public SourceWatch {
  public:
   using Delivery = std::function<void(SourceOutcome&&)>;
   ShareWatch(std::ostringstream& captured, std::vector<std::size_t> indices, bool skipCatalogued,
-             std::string listingFolder, Delivery deliver)
-      : captured_(captured), indices_(std::move(indices)), skipCatalogued_(skipCatalogued),
-        listingFolder_(std::move(listingFolder)), deliver_(std::move(deliver)) {}
+             MemoryFile* listing, Delivery deliver)
+      : captured_(captured), indices_(std::move(indices)), skipCatalogued_(skipCatalogued), listing_(listing),
+        deliver_(std::move(deliver)) {}
 
   void starting(std::size_t index, BatchRun& run) override {
     started_ = Clock::now();
     const std::size_t source = indices_[index];
     // A position given is the first source's label; the others go to the lowest free one.
     if (source != 0) run.labelPosition = 0;
-    if (!listingFolder_.empty()) run.reportOutput = listingFile(source);
+    if (listing_) run.reportOutput = listing_->path();
   }
 
   bool passOver(Program& program) override { return skipCatalogued_ && catalogued_.holds(program); }
@@ -141,7 +142,7 @@ class ShareWatch : public SourceWatch {
     outcome.status = status;
     outcome.messages = captured_.str();
     captured_.str({});
-    if (!listingFolder_.empty()) outcome.listingFile = listingFile(outcome.index);
+    if (listing_) outcome.listing = listing_->take();
     outcome.seconds = std::chrono::duration<double>(Clock::now() - started_).count();
     if (onDrive) describeDisk(program, outcome);
     deliver_(std::move(outcome));
@@ -158,12 +159,10 @@ class ShareWatch : public SourceWatch {
     }
   }
 
-  std::string listingFile(std::size_t source) const { return listingFolder_ + "/" + std::to_string(source); }
-
   std::ostringstream& captured_;
   std::vector<std::size_t> indices_;
   bool skipCatalogued_;
-  std::string listingFolder_;
+  MemoryFile* listing_;
   Delivery deliver_;
   CataloguedDisks catalogued_;
   Clock::time_point started_;
@@ -180,11 +179,11 @@ struct Leftovers {
 
 int runShare(const BatchServices& services, const BatchOptions& options, const std::vector<std::string>& sources,
              std::vector<std::size_t> indices, ShareWatch::Delivery deliver, bool skipCatalogued,
-             const std::string& listingFolder, std::string& leftover) {
+             MemoryFile* listing, std::string& leftover) {
   std::vector<std::string> share;
   for (std::size_t index : indices) share.push_back(sources[index]);
   std::ostringstream captured;
-  ShareWatch watch(captured, std::move(indices), skipCatalogued, listingFolder, std::move(deliver));
+  ShareWatch watch(captured, std::move(indices), skipCatalogued, listing, std::move(deliver));
   BatchServices shareServices{services.console, services.disk, services.printer, captured, services.showProgress,
                               services.catalogue, &watch};
   const int status = runBatchProgram(shareServices, options, share);
@@ -199,7 +198,7 @@ int runInThisProcess(const BatchServices& services, const BatchOptions& options,
   std::string leftover;
   const int status = runShare(services, options, sources, std::move(all),
                               [&output](SourceOutcome&& outcome) { output.take(std::move(outcome)); }, skipCatalogued,
-                              {}, leftover);
+                              nullptr, leftover);
   services.errors << leftover << std::flush;
   output.worsen(status);
   return output.status();
@@ -208,8 +207,7 @@ int runInThisProcess(const BatchServices& services, const BatchOptions& options,
 // A worker: every jobs-th source from its first; the end of its reports is
 // its leftover lines, under the index past the last source.
 int workerMain(int reportFd, const BatchServices& services, const BatchOptions& options,
-               const std::vector<std::string>& sources, std::size_t first, std::size_t jobs, bool skipCatalogued,
-               const std::string& listingFolder) {
+               const std::vector<std::string>& sources, std::size_t first, std::size_t jobs, bool skipCatalogued) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);  // a caller that is killed takes its workers with it
   if (getppid() == 1) return sourceFailed;
   std::vector<std::size_t> indices;
@@ -217,9 +215,12 @@ int workerMain(int reportFd, const BatchServices& services, const BatchOptions& 
   const auto deliver = [reportFd](SourceOutcome&& outcome) {
     if (!writeWhole(reportFd, encodedOutcome(outcome))) _exit(sourceFailed);  // nobody is left to report to
   };
+  // The listings to one --output come to the caller, which puts them in order.
+  std::optional<MemoryFile> listing;
+  if (!options.run.reportOutput.empty()) listing.emplace();
   std::string leftover;
-  const int status = runShare(services, options, sources, std::move(indices), deliver, skipCatalogued, listingFolder,
-                              leftover);
+  const int status = runShare(services, options, sources, std::move(indices), deliver, skipCatalogued,
+                              listing ? &*listing : nullptr, leftover);
   SourceOutcome end;
   end.index = sources.size();
   end.messages = leftover;
@@ -263,24 +264,12 @@ void collectReports(std::vector<Worker>& workers, std::size_t sourceCount, Order
   }
 }
 
-// A folder of its own for the workers' listings; empty when the listings
-// need none (they go to the drive's report file, which is locked per listing).
-std::string makeListingFolder(const BatchOptions& options) {
-  if (options.run.reportOutput.empty()) return {};
-  const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp && tmp[0] == '/' ? tmp : "/tmp") + "/catlabel-jobs.XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the workers' listings");
-  return pattern;
-}
-
 int runInWorkers(const BatchServices& services, const BatchOptions& options, const std::vector<std::string>& sources,
                  std::size_t jobs, bool skipCatalogued, OrderedOutput& output) {
-  const std::string listingFolder = makeListingFolder(options);
   std::vector<Worker> workers;
   for (std::size_t first = 0; first < jobs; ++first)
     workers.push_back({startWorker([&, first](int reportFd) {
-                         return workerMain(reportFd, services, options, sources, first, jobs, skipCatalogued,
-                                           listingFolder);
+                         return workerMain(reportFd, services, options, sources, first, jobs, skipCatalogued);
                        }),
                        {}});
   Leftovers leftovers;
@@ -288,7 +277,6 @@ int runInWorkers(const BatchServices& services, const BatchOptions& options, con
   for (const Worker& worker : workers) output.worsen(waitForWorker(worker.process.pid));
   output.finishMissing("its worker process ended before its run did");
   for (const std::string& text : leftovers.texts) services.errors << text << std::flush;
-  if (!listingFolder.empty()) rmdir(listingFolder.c_str());
   return output.status();
 }
 

@@ -1,5 +1,6 @@
 #include "batch/source_outcome.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string_view>
@@ -12,7 +13,6 @@ namespace catlabel {
 
 namespace {
 
-constexpr char fieldEnd = '\0';  // never in a path or a message
 constexpr std::size_t fieldCount = 9;
 
 const char* statusName(SourceStatus status) {
@@ -58,13 +58,15 @@ std::string errorText(const std::string& messages) {
 
 }  // namespace
 
+// Each field as its length, a colon and its bytes, whatever they hold; the
+// record too.
 std::string encodedOutcome(const SourceOutcome& outcome) {
   std::string body;
   for (const std::string& field :
        {std::to_string(outcome.index), std::to_string(static_cast<int>(outcome.status)), outcome.messages,
-        outcome.listingFile, std::to_string(outcome.diskNumber), outcome.identity, std::to_string(outcome.files),
+        outcome.listing, std::to_string(outcome.diskNumber), outcome.identity, std::to_string(outcome.files),
         std::to_string(outcome.bytes), std::to_string(outcome.seconds)})
-    body += field + fieldEnd;
+    body += std::to_string(field.size()) + ':' + field;
   return std::to_string(body.size()) + ':' + body;
 }
 
@@ -73,21 +75,22 @@ std::optional<SourceOutcome> takeEncodedOutcome(std::string& buffer) {
   if (colon == std::string::npos) return std::nullopt;
   const std::size_t length = numberFrom<std::size_t>(std::string_view(buffer).substr(0, colon));
   if (buffer.size() - colon - 1 < length) return std::nullopt;
+  std::string_view body = std::string_view(buffer).substr(colon + 1, length);
   std::vector<std::string> fields;
-  std::size_t start = colon + 1;
-  const std::size_t end = colon + 1 + length;
-  while (start < end && fields.size() < fieldCount) {
-    const std::size_t stop = buffer.find(fieldEnd, start);
-    fields.push_back(buffer.substr(start, stop - start));
-    start = stop + 1;
+  while (!body.empty() && fields.size() < fieldCount) {
+    const std::size_t mark = body.find(':');
+    if (mark == std::string_view::npos) break;
+    const std::size_t size = std::min(numberFrom<std::size_t>(body.substr(0, mark)), body.size() - mark - 1);
+    fields.emplace_back(body.substr(mark + 1, size));
+    body.remove_prefix(mark + 1 + size);
   }
-  buffer.erase(0, end);
   fields.resize(fieldCount);
+  buffer.erase(0, colon + 1 + length);
   SourceOutcome outcome;
   outcome.index = numberFrom<std::size_t>(fields[0]);
   outcome.status = static_cast<SourceStatus>(numberFrom<int>(fields[1]));
   outcome.messages = std::move(fields[2]);
-  outcome.listingFile = std::move(fields[3]);
+  outcome.listing = std::move(fields[3]);
   outcome.diskNumber = numberFrom<int>(fields[4]);
   outcome.identity = std::move(fields[5]);
   outcome.files = numberFrom<std::int64_t>(fields[6]);

@@ -14,7 +14,7 @@ struct SourceOutcome {
   std::size_t index = 0;  // the source's place in the call's order
   SourceStatus status = SourceStatus::failed;
   std::string messages;     // the standard error lines of its run, whole
-  std::string listingFile;  // a worker's: the file its listing went to, or empty
+  std::string listing;      // a worker's: the listing it made, for the caller to put in its place
   int diskNumber = 0;       // its record in the catalogue; 0 for none
   std::string identity;     // the disk identity key; empty when none was read
   std::int64_t files = 0;

@@ -11,7 +11,7 @@ namespace {
 
 // Records arrive from a pipe in pieces of any size, several in one read.
 TEST(SourceOutcome, RecordsComeBackWholeFromAnyPieces) {
-  SourceOutcome first{3, SourceStatus::printed, "catlabel: a: 12 files\n", "/tmp/x/3", 7, "fat:1:A B", 12, 1457664, 0.25};
+  SourceOutcome first{3, SourceStatus::printed, "catlabel: a: 12 files\n", std::string("listing\0with: colons\r\n", 22), 7, "fat:1:A B", 12, 1457664, 0.25};
   SourceOutcome second{4, SourceStatus::failed, "a:line\nwith: colons 12:\n", "", 0, "", 0, 0, 0};
   const std::string stream = encodedOutcome(first) + encodedOutcome(second);
   std::string buffer;

@@ -1,6 +1,8 @@
 #include "platform/host/worker_process.h"
 
 #include <sched.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,6 +56,29 @@ int usableProcessorCount() {
   if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
   const long online = sysconf(_SC_NPROCESSORS_ONLN);
   return online > 0 ? static_cast<int>(online) : 1;
+}
+
+MemoryFile::MemoryFile() : fd_(memfd_create("catlabel-listing", MFD_CLOEXEC)) {
+  if (fd_ < 0) throw std::runtime_error(std::string("cannot make a file in memory: ") + std::strerror(errno));
+  path_ = "/proc/self/fd/" + std::to_string(fd_);
+}
+
+MemoryFile::~MemoryFile() { close(fd_); }
+
+std::string MemoryFile::take() {
+  struct stat status {};
+  if (fstat(fd_, &status) != 0 || status.st_size <= 0) return {};
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t read = pread(fd_, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
+    if (read < 0 && errno == EINTR) continue;
+    if (read <= 0) break;
+    got += static_cast<std::size_t>(read);
+  }
+  bytes.resize(got);
+  if (ftruncate(fd_, 0) != 0) return bytes;
+  return bytes;
 }
 
 bool writeWhole(int fd, std::string_view bytes) {

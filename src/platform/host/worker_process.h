@@ -23,6 +23,23 @@ int waitForWorker(pid_t pid);
 // The processors this process may run on; at least 1.
 int usableProcessorCount();
 
+// A file in memory that this process writes through its path
+// (/proc/self/fd/N), then takes back: a worker's listing, made as for a file.
+class MemoryFile {
+ public:
+  MemoryFile();  // throws std::runtime_error when none can be made
+  ~MemoryFile();
+  MemoryFile(const MemoryFile&) = delete;
+  MemoryFile& operator=(const MemoryFile&) = delete;
+  const std::string& path() const { return path_; }
+  // What was written since the last take, which empties the file.
+  std::string take();
+
+ private:
+  int fd_;
+  std::string path_;
+};
+
 // The whole of the bytes, however many writes it takes; false when the
 // reader has gone or the write fails.
 bool writeWhole(int fd, std::string_view bytes);
