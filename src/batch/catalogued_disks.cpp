@@ -8,7 +8,7 @@
 #include "core/program.h"
 #include "output/listing_head.h"
 #include "store/disk_identity.h"
-#include "store/sqlite_store.h"
+#include "store/catalogue_opening.h"
 #include "store/store_error.h"
 
 namespace catlabel {
@@ -31,7 +31,7 @@ std::string changedText(const std::string& hostPath) {
 void CataloguedDisks::load(Program& program) {
   byIdentity_.emplace();
   try {
-    for (StoredDisk& disk : openSqliteCatalogue(catalogueDatabasePath(program))->disks())
+    for (StoredDisk& disk : openCatalogue(catalogueDatabasePath(program))->disks())
       (*byIdentity_)[disk.identity] = std::move(disk);
   } catch (const StoreError&) {
     // Nothing is passed over: each run says what is wrong with the catalogue.

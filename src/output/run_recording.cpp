@@ -4,7 +4,7 @@
 #include "core/program.h"
 #include "platform/io/cp437.h"
 #include "platform/volume/drive_path.h"
-#include "store/sqlite_store.h"
+#include "store/catalogue_opening.h"
 #include "store/store_error.h"
 
 namespace catlabel {
@@ -13,7 +13,7 @@ RunRecording::RunRecording(Program& program) : program_(program) {
   CatalogueRecording& catalogue = program_.catalogue;
   if (!recordsCatalogue(program_)) return;
   try {
-    store_ = openSqliteCatalogue(catalogueDatabasePath(program_));
+    store_ = openCatalogue(catalogueDatabasePath(program_));
     recording_ = store_->recordDisk();
     catalogue.recorder = recording_.get();
   } catch (const StoreError& error) {

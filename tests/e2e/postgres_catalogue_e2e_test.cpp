@@ -1,0 +1,127 @@
+// The shared catalogue in a PostgreSQL server of the test's own: many
+// writers at once lose nothing, the same disk recorded twice at once is one
+// record, its answers are those of SQLite, and a catalogue that cannot be
+// reached fails the run with a line that shows no password.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/collection_images.h"
+#include "e2e/parallel_runs.h"
+#include "support/host_files.h"
+#include "support/postgres_server.h"
+#include "support/temp_dir.h"
+
+namespace catlabel::e2e {
+namespace {
+
+using testing::PostgresServer;
+using testing::readHostFile;
+using testing::TempDir;
+
+std::size_t lineCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+struct Answer {
+  int status = -1;
+  std::string out, err;
+};
+
+Answer ask(const TempDir& temp, const std::string& name, const std::vector<std::string>& arguments) {
+  const std::string dir = temp.dir(name);
+  const int status = runSideBySide(dir, {{arguments}})[0].status;
+  return {status, readHostFile(dir + "/out.0"), readHostFile(dir + "/err.0")};
+}
+
+std::vector<std::string> printArguments(const TempDir& temp, const std::string& catalogue,
+                                        std::vector<std::string> sources) {
+  std::vector<std::string> arguments{"--print", "--home", temp.dir("home"), "--catalogue", catalogue,
+                                     "--device", "disk", "--output", temp / "listing.txt"};
+  arguments.insert(arguments.end(), sources.begin(), sources.end());
+  return arguments;
+}
+
+#define REQUIRE_SERVER(server)                                              \
+  PostgresServer server;                                                    \
+  if (!server.running()) GTEST_SKIP() << server.why();
+
+TEST(PostgresCatalogue, SixteenCallsAtOnceRecordSixteenHundredImages) {
+  REQUIRE_SERVER(server);
+  TempDir temp;
+  const std::optional<std::vector<std::string>> images = makeCollection(temp, 1600);
+  if (!images) GTEST_SKIP() << "mtools are not installed";
+  const std::string url = server.newDatabaseUrl("sixteen");
+  std::vector<ParallelRun> calls;
+  for (std::size_t call = 0; call < 16; ++call)
+    calls.push_back({printArguments(temp, url, std::vector<std::string>(images->begin() + static_cast<long>(call * 100),
+                                                                        images->begin() + static_cast<long>(call * 100 + 100)))});
+  for (const RunEnd& end : runSideBySide(temp.dir("calls"), calls)) EXPECT_EQ(end.status, 0);
+  const Answer disks = ask(temp, "disks", {"--catalogue", url, "--disks"});
+  EXPECT_EQ(disks.status, 0) << disks.err;
+  EXPECT_EQ(lineCount(disks.out), 1600u);
+  const Answer found = ask(temp, "find", {"--catalogue", url, "--find", "D*.TXT"});
+  EXPECT_EQ(lineCount(found.out), 1600u);
+}
+
+TEST(PostgresCatalogue, AnswersAreThoseOfSqliteForTheSameDisks) {
+  REQUIRE_SERVER(server);
+  TempDir temp;
+  const std::optional<std::vector<std::string>> images = makeCollection(temp, 30);
+  if (!images) GTEST_SKIP() << "mtools are not installed";
+  const std::string url = server.newDatabaseUrl("answers"), sqlite = temp / "catalogue.sqlite";
+  // Disk 3 again: its record is brought up to date, under its number.
+  std::vector<std::string> sources = *images;
+  sources.push_back((*images)[2]);
+  for (const std::string& catalogue : {url, sqlite})
+    ASSERT_EQ(runSideBySide(temp.dir("print"), {{printArguments(temp, catalogue, sources)}})[0].status, 0);
+  for (const std::vector<std::string>& question :
+       {std::vector<std::string>{"--find", "d00*"}, {"--find", "1"}, {"--find", "nothing"}, {"--duplicates"},
+        {"--forget", "3"}, {"--find", "*.txt"}}) {
+    std::vector<std::string> toServer{"--catalogue", url}, toFile{"--catalogue", sqlite};
+    toServer.insert(toServer.end(), question.begin(), question.end());
+    toFile.insert(toFile.end(), question.begin(), question.end());
+    const Answer fromServer = ask(temp, "server", toServer), fromFile = ask(temp, "file", toFile);
+    EXPECT_EQ(fromServer.status, fromFile.status) << question.front() << fromServer.err;
+    EXPECT_EQ(fromServer.out, fromFile.out) << question.front();
+  }
+}
+
+TEST(PostgresCatalogue, TheSameDiskRecordedByCallsAtOnceIsOneRecord) {
+  REQUIRE_SERVER(server);
+  TempDir temp;
+  const std::optional<std::vector<std::string>> images = makeCollection(temp, 1);
+  if (!images) GTEST_SKIP() << "mtools are not installed";
+  const std::string url = server.newDatabaseUrl("twice");
+  std::vector<ParallelRun> calls(8, ParallelRun{printArguments(temp, url, *images)});
+  for (const RunEnd& end : runSideBySide(temp.dir("calls"), calls)) EXPECT_EQ(end.status, 0);
+  EXPECT_EQ(lineCount(ask(temp, "disks", {"--catalogue", url, "--disks"}).out), 1u);
+  EXPECT_EQ(lineCount(ask(temp, "find", {"--catalogue", url, "--find", "*"}).out), 1u);
+}
+
+// A database that is not there and a server that is not: a line without
+// the password, status 1, and the listing still printed.
+TEST(PostgresCatalogue, ACatalogueThatCannotBeReachedFailsTheRunNotItsListing) {
+  REQUIRE_SERVER(server);
+  TempDir temp;
+  const std::optional<std::vector<std::string>> images = makeCollection(temp, 1);
+  if (!images) GTEST_SKIP() << "mtools are not installed";
+  const std::string url = server.newDatabaseUrl("exists");
+  const std::string host = url.substr(url.find("?host=") + 6, url.find('&') - url.find("?host=") - 6);
+  const std::string wrong[] = {"postgresql://catlabel:s3cret@/nosuchdb?host=" + host,
+                               "postgresql:///exists?host=" + host + "&user=catlabel&password=s3cret&port=1"};
+  for (const std::string& catalogue : wrong) {
+    std::remove((temp / "listing.txt").c_str());
+    const Answer run = ask(temp, "wrong" + std::to_string(&catalogue - wrong), printArguments(temp, catalogue, *images));
+    EXPECT_EQ(run.status, 1) << catalogue;
+    EXPECT_NE(run.err.find("catlabel: " + (*images)[0] + ": the catalogue postgresql://"), std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.err.find("s3cret"), std::string::npos) << run.err;
+    EXPECT_EQ(lineCount(run.err), 1u) << run.err;
+    EXPECT_NE(readHostFile(temp / "listing.txt").find("D0000"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace catlabel::e2e
