@@ -100,7 +100,8 @@ TEST(PostgresCatalogue, TheSameDiskRecordedByCallsAtOnceIsOneRecord) {
   EXPECT_EQ(lineCount(ask(temp, "find", {"--catalogue", url, "--find", "*"}).out), 1u);
 }
 
-// A database that is not there and a server that is not: a line without
+// A database that is not there, a refused password and a server that is
+// not there: a line without
 // the password, status 1, and the listing still printed.
 TEST(PostgresCatalogue, ACatalogueThatCannotBeReachedFailsTheRunNotItsListing) {
   REQUIRE_SERVER(server);
@@ -109,7 +110,8 @@ TEST(PostgresCatalogue, ACatalogueThatCannotBeReachedFailsTheRunNotItsListing) {
   if (!images) GTEST_SKIP() << "mtools are not installed";
   const std::string url = server.newDatabaseUrl("exists");
   const std::string host = url.substr(url.find("?host=") + 6, url.find('&') - url.find("?host=") - 6);
-  const std::string wrong[] = {"postgresql://catlabel:s3cret@/nosuchdb?host=" + host,
+  const std::string wrong[] = {"postgresql://catlabel:pg-test-password@/nosuchdb?host=" + host,
+                               "postgresql://catlabel:s3cret@/exists?host=" + host,
                                "postgresql:///exists?host=" + host + "&user=catlabel&password=s3cret&port=1"};
   for (const std::string& catalogue : wrong) {
     std::remove((temp / "listing.txt").c_str());
@@ -118,7 +120,11 @@ TEST(PostgresCatalogue, ACatalogueThatCannotBeReachedFailsTheRunNotItsListing) {
     EXPECT_NE(run.err.find("catlabel: " + (*images)[0] + ": the catalogue postgresql://"), std::string::npos)
         << run.err;
     EXPECT_EQ(run.err.find("s3cret"), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("pg-test-password"), std::string::npos) << run.err;
     EXPECT_EQ(lineCount(run.err), 1u) << run.err;
+    if (&catalogue == &wrong[1]) {
+      EXPECT_NE(run.err.find("password authentication failed"), std::string::npos) << run.err;
+    }
     EXPECT_NE(readHostFile(temp / "listing.txt").find("D0000"), std::string::npos);
   }
 }

@@ -15,6 +15,7 @@ namespace catlabel::testing {
 namespace {
 
 constexpr const char* role = "catlabel";
+constexpr const char* password = "pg-test-password";
 
 // One word for sh, whatever quotes it holds.
 std::string word(const std::string& text) {
@@ -54,8 +55,14 @@ PostgresServer::PostgresServer() {
       return;
     }
   }
-  if (!run(word(bin_ + "/initdb") + " -D " + word(data_) + " -U " + role +
-           " -A trust --no-sync -E UTF8 --locale=C")) {
+  // Every connection gives the password, which the runs find in PGPASSFILE.
+  const std::string passwordFile = temp_.file("password", std::string(password) + "\n");
+  const std::string passFile = temp_.file("pgpass", "*:*:*:" + std::string(role) + ":" + password + "\n");
+  chmod(passFile.c_str(), 0600);
+  chmod(passwordFile.c_str(), 0644);
+  setenv("PGPASSFILE", passFile.c_str(), 1);
+  if (!run(word(bin_ + "/initdb") + " -D " + word(data_) + " -U " + role + " --pwfile=" + word(passwordFile) +
+           " -A scram-sha-256 --no-sync -E UTF8 --locale=C")) {
     why_ = "initdb failed";
     return;
   }
@@ -76,7 +83,8 @@ bool PostgresServer::run(const std::string& command) {
 }
 
 std::string PostgresServer::newDatabaseUrl(const std::string& name) {
-  run(word(bin_ + "/createdb") + " -h " + word(socket_) + " -U " + role + " " + name);
+  run("PGPASSWORD=" + std::string(password) + " " + word(bin_ + "/createdb") + " -h " + word(socket_) + " -U " + role +
+      " " + name);
   return "postgresql:///" + name + "?host=" + socket_ + "&user=" + role;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A PostgreSQL server of a test's own: initdb and pg_ctl in a temporary
 // folder, listening on a Unix socket there only, run as an unprivileged
-// user (nobody) when the test runs as root; stopped with the object.
+// user (nobody) when the test runs as root; stopped with the object. It
+// takes only its role's password, which PGPASSFILE gives the test's runs.
 #include <string>
 
 #include "support/temp_dir.h"
