@@ -78,6 +78,9 @@ class Connection {
  public:
   explicit Connection(const std::string& url) : shown_(locationForMessages(url)), handle_(PQconnectdb(url.c_str())) {
     if (PQstatus(handle_) != CONNECTION_OK) fail("cannot be opened");
+    // The server's notices would reach standard error unescaped, outside the
+    // program's lines; what matters comes back as an error.
+    PQsetNoticeProcessor(handle_, [](void*, const char*) {}, nullptr);
   }
   ~Connection() { PQfinish(handle_); }
   Connection(const Connection&) = delete;

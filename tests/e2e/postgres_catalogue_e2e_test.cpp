@@ -3,6 +3,11 @@
 // record, its answers are those of SQLite, and a catalogue that cannot be
 // reached fails the run with a line that shows no password.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <string>
 #include <vector>
@@ -127,6 +132,57 @@ TEST(PostgresCatalogue, ACatalogueThatCannotBeReachedFailsTheRunNotItsListing) {
     }
     EXPECT_NE(readHostFile(temp / "listing.txt").find("D0000"), std::string::npos);
   }
+}
+
+// The results go into a pipe that the test reads: after 20 lines the server
+// stops. A thousand lines are more than the pipe holds, so the call is
+// surely not past the first 400 then; it goes on to its end.
+TEST(PostgresCatalogue, AServerThatGoesAwayFailsTheRunsAfterButNotTheirListings) {
+  constexpr int count = 1000;
+  REQUIRE_SERVER(server);
+  TempDir temp;
+  const std::optional<std::vector<std::string>> images = makeCollection(temp, count);
+  if (!images) GTEST_SKIP() << "mtools are not installed";
+  const std::string url = server.newDatabaseUrl("goes");
+  const std::string fifo = temp / "results.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::vector<std::string> arguments = printArguments(temp, url, {"--from", manifestFile(temp, *images)});
+  arguments.insert(arguments.end(), {"--results", fifo});
+  const pid_t call = fork();
+  if (call == 0) {
+    std::freopen((temp / "errors.txt").c_str(), "w", stderr);
+    std::vector<char*> argv{const_cast<char*>(CATLABEL_BINARY)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(CATLABEL_BINARY, argv.data());
+    _exit(127);
+  }
+  FILE* results = std::fopen(fifo.c_str(), "r");
+  ASSERT_NE(results, nullptr);
+  int printed = 0, failed = 0, printedAfterFailure = 0;
+  for (char line[4096]; std::fgets(line, sizeof line, results);) {
+    if (printed + failed == 20) server.stopNow();
+    const bool ok = std::string(line).find("\"status\":\"printed\"") != std::string::npos;
+    if (ok && failed > 0) ++printedAfterFailure;
+    (ok ? printed : failed) += 1;
+  }
+  std::fclose(results);
+  int status = 0;
+  ASSERT_EQ(waitpid(call, &status, 0), call);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  EXPECT_EQ(printed + failed, count);
+  EXPECT_GE(printed, 20);
+  EXPECT_GE(failed, count - 400);
+  EXPECT_EQ(printedAfterFailure, 0);
+  const std::string errors = readHostFile(temp / "errors.txt");
+  EXPECT_EQ(lineCount(errors), static_cast<std::size_t>(failed)) << errors;
+  EXPECT_NE(errors.find(": the catalogue postgresql:///goes?host="), std::string::npos) << errors;
+  std::size_t listings = 0;
+  const std::string listing = readHostFile(temp / "listing.txt");
+  for (std::size_t at = listing.find("Created by CATLABEL"); at != std::string::npos;
+       at = listing.find("Created by CATLABEL", at + 1))
+    ++listings;
+  EXPECT_EQ(listings, static_cast<std::size_t>(count));
 }
 
 }  // namespace

@@ -77,6 +77,11 @@ PostgresServer::~PostgresServer() {
   if (running_) run(word(bin_ + "/pg_ctl") + " -D " + word(data_) + " -m fast -w stop");
 }
 
+void PostgresServer::stopNow() {
+  if (running_) run(word(bin_ + "/pg_ctl") + " -D " + word(data_) + " -m immediate -w stop");
+  running_ = false;
+}
+
 bool PostgresServer::run(const std::string& command) {
   const std::string asUser = geteuid() == 0 ? "runuser -u nobody -- " : "";
   return runIn(temp_.path(), asUser + "sh -c " + word(command + " >>" + temp_.path() + "/commands.log 2>&1"));

@@ -20,6 +20,8 @@ class PostgresServer {
   const std::string& why() const { return why_; }  // when not running
   // A database of the server, made for the caller.
   std::string newDatabaseUrl(const std::string& name);
+  // Stops the server at once, as a crash would.
+  void stopNow();
 
  private:
   bool run(const std::string& command);
