@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <ctime>
 #include <map>
 #include <set>
 
@@ -51,6 +52,17 @@ constexpr const char* diskColumns =
     "SELECT number, identity, title, label, source, total_bytes, free_bytes, file_count, catalogued FROM disks ";
 constexpr const char* entryColumns =
     "SELECT disk, folder, short_name, long_name, size, modified, attributes, archive FROM entries ";
+
+// The time of the record as this machine's clock and zone give it, as the
+// SQLite catalogue keeps it, whatever the server's zone.
+std::string localTimeNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+  return text;
+}
 
 std::int64_t numberIn(const char* text) {
   std::int64_t value = 0;
@@ -164,16 +176,25 @@ class PostgresRecording : public DiskRecording {
   }
 
  private:
+  // The disk's row under the number it had, else a new one. The update comes
+  // first so that a disk recorded again takes no number from the sequence;
+  // two first records at once meet in the insert's conflict.
   int diskRow(const DiskFacts& facts) {
+    const std::vector<std::string> values{diskIdentityKey(facts.identity), catalogueText(facts.title),
+                                          catalogueText(facts.label),      catalogueText(facts.source),
+                                          std::to_string(facts.totalBytes), std::to_string(facts.freeBytes),
+                                          std::to_string(facts.fileCount), localTimeNow()};
+    const std::string changes =
+        "title = $2, label = $3, source = $4, total_bytes = $5, free_bytes = $6, file_count = $7, "
+        "catalogued = $8";
+    const std::unique_ptr<Result> updated =
+        connection_.query("UPDATE disks SET " + changes + " WHERE identity = $1 RETURNING number", values);
+    if (updated->rows() > 0) return static_cast<int>(updated->integer(0, 0));
     const std::unique_ptr<Result> row = connection_.query(
         "INSERT INTO disks (identity, title, label, source, total_bytes, free_bytes, file_count, catalogued) "
-        "VALUES ($1, $2, $3, $4, $5, $6, $7, to_char(localtimestamp, 'YYYY-MM-DD HH24:MI:SS')) "
-        "ON CONFLICT (identity) DO UPDATE SET title = EXCLUDED.title, label = EXCLUDED.label, "
-        "source = EXCLUDED.source, total_bytes = EXCLUDED.total_bytes, free_bytes = EXCLUDED.free_bytes, "
-        "file_count = EXCLUDED.file_count, catalogued = EXCLUDED.catalogued RETURNING number",
-        {diskIdentityKey(facts.identity), catalogueText(facts.title), catalogueText(facts.label),
-         catalogueText(facts.source), std::to_string(facts.totalBytes), std::to_string(facts.freeBytes),
-         std::to_string(facts.fileCount)});
+        "VALUES ($1, $2, $3, $4, $5, $6, $7, $8) "
+        "ON CONFLICT (identity) DO UPDATE SET " + changes + " RETURNING number",
+        values);
     return static_cast<int>(row->integer(0, 0));
   }
 

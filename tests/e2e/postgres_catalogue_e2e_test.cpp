@@ -73,12 +73,14 @@ TEST(PostgresCatalogue, SixteenCallsAtOnceRecordSixteenHundredImages) {
 TEST(PostgresCatalogue, AnswersAreThoseOfSqliteForTheSameDisks) {
   REQUIRE_SERVER(server);
   TempDir temp;
-  const std::optional<std::vector<std::string>> images = makeCollection(temp, 30);
+  const std::optional<std::vector<std::string>> images = makeCollection(temp, 31);
   if (!images) GTEST_SKIP() << "mtools are not installed";
   const std::string url = server.newDatabaseUrl("answers"), sqlite = temp / "catalogue.sqlite";
-  // Disk 3 again: its record is brought up to date, under its number.
-  std::vector<std::string> sources = *images;
+  // Disk 3 again: its record is brought up to date, under its number; the
+  // disk after it takes the next number, 31.
+  std::vector<std::string> sources(images->begin(), images->end() - 1);
   sources.push_back((*images)[2]);
+  sources.push_back(images->back());
   for (const std::string& catalogue : {url, sqlite})
     ASSERT_EQ(runSideBySide(temp.dir("print"), {{printArguments(temp, catalogue, sources)}})[0].status, 0);
   for (const std::vector<std::string>& question :
