@@ -18,7 +18,9 @@
 #include "batch/batch_program.h"
 #include "batch/calibration_page_program.h"
 #include "batch/catalogue_query.h"
+#include "batch/collection_run.h"
 #include "batch/sheet_list.h"
+#include "batch/source_manifest.h"
 #include "core/program.h"
 #include "errors/error_handler.h"
 #include "pdf/pdf_module.h"
@@ -170,13 +172,29 @@ int runPrintRuns(DiskServices& disk, const CommandLine& commandLine,
     std::cerr << escapedForMessage(options.error) << '\n' << shortUsageText();
     return 2;
   }
+  std::vector<std::string> sources = commandLine.arguments;
+  if (const std::optional<std::string>& file = commandLine.collection.sourcesFile) {
+    SourceManifest manifest = readSourceManifest(*file);
+    if (!manifest.sources) {
+      std::cerr << manifest.error << '\n';
+      return 2;
+    }
+    sources = std::move(*manifest.sources);
+  }
   HeadlessConsole console;
   HostPrinterPort hostPorts(targets);
   pdf::PdfPrinterPort printer(hostPorts, targets, pdfModule);
   printer.setJournalDirectory(pdfJournalDirectory(commandLine));
   const BatchServices services{console, disk, printer, std::cerr, static_cast<bool>(isatty(STDERR_FILENO)),
                                catalogueRecording(commandLine)};
-  const int status = runBatchProgram(services, *options.options, commandLine.arguments);
+  CollectionRun collection = commandLine.collection;
+  // Each worker would make its own document of a pdf: target, over the others'.
+  if (pdfModule && collection.jobs != 1) {
+    std::cerr << diagnosticPrefix << "--jobs: a pdf: port makes one document of the whole call, so its sources "
+                                     "are catalogued in one process\n";
+    collection.jobs = 1;
+  }
+  const int status = runCollection(services, *options.options, sources, collection);
   releaseFontCaches(pdfModule);
   return status;
 }

@@ -13,6 +13,7 @@ constexpr std::string_view usageLine =
     "Usage: catlabel [--drive L=PATH]... [--port LPTn=TARGET]... [--home DIR] [--quiet] [--long-names]\n"
     "                [DRIVE | PATH]\n"
     "       catlabel --print [OPTION]... SOURCE...\n"
+    "       catlabel --print [OPTION]... --from FILE\n"
     "       catlabel --find PATTERN | --disks | --duplicates | --forget N | --export FORMAT [--disk N]\n"
     "       catlabel --list-sheets [PATTERN]\n"
     "       catlabel --calibration-page SHEET\n";
@@ -59,6 +60,7 @@ struct Parser {
   std::string error;
   std::optional<int> diskGiven;
   bool printGiven = false;
+  std::string collectionGiven;  // the last of --from, --jobs, --results and --skip-catalogued
 
   bool fail(std::string message) {
     error = diagnosticPrefix + std::move(message);
@@ -101,8 +103,8 @@ struct Parser {
     const RunOptionName* runOption = runOptionNamed(name);
     const RunOptionName* query = queryNamed(name);
     const bool takesValue = name == "--drive" || name == "--port" || name == "--home" || name == "--catalogue" ||
-                            name == "--disk" || name == "--calibration-page" || (runOption && runOption->takesValue) ||
-                            (query && query->takesValue);
+                            name == "--disk" || name == "--calibration-page" || collectionOptionTakesValue(name) ||
+                            (runOption && runOption->takesValue) || (query && query->takesValue);
     if (!takesValue && inlineValue) return fail(takesNoValueText(name));
     if (name == "--help") return setAction(CommandAction::showUsage);
     if (name == "--version") return setAction(CommandAction::showVersion);
@@ -120,6 +122,11 @@ struct Parser {
       result.record = false;
       return true;
     }
+    if (name == "--skip-catalogued") {
+      collectionGiven = name;
+      result.collection.skipCatalogued = true;
+      return true;
+    }
     if (name == "--quiet") {
       result.quiet = true;
       return true;
@@ -132,6 +139,7 @@ struct Parser {
     if (name == "--catalogue") return cataloguePath(*value);
     if (name == "--disk") return queryDisk(*value);
     if (name == "--calibration-page") return calibrationPage(*value);
+    if (collectionOptionTakesValue(name)) return collectionOption(name, *value);
     return home(*value);
   }
 
@@ -139,6 +147,21 @@ struct Parser {
     if (value.empty()) return fail("--calibration-page needs the name of a label sheet");
     result.calibrationSheet = value;
     return setAction(CommandAction::calibrationPage);
+  }
+  static bool collectionOptionTakesValue(std::string_view name) {
+    return name == "--from" || name == "--jobs" || name == "--results";
+  }
+
+  bool collectionOption(std::string_view name, const std::string& value) {
+    collectionGiven = std::string(name);
+    if (value.empty()) return fail(std::string(name) + " needs a file name");
+    if (name == "--from") result.collection.sourcesFile = value;
+    if (name == "--results") result.collection.resultsFile = value;
+    if (name != "--jobs") return true;
+    if (value.size() > 4 || value.find_first_not_of("0123456789") != std::string::npos)
+      return fail("--jobs needs a number of worker processes, 0 for one per core: '" + value + "'");
+    result.collection.jobs = std::stoi(value);
+    return true;
   }
 
   bool cataloguePath(const std::string& value) {
@@ -224,6 +247,8 @@ struct Parser {
     if (printGiven && !result.query.name.empty())
       return fail(result.query.name + " cannot go with --print");
     if (result.action == CommandAction::print) return checkPrintRun();
+    if (!collectionGiven.empty() && result.action != CommandAction::print)
+      return fail("option '" + collectionGiven + "' needs --print");
     if (result.action == CommandAction::query) return checkQuery();
     if (diskGiven) return fail("--disk goes with --export");
     if (result.action == CommandAction::calibrationPage && !result.arguments.empty())
@@ -239,7 +264,9 @@ struct Parser {
   }
 
   bool checkPrintRun() {
-    if (result.arguments.empty())
+    if (result.collection.sourcesFile && !result.arguments.empty())
+      return fail("--from takes the place of SOURCE: '" + result.arguments[0] + "'");
+    if (result.arguments.empty() && !result.collection.sourcesFile)
       return fail("--print needs at least one SOURCE: a drive letter, a directory or a disk image");
     return true;
   }
@@ -248,7 +275,7 @@ struct Parser {
 }  // namespace
 
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& arguments) {
-  Parser parser{OptionScanner(arguments), {}, {}, {}, false};
+  Parser parser{OptionScanner(arguments), {}, {}, {}, false, {}};
   if (!parser.parse()) return {std::nullopt, parser.error};
   return {std::move(parser.result), {}};
 }
@@ -275,7 +302,8 @@ std::string usageText() {
          "                      and keeps the choice)\n"
          "  --no-record         keep this run's disks out of the catalogue\n"
          "  --catalogue FILE    the catalogue database (by default\n"
-         "                      $XDG_DATA_HOME/catlabel/catalogue.sqlite)\n"
+         "                      $XDG_DATA_HOME/catlabel/catalogue.sqlite), or a\n"
+         "                      postgresql:// URL of a shared one\n"
          "  --list-sheets [PATTERN]\n"
          "                      list the label sheets of the templates whose name or\n"
          "                      description holds PATTERN, and end\n"
@@ -306,6 +334,12 @@ std::string usageText() {
          "  --sheet NAME        Avery-Laser: the label sheet, from catlabel --list-sheets\n"
          "                      (printed through a pdf: or cups: port)\n"
          "  --long-names        the files' own long names (a Disk listing is UTF-8)\n"
+         "For a whole collection:\n"
+         "  --from FILE         the sources, one a line, from FILE (- is standard input)\n"
+         "  --jobs N            catalogue in N processes side by side, 0 for one per\n"
+         "                      core; the output is as with one\n"
+         "  --results FILE      one JSON line per SOURCE: its disk, files, status, time\n"
+         "  --skip-catalogued   pass over a disk already in the catalogue unchanged\n"
          "The exit status is 0 when every SOURCE was printed, 1 when one failed and 2\n"
          "for a wrong command line.\n"
          "\n"

@@ -44,6 +44,16 @@ struct CatalogueQuery {
   bool operator==(const CatalogueQuery&) const = default;
 };
 
+// A print run over a whole collection: the sources from a manifest, shared
+// out among worker processes, each one's result as a JSON line.
+struct CollectionRun {
+  std::optional<std::string> sourcesFile;  // --from FILE: one SOURCE a line; "-" is standard input
+  int jobs = 1;                            // --jobs N: worker processes; 0 is one per core
+  std::optional<std::string> resultsFile;  // --results FILE
+  bool skipCatalogued = false;             // --skip-catalogued
+  bool operator==(const CollectionRun&) const = default;
+};
+
 struct CommandLine {
   CommandAction action = CommandAction::run;
   std::vector<DriveMapping> drives;
@@ -58,6 +68,7 @@ struct CommandLine {
   std::optional<std::string> catalogue;  // --catalogue FILE: the catalogue database
   CatalogueQuery query;                // the query action's
   std::string calibrationSheet;        // --calibration-page SHEET
+  CollectionRun collection;            // --print only: how the sources are found and shared out
 };
 
 struct ParsedCommandLine {

@@ -82,27 +82,35 @@ void noteDefaultFile(Program& program, const BatchServices& services) {
                     << std::flush;
 }
 
-bool catalogueSource(Program& program, RunQuestions& questions, const std::string& source, BatchErrorLines& lines,
-                     const BatchServices& services) {
+SourceStatus catalogueSource(Program& program, RunQuestions& questions, const std::string& source,
+                             BatchErrorLines& lines, const BatchServices& services, std::size_t index) {
   lines.startSource(source);
+  program.catalogue.recordedDisk = 0;
   const std::optional<SourceDrive> drive = driveOf(program.disk, source, lines);
-  if (!drive) return false;
+  if (!drive) {
+    if (services.watch) services.watch->ended(index, program, SourceStatus::failed, false);
+    return SourceStatus::failed;
+  }
   program.settings.driveSpec = std::string(1, drive->letter) + ":";
   program.catalogue.problem.clear();
-  const bool done = printSource(program, questions, lines);
-  if (drive->mapped) program.disk.unmapDrive(drive->letter);
-  lines.endProgress();
-  // The listing is out, but a record that was asked for and not kept is a failure too.
-  if (!program.catalogue.problem.empty()) {
-    services.errors << diagnosticPrefix << escapedForMessage(source) << ": " << escapedForMessage(program.catalogue.problem)
-                    << '\n';
-    return false;
+  SourceStatus status = SourceStatus::skipped;
+  if (!services.watch || !services.watch->passOver(program)) {
+    status = printSource(program, questions, lines) ? SourceStatus::printed : SourceStatus::failed;
+    lines.endProgress();
+    // The listing is out, but a record that was asked for and not kept is a failure too.
+    if (!program.catalogue.problem.empty()) {
+      services.errors << diagnosticPrefix << escapedForMessage(source) << ": "
+                      << escapedForMessage(program.catalogue.problem) << '\n';
+      status = SourceStatus::failed;
+    }
+    if (status == SourceStatus::printed && services.showProgress)
+      services.errors << diagnosticPrefix + escapedForMessage(source) + ": " + std::to_string(program.run.totalFiles) +
+                             " files\n"
+                      << std::flush;
   }
-  if (done && services.showProgress)
-    services.errors << diagnosticPrefix + escapedForMessage(source) + ": " + std::to_string(program.run.totalFiles) +
-                           " files\n"
-                    << std::flush;
-  return done;
+  if (services.watch) services.watch->ended(index, program, status, true);
+  if (drive->mapped) program.disk.unmapDrive(drive->letter);
+  return status;
 }
 
 // The documents that the runs only gathered (a pdf: target's PDF), made
@@ -158,8 +166,9 @@ int runBatchProgram(const BatchServices& services, const BatchOptions& options,
   int status = printed;
   // The runs of one call make one document each of a pdf: target, once.
   program.printerChannel.holdDocuments(true);
-  for (const std::string& source : sources) {
-    if (!catalogueSource(program, questions, source, lines, services)) {
+  for (std::size_t index = 0; index < sources.size(); ++index) {
+    if (services.watch) services.watch->starting(index, run);
+    if (catalogueSource(program, questions, sources[index], lines, services, index) == SourceStatus::failed) {
       status = sourceFailed;
       // The listings of the sources left could go nowhere: one line says so.
       if (run.reportOutput == standardOutputName && standardOutputClosed()) break;

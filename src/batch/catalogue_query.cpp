@@ -6,7 +6,7 @@
 
 #include "platform/io/message_escapes.h"
 #include "store/catalogue_export.h"
-#include "store/sqlite_store.h"
+#include "store/catalogue_opening.h"
 #include "store/store_error.h"
 
 namespace catlabel {
@@ -70,7 +70,7 @@ int runCatalogueQuery(const CatalogueQuery& query, const std::string& databasePa
                       std::ostream& errors) {
   int status = answered;
   try {
-    const std::unique_ptr<CatalogueStore> store = openSqliteCatalogue(databasePath);
+    const std::unique_ptr<CatalogueStore> store = openCatalogue(databasePath);
     status = answer(*store, query, out, errors);
   } catch (const StoreError& error) {
     errors << diagnosticPrefix << shown(error.what()) << '\n';

@@ -32,6 +32,7 @@ struct CatalogueRecording {
   std::string databasePath;  // the catalogue file named on the command line; empty: catlabel.conf's or the default
   EntryRecorder* recorder = nullptr;  // while a print run records its walk
   std::string problem;  // why the last run's record could not be kept, for the front end to say
+  int recordedDisk = 0;  // the number of the disk the last run recorded; 0 when it recorded none
 };
 
 }  // namespace catlabel

@@ -5,6 +5,7 @@
 #include "platform/io/cp437.h"
 #include "platform/volume/drive_path.h"
 #include "platform/io/io_error.h"
+#include "store/catalogue_opening.h"
 #include "store/catalogue_search.h"
 #include "store/sqlite_store.h"
 #include "store/store_error.h"
@@ -14,7 +15,7 @@ namespace catlabel {
 std::optional<long> catalogueNumberOfDrive(const Program& program) {
   if (!recordsCatalogue(program)) return std::nullopt;
   try {
-    const std::unique_ptr<CatalogueStore> store = openSqliteCatalogue(catalogueDatabasePath(program));
+    const std::unique_ptr<CatalogueStore> store = openCatalogue(catalogueDatabasePath(program));
     if (const auto number = recordedDiskNumber(*store, program.disk.volumeIdentity(program.settings.driveSpec)))
       return *number;
   } catch (const StoreError&) {
@@ -27,7 +28,7 @@ RunRecording::RunRecording(Program& program) : program_(program) {
   CatalogueRecording& catalogue = program_.catalogue;
   if (!recordsCatalogue(program_)) return;
   try {
-    store_ = openSqliteCatalogue(catalogueDatabasePath(program_));
+    store_ = openCatalogue(catalogueDatabasePath(program_));
     recording_ = store_->recordDisk();
     recording_->expectDisk([this] { return walkedDiskIdentity(program_); });
     catalogue.recorder = recording_.get();
@@ -42,7 +43,7 @@ void RunRecording::finish() {
   program_.catalogue.recorder = nullptr;
   if (!recording_ || !recording_->walked()) return;
   try {
-    recording_->commit(walkedDiskFacts(program_));
+    program_.catalogue.recordedDisk = recording_->commit(walkedDiskFacts(program_));
   } catch (const StoreError& error) {
     program_.catalogue.problem = error.what();
   }

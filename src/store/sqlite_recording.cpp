@@ -1,5 +1,8 @@
 #include "store/sqlite_recording.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/io/cp437.h"
 #include "store/catalogue_text.h"
 #include "store/disk_identity.h"
@@ -153,11 +156,17 @@ void SqliteRecording::restartStaging(const std::string& expectedDisk) {
   stageApart();
 }
 
-// Only when the write lock is free at once; the disk's earlier record goes
+// Only when the write lock is free, or free within a few milliseconds (a
+// reader's or a committing run's moment); the disk's earlier record goes
 // first, and the new one takes the ids after the highest in use.
 bool SqliteRecording::writeInPlace(const std::string& diskKey) {
+  constexpr int attempts = 3;
   database_.waitWhenBusy(false);
-  const int began = sqlite3_exec(database_.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  int began = SQLITE_BUSY;
+  for (int attempt = 0; attempt < attempts && began == SQLITE_BUSY; ++attempt) {
+    if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    began = sqlite3_exec(database_.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  }
   database_.waitWhenBusy(true);
   if (began != SQLITE_OK) return false;
   inPlace_ = true;

@@ -11,7 +11,7 @@
 #include "screen/key_wait.h"
 #include "screen/placed_text.h"
 #include "screen/raised_box.h"
-#include "store/sqlite_store.h"
+#include "store/catalogue_opening.h"
 #include "store/store_error.h"
 #include "platform/io/utf8.h"
 
@@ -153,7 +153,7 @@ KeyEffect applyKey(FindState& state, const Key& key) {
 
 void openStore(Program& program, FindState& state) {
   try {
-    state.store = openSqliteCatalogue(catalogueDatabasePath(program));
+    state.store = openCatalogue(catalogueDatabasePath(program));
   } catch (const StoreError& error) {
     state.problem = error.what();
   }

@@ -113,13 +113,15 @@ TEST(RecordingInPlace, ARunEndedWithoutCommitLeavesTheEarlierRecordAndTheLock) {
 void awaitWriteLock(const std::string& path) {
   SqliteDatabase other(path);
   other.waitWhenBusy(false);
-  for (int attempt = 0; attempt < 10000; ++attempt) {
+  for (int attempt = 0; attempt < 1000; ++attempt) {
     try {
       other.execute("BEGIN IMMEDIATE; COMMIT");
     } catch (const StoreError&) {
       return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Far apart beside the moment the probe holds the lock, so that it does
+    // not keep the recording from taking it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   FAIL() << "the recording never took the write lock";
 }

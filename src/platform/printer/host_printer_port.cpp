@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/io/folder_lock.h"
 #include "platform/io/host_paths.h"
 #include "platform/io/io_error.h"
 #include "platform/printer/spooler_command.h"
@@ -112,6 +113,10 @@ struct HostPrinterPort::Impl {
         const int error = errno;
         throwPrinterError(printerOpenFaultCode(error), path, std::strerror(error));
       }
+      // Held until the job ends and the file is closed, so that the jobs of
+      // processes side by side (a call's workers) never mix in one file.
+      struct stat status {};
+      if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) lockWholeFile(fd);
     }
     const BoundedWrite result = writeWithin(fd, bytes, times.writeWaitSeconds);
     if (result.error == 0) return result.taken;
