@@ -1,8 +1,11 @@
 #include "store/postgres_store.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <charconv>
 #include <ctime>
 #include <map>
@@ -86,13 +89,44 @@ class Result {
   PGresult* result_;
 };
 
+// libpq's messages on one line, as the program's lines are.
+std::string oneLine(std::string cause) {
+  while (!cause.empty() && (cause.back() == '\n' || cause.back() == ' ')) cause.pop_back();
+  for (char& c : cause)
+    if (c == '\n' || c == '\t') c = ' ';
+  return cause;
+}
+
+// The server's notices would reach standard error unescaped, outside the
+// program's lines; what matters comes back as an error. So the notices are
+// dropped from the connection's very start: a server that shuts down while a
+// connection starts sends its warning then. A start that takes longer than
+// the wait below fails, as libpq's own connect timeout would.
+PGconn* connectQuietly(const std::string& url) {
+  constexpr auto longestStart = std::chrono::seconds(30);
+  PGconn* connection = PQconnectStart(url.c_str());
+  if (!connection) return nullptr;
+  PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
+  const auto deadline = std::chrono::steady_clock::now() + longestStart;
+  for (PostgresPollingStatusType state = PGRES_POLLING_WRITING;
+       PQstatus(connection) != CONNECTION_BAD && state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    pollfd wait{PQsocket(connection), static_cast<short>(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+    if (wait.fd < 0 || left.count() <= 0) break;
+    if (poll(&wait, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) break;
+    state = PQconnectPoll(connection);
+  }
+  return connection;
+}
+
 class Connection {
  public:
-  explicit Connection(const std::string& url) : shown_(locationForMessages(url)), handle_(PQconnectdb(url.c_str())) {
-    if (PQstatus(handle_) != CONNECTION_OK) fail("cannot be opened");
-    // The server's notices would reach standard error unescaped, outside the
-    // program's lines; what matters comes back as an error.
-    PQsetNoticeProcessor(handle_, [](void*, const char*) {}, nullptr);
+  explicit Connection(const std::string& url) : shown_(locationForMessages(url)), handle_(connectQuietly(url)) {
+    if (handle_ && PQstatus(handle_) == CONNECTION_OK) return;
+    const std::string cause = handle_ ? PQerrorMessage(handle_) : "out of memory";
+    PQfinish(handle_);
+    handle_ = nullptr;
+    throw StoreError("the catalogue " + shown_ + " cannot be opened: " + oneLine(cause));
   }
   ~Connection() { PQfinish(handle_); }
   Connection(const Connection&) = delete;
@@ -113,11 +147,7 @@ class Connection {
   void rollbackQuietly() { PQclear(PQexec(handle_, "ROLLBACK")); }
 
   [[noreturn]] void fail(const std::string& what) {
-    std::string cause = PQerrorMessage(handle_);
-    while (!cause.empty() && (cause.back() == '\n' || cause.back() == ' ')) cause.pop_back();
-    for (char& c : cause)
-      if (c == '\n' || c == '\t') c = ' ';
-    throw StoreError("the catalogue " + shown_ + " " + what + ": " + cause);
+    throw StoreError("the catalogue " + shown_ + " " + what + ": " + oneLine(PQerrorMessage(handle_)));
   }
 
  private:
