@@ -74,9 +74,13 @@ void DiskServices::setHomeOverride(const std::string& hostPath) {
 }
 
 std::string DiskServices::homeDirFor(std::string_view programDir, std::string_view settingsFile) {
+  return homeDirFor([programDir] { return std::string(programDir); }, settingsFile);
+}
+
+std::string DiskServices::homeDirFor(const std::function<std::string()>& programDir, std::string_view settingsFile) {
   if (impl_->homeOverride)
     if (auto form = impl_->driveFormOf(realHostPath(*impl_->homeOverride))) return withTrailingBackslash(*form);
-  const std::string programHome = withTrailingBackslash(std::string(programDir));
+  const std::string programHome = withTrailingBackslash(programDir());
   if (countFiles(programHome + std::string(settingsFile)) > 0) return programHome;  // a portable copy
   std::string settings = userSettingsDirectory();
   if (!settings.empty() && makeDirectories(settings))

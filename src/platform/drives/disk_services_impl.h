@@ -18,7 +18,12 @@ namespace catlabel {
 
 struct Drive {
   std::unique_ptr<DriveVolume> volume;
-  DirectoryComponents currentDir;  // short names below the root
+  DirectoryComponents currentDir;  // short names below the root; see currentDirOf
+  // Still in the directory the program started in (C: only); pending while
+  // its short names have not been worked out.
+  bool startsHere = false;  // the drive the program started on, not one mapped later
+  bool atStart = false;
+  bool startPending = false;
 };
 
 // A directory of a drive, and the last component of a path in it.
@@ -34,6 +39,14 @@ struct DiskServices::Impl {
   HostDrives host;
   std::optional<std::string> programHostPath;
   std::optional<std::string> homeOverride;
+  // The host directory the program started in, and its short names on C:,
+  // worked out on first use: listing every folder above it costs more than
+  // most runs spend on anything else.
+  std::string startHostDir;
+  std::optional<DirectoryComponents> startComponents;
+
+  const DirectoryComponents& startDirectory();
+  DirectoryComponents& currentDirOf(Drive& drive);
 
   Drive* drive(char letter);  // letter 0 is the current drive
   bool canBeCurrent(char letter);
