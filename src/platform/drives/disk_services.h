@@ -89,7 +89,9 @@ class DiskServices {
   // stands there (a portable copy); else the per-user settings directory,
   // $XDG_CONFIG_HOME/catlabel or ~/.config/catlabel (created when needed).
   std::string homeDirFor(std::string_view programDir, std::string_view settingsFile);
-  // The same, with the program directory worked out only when needed.
+  // The same for the running program: programDir gives the folder of
+  // programPath(), worked out only when that folder, read by its names
+  // alone, may hold the settings file, or nothing else will do.
   std::string homeDirFor(const std::function<std::string()>& programDir, std::string_view settingsFile);
 
   // Files by drive path; a path without a drive or root is relative to the

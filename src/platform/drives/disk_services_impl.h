@@ -3,6 +3,7 @@
 // table, each drive's volume and current directory, and the parsing of drive
 // paths into a drive, a directory and a name.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,6 +47,13 @@ struct DiskServices::Impl {
   std::optional<DirectoryComponents> startComponents;
 
   const DirectoryComponents& startDirectory();
+  std::string programRealPath() const;
+  bool noSettingsBesideProgram(std::string_view settingsFile) const;
+  // The settings directory (DiskServices::homeDirFor); programFolderFirst:
+  // programDir gives the running program's folder, whose names are read
+  // before it is worked out.
+  std::string chosenHomeDir(const std::function<std::string()>& programDir, std::string_view settingsFile,
+                            bool programFolderFirst);
   DirectoryComponents& currentDirOf(Drive& drive);
 
   Drive* drive(char letter);  // letter 0 is the current drive
