@@ -27,8 +27,12 @@ void BatchRunQuestions::driveNotFound(Program& program) {
 }
 
 // The default name that the prompt offers; the listing may go to a host file
-// instead.
-std::string BatchRunQuestions::reportFileName(Program& program) { return defaultReportFileName(program.state); }
+// instead. Such a run neither shows nor opens the default name, and of the
+// name only its drive is looked at: the start directory is left unread.
+std::string BatchRunQuestions::reportFileName(Program& program) {
+  if (!run_.reportOutput.empty()) return std::string(1, static_cast<char>(program.state.startDrive)) + ":";
+  return defaultReportFileName(program.state);
+}
 
 std::unique_ptr<ReportTarget> BatchRunQuestions::reportTarget(Program& program) {
   if (run_.reportOutput == standardOutputName) return standardOutputReportTarget();

@@ -6,11 +6,10 @@
 // member list ends as a damaged archive's does.
 #include "catalog/packed_members.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <locale.h>
 
 #include "catalog/archive_scan.h"
+#include "platform/images/archive_library.h"
 #include "platform/io/cp437.h"
 #include "platform/host/host_directory.h"
 #include "platform/io/utf8.h"
@@ -44,9 +43,9 @@ class Utf8Names {
 // characters, become "_"; bytes that are not UTF-8 are kept as they are, as
 // the other kinds keep theirs.
 std::string storedName(archive_entry* entry) {
-  const char* utf8 = archive_entry_pathname_utf8(entry);
+  const char* utf8 = archiveLibrary().entry_pathname_utf8(entry);
   if (!utf8) {
-    const char* raw = archive_entry_pathname(entry);
+    const char* raw = archiveLibrary().entry_pathname(entry);
     return raw ? std::string(raw) : std::string{};
   }
   std::string_view text(utf8);
@@ -69,10 +68,10 @@ std::string storedName(archive_entry* entry) {
 }  // namespace
 
 PackedArchive::PackedArchive(ByteSource& source, PackedLimits limits)
-    : source_(source), limits_(limits), buffer_(blockSize), handle_(archive_read_new()) {}
+    : source_(source), limits_(limits), buffer_(blockSize), handle_(archiveLibrary().read_new()) {}
 
 PackedArchive::~PackedArchive() {
-  if (handle_) archive_read_free(handle_);
+  if (handle_) archiveLibrary().read_free(handle_);
 }
 
 bool PackedArchive::withinBounds() {
@@ -110,34 +109,34 @@ ArchiveStatus PackedArchive::open() {
   if (!handle_) return ArchiveStatus::unreadable;
   const Utf8Names names;
   deadline_ = std::chrono::steady_clock::now() + limits_.maxTime;
-  archive_read_support_filter_all(handle_);
-  archive_read_support_format_7zip(handle_);
-  archive_read_support_format_rar(handle_);
-  archive_read_support_format_rar5(handle_);
-  archive_read_support_format_cab(handle_);
-  archive_read_support_format_tar(handle_);
-  archive_read_set_callback_data(handle_, this);
-  archive_read_set_read_callback(handle_, &PackedArchive::readBlock);
-  archive_read_set_seek_callback(handle_, &PackedArchive::seekTo);
-  archive_read_set_skip_callback(handle_, &PackedArchive::skipBytes);
+  archiveLibrary().read_support_filter_all(handle_);
+  archiveLibrary().read_support_format_7zip(handle_);
+  archiveLibrary().read_support_format_rar(handle_);
+  archiveLibrary().read_support_format_rar5(handle_);
+  archiveLibrary().read_support_format_cab(handle_);
+  archiveLibrary().read_support_format_tar(handle_);
+  archiveLibrary().read_set_callback_data(handle_, this);
+  archiveLibrary().read_set_read_callback(handle_, &PackedArchive::readBlock);
+  archiveLibrary().read_set_seek_callback(handle_, &PackedArchive::seekTo);
+  archiveLibrary().read_set_skip_callback(handle_, &PackedArchive::skipBytes);
   source_.seek(0);
-  return archive_read_open1(handle_) == ARCHIVE_OK ? ArchiveStatus::ok : ArchiveStatus::unreadable;
+  return archiveLibrary().read_open1(handle_) == ARCHIVE_OK ? ArchiveStatus::ok : ArchiveStatus::unreadable;
 }
 
 ArchiveStatus PackedArchive::next(std::string& name, FileInfo& info) {
   const Utf8Names names;
   for (;;) {
     archive_entry* entry = nullptr;
-    const int status = archive_read_next_header(handle_, &entry);
+    const int status = archiveLibrary().read_next_header(handle_, &entry);
     if (status == ARCHIVE_EOF) return ArchiveStatus::end;
     if (status < ARCHIVE_WARN || !withinBounds()) return ArchiveStatus::unreadable;
     // Folders are implied by their members' paths, as in the other kinds'
     // listings; only files are members.
-    if (archive_entry_filetype(entry) == AE_IFDIR) continue;
+    if (archiveLibrary().entry_filetype(entry) == AE_IFDIR) continue;
     name = storedName(entry);
     info = FileInfo{};
-    setHostDateTime(info, archive_entry_mtime_is_set(entry) ? archive_entry_mtime(entry) : 0);
-    info.size = archive_entry_size_is_set(entry) ? clampedSize(archive_entry_size(entry)) : 0;
+    setHostDateTime(info, archiveLibrary().entry_mtime_is_set(entry) ? archiveLibrary().entry_mtime(entry) : 0);
+    info.size = archiveLibrary().entry_size_is_set(entry) ? clampedSize(archiveLibrary().entry_size(entry)) : 0;
     return ArchiveStatus::ok;
   }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/catalog_settings.h"
+#include "core/deferred_text.h"
 #include "core/parameter.h"
 
 namespace catlabel {
@@ -18,7 +19,7 @@ struct KeyMark {
 struct ProgramState {
   std::string versionText;
   int startDrive = 'C';
-  std::string startDir;
+  DeferredText startDir;  // worked out when first read
   std::string homeDir;
   std::string lsrFileName;
   std::string tabFileName;

@@ -3,6 +3,7 @@
 #include "core/program.h"
 #include "core/settings_file_names.h"
 #include "core/settings_fields.h"
+#include "core/start_program.h"
 #include "core/step_runner.h"
 #include "core/number_format.h"
 
@@ -71,7 +72,8 @@ class SettingsSaver {
   void returnToStart() {
     const std::string drive(1, static_cast<char>(program_.state.startDrive));
     program_.disk.setDrive(drive);
-    if (!program_.state.startDir.empty()) program_.disk.changeDir(program_.state.startDir);
+    if (backToDeferredStart(program_)) return;
+    if (!program_.state.startDir.empty()) program_.disk.changeDir(program_.state.startDir.text());
   }
 
   std::string settingsPath() const { return program_.state.homeDir + std::string(settingsFileName); }

@@ -22,14 +22,23 @@ namespace {
 
 std::string driveLetterText(int letterCode) { return std::string(1, static_cast<char>(letterCode)); }
 
+// Most runs never show or go back to the start directory, so while the
+// program stands where it started, its text waits for its first use.
 void recordStartPosition(Program& program) {
-  program.state.startDir = std::string(trimTrailingBlanks(program.disk.currentDir()));
-  program.state.startDrive = program.disk.currentDrive();
+  DiskServices& disk = program.disk;
+  program.state.startDrive = disk.currentDrive();
+  if (disk.atStartDirectory())
+    program.state.startDir.defer([&disk] { return std::string(trimTrailingBlanks(disk.startDirectory())); });
+  else
+    program.state.startDir = std::string(trimTrailingBlanks(disk.currentDir()));
 }
 
 void findHomeDir(Program& program) {
   ProgramState& state = program.state;
-  const std::string programDir = homeDirFromProgramPath(program.disk.programPath(), state.startDrive, state.startDir);
+  // Finding the program costs look-ups that a --home choice makes needless.
+  const auto programDir = [&] {
+    return homeDirFromProgramPath(program.disk.programPath(), state.startDrive, state.startDir.text());
+  };
   state.homeDir = program.disk.homeDirFor(programDir, settingsFileName);
   if (state.homeDir.empty() || state.homeDir.back() != '\\') state.homeDir += '\\';
   program.disk.removeLeftoverReplacements(state.homeDir);  // left by a save killed in an earlier run
@@ -56,7 +65,8 @@ namespace {
 // be long; such a start directory is gone back to one level at a time.
 void changeBackToStart(Program& program) {
   program.disk.setDrive(driveLetterText(program.state.startDrive));
-  const std::string& startDir = program.state.startDir;
+  if (backToDeferredStart(program)) return;
+  const std::string& startDir = program.state.startDir.text();
   if (startDir.empty()) return;
   if (startDir.size() <= maxSpecLength) {
     program.disk.changeDirectory(startDir);
@@ -67,6 +77,10 @@ void changeBackToStart(Program& program) {
 }
 
 }  // namespace
+
+bool backToDeferredStart(Program& program) {
+  return program.state.startDir.deferred() && program.disk.returnToStartDirectory();
+}
 
 std::string homeDirFromProgramPath(std::string_view programPath, int startDrive, std::string_view startDir) {
   const auto lastBackslash = programPath.rfind('\\');

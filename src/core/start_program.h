@@ -24,6 +24,10 @@ void startProgram(Program& program, std::string_view commandLine);
 // Every setting's default, the format table loaded (before the settings files).
 void setDefaultSettings(Program& program);
 
+// Goes back to a start directory whose text has not been needed yet, without
+// working it out; false when the way through its text is to be gone.
+bool backToDeferredStart(Program& program);
+
 // The parts of start-up that tests look at one by one.
 std::string homeDirFromProgramPath(std::string_view programPath, int startDrive, std::string_view startDir);
 std::string normalizedCommandLine(std::string_view commandLine);

@@ -1,5 +1,6 @@
 // Where the program lives and where its settings go: the program's path and
 // the settings directory, both in drive form.
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,7 +11,9 @@
 
 #include "platform/drives/disk_services.h"
 #include "platform/drives/disk_services_impl.h"
+#include "platform/host/host_directory.h"
 #include "platform/io/host_paths.h"
+#include "platform/volume/short_names.h"
 
 namespace catlabel {
 
@@ -42,6 +45,26 @@ std::string absoluteHostPath(const std::string& path) {
   return workingDirectory.empty() ? path : joinHostPath(workingDirectory, path);
 }
 
+bool sameUpperCased(std::string_view hostName, std::string_view upperName) {
+  return upperAscii(hostName) == upperName;
+}
+
+// Only a name that differs from an 8.3 name in case alone can have that
+// short name (any other takes a numeric tail), so a folder holding no such
+// name holds no file of that short name. Its names are read; no entry is
+// looked at. True when the folder cannot be read: only a listing can tell.
+bool mayHoldShortName(const std::string& hostDir, std::string_view shortName) {
+  const int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return true;
+  std::vector<HostName> names;
+  const bool read = readHostNames(fd, names);
+  close(fd);
+  if (!read) return true;
+  for (const HostName& name : names)
+    if (sameUpperCased(name.name, shortName)) return true;
+  return false;
+}
+
 }  // namespace
 
 std::optional<DiskServices::Impl::DriveForm> DiskServices::Impl::driveComponentsOf(const std::string& hostPath) {
@@ -62,9 +85,20 @@ std::optional<std::string> DiskServices::Impl::driveFormOf(const std::string& ho
   return std::string(1, form->letter) + ":" + directoryText(form->components);
 }
 
-std::string DiskServices::programPath() {
-  std::string host = impl_->programHostPath ? *impl_->programHostPath : "/proc/self/exe";
-  return impl_->driveFormOf(realHostPath(host)).value_or("");
+std::string DiskServices::programPath() { return impl_->driveFormOf(impl_->programRealPath()).value_or(""); }
+
+std::string DiskServices::Impl::programRealPath() const {
+  return realHostPath(programHostPath ? *programHostPath : "/proc/self/exe");
+}
+
+// The program's folder, read by its names alone, holds no settings file: the
+// usual installed program, whose folder (often /usr/bin) is then not listed.
+bool DiskServices::Impl::noSettingsBesideProgram(std::string_view settingsFile) const {
+  if (!isShortName(settingsFile)) return false;
+  const std::string program = programRealPath();
+  const std::size_t slash = program.rfind('/');
+  if (slash == std::string::npos) return false;
+  return !mayHoldShortName(slash == 0 ? "/" : program.substr(0, slash), settingsFile);
 }
 
 void DiskServices::setHomeOverride(const std::string& hostPath) {
@@ -74,14 +108,26 @@ void DiskServices::setHomeOverride(const std::string& hostPath) {
 }
 
 std::string DiskServices::homeDirFor(std::string_view programDir, std::string_view settingsFile) {
-  if (impl_->homeOverride)
-    if (auto form = impl_->driveFormOf(realHostPath(*impl_->homeOverride))) return withTrailingBackslash(*form);
-  const std::string programHome = withTrailingBackslash(std::string(programDir));
-  if (countFiles(programHome + std::string(settingsFile)) > 0) return programHome;  // a portable copy
+  return impl_->chosenHomeDir([programDir] { return std::string(programDir); }, settingsFile, false);
+}
+
+std::string DiskServices::homeDirFor(const std::function<std::string()>& programDir, std::string_view settingsFile) {
+  return impl_->chosenHomeDir(programDir, settingsFile, true);
+}
+
+std::string DiskServices::Impl::chosenHomeDir(const std::function<std::string()>& programDir,
+                                              std::string_view settingsFile, bool programFolderFirst) {
+  if (homeOverride)
+    if (auto form = driveFormOf(realHostPath(*homeOverride))) return withTrailingBackslash(*form);
+  if (!programFolderFirst || !noSettingsBesideProgram(settingsFile)) {
+    const std::string programHome = withTrailingBackslash(programDir());
+    if (!matchingNames(programHome + std::string(settingsFile), EntryChoice::files).empty())
+      return programHome;  // a portable copy
+  }
   std::string settings = userSettingsDirectory();
   if (!settings.empty() && makeDirectories(settings))
-    if (auto form = impl_->driveFormOf(realHostPath(settings))) return withTrailingBackslash(*form);
-  return programHome;
+    if (auto form = driveFormOf(realHostPath(settings))) return withTrailingBackslash(*form);
+  return withTrailingBackslash(programDir());
 }
 
 }  // namespace catlabel

@@ -41,8 +41,9 @@ std::string hostReasonText(int hostErrno) {
 
 DiskServices::DiskServices() : impl_(std::make_unique<Impl>()) {
   mapDrive('C', "/");
-  std::string cwd = realHostPath(hostWorkingDirectory());
-  if (auto form = impl_->driveComponentsOf(cwd); form && form->letter == 'C') impl_->drives[2]->currentDir = form->components;
+  impl_->startHostDir = realHostPath(hostWorkingDirectory());
+  Drive& c = *impl_->drives[2];
+  c.startsHere = c.atStart = c.startPending = true;
 }
 
 DiskServices::~DiskServices() = default;
@@ -64,14 +65,14 @@ void DiskServices::mapDrive(char letter, const std::string& hostPath) {
     if (!image && partition)
       throw std::invalid_argument("no FAT partition " + std::to_string(partition->number) + " on the disk image: " + imagePath);
     if (!image) throw std::invalid_argument("not a directory or a FAT or ISO 9660 disk image: " + hostPath);
-    impl_->drives[index] = Drive{std::move(image), {}};
+    impl_->drives[index] = Drive{std::move(image), {}, false, false, false};
     return;
   }
   if (statError == ENOENT) throw std::invalid_argument("no such file or directory: " + hostPath);
   std::string root = realHostPath(hostPath);
   if (root.empty() || stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
     throw std::invalid_argument("not a directory: " + hostPath);
-  impl_->drives[index] = Drive{std::make_unique<HostVolume>(root, st.st_dev, impl_->host), {}};
+  impl_->drives[index] = Drive{std::make_unique<HostVolume>(root, st.st_dev, impl_->host), {}, false, false, false};
 }
 
 char DiskServices::mapToFreeLetter(const std::string& hostPath) {
@@ -105,6 +106,24 @@ Drive* DiskServices::Impl::drive(char letter) {
   return &*drives[letter - 'A'];
 }
 
+// C: reaches every host path, so the start directory is C:'s when its short
+// names can be read at all, and the root otherwise.
+const DirectoryComponents& DiskServices::Impl::startDirectory() {
+  if (!startComponents) {
+    std::optional<DirectoryComponents> components = drives[2] ? drives[2]->volume->componentsOf(startHostDir) : std::nullopt;
+    startComponents = components.value_or(DirectoryComponents{});
+  }
+  return *startComponents;
+}
+
+DirectoryComponents& DiskServices::Impl::currentDirOf(Drive& d) {
+  if (d.startPending) {
+    d.currentDir = startDirectory();
+    d.startPending = false;
+  }
+  return d.currentDir;
+}
+
 bool DiskServices::Impl::canBeCurrent(char letter) {
   Drive* d = drive(letter);
   return d && d->volume->ready();
@@ -114,7 +133,7 @@ DrivePlace DiskServices::Impl::directoryOf(const DrivePath& path) {
   DrivePlace place;
   place.drive = drive(path.letter);
   if (!place.drive) throw IoError(errorCode::diskNotReady, "drive not ready");
-  place.directory = applyComponents(path.absolute ? DirectoryComponents{} : place.drive->currentDir, path.components);
+  place.directory = applyComponents(path.absolute ? DirectoryComponents{} : currentDirOf(*place.drive), path.components);
   return place;
 }
 
@@ -128,7 +147,23 @@ DrivePlace DiskServices::Impl::placeOf(std::string_view path) {
 std::string DiskServices::currentDir(std::string_view drive) {
   std::optional<char> letter = driveLetterOf(drive);
   Drive* d = letter ? impl_->drive(*letter) : nullptr;
-  return d ? directoryText(d->currentDir) : std::string{};
+  return d ? directoryText(impl_->currentDirOf(*d)) : std::string{};
+}
+
+std::string DiskServices::startDirectory() { return directoryText(impl_->startDirectory()); }
+
+bool DiskServices::returnToStartDirectory() {
+  std::optional<Drive>& c = impl_->drives[2];
+  struct stat st;
+  if (!c || !c->startsHere || stat(impl_->startHostDir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  impl_->current = 2;
+  c->atStart = c->startPending = true;
+  return true;
+}
+
+bool DiskServices::atStartDirectory() const {
+  const std::optional<Drive>& current = impl_->drives[static_cast<std::size_t>(impl_->current)];
+  return impl_->current == 'C' - 'A' && current && current->atStart;
 }
 
 int DiskServices::currentDrive() const { return 'A' + impl_->current; }
@@ -165,6 +200,7 @@ void DiskServices::changeDirectory(std::string_view path) {
   DrivePlace place = impl_->directoryOf(parsed);
   place.drive->volume->checkDirectory(place.directory);
   place.drive->currentDir = std::move(place.directory);
+  place.drive->atStart = place.drive->startPending = false;
 }
 
 std::optional<std::string> DiskServices::hostPath(std::string_view path) {

@@ -4,6 +4,7 @@
 // (A:\GAMES\README.TXT).
 // The quiet operations never throw; they return their failure results. The
 // services keep the current drive and directories themselves (never chdir).
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,15 @@ class DiskServices {
   std::vector<std::string> readSubdirNames(std::string_view spec);
   void fileInfo(std::string_view name, FileInfo& info);
   std::string currentDir(std::string_view drive = {});
+  // The directory the program started in, as C:'s directory text; worked out
+  // on the first call (or the first use of C:'s current directory).
+  std::string startDirectory();
+  // The current drive is C: and its directory has not changed since start.
+  bool atStartDirectory() const;
+  // Makes C: current in the directory the program started in, its short
+  // names worked out when first needed. false, changing nothing, when that
+  // directory is no longer one or C: has been mapped anew.
+  bool returnToStartDirectory();
   int currentDrive() const;
   void setDrive(std::string_view drive);
   bool driveValid(std::string_view drive);
@@ -79,6 +89,10 @@ class DiskServices {
   // stands there (a portable copy); else the per-user settings directory,
   // $XDG_CONFIG_HOME/catlabel or ~/.config/catlabel (created when needed).
   std::string homeDirFor(std::string_view programDir, std::string_view settingsFile);
+  // The same for the running program: programDir gives the folder of
+  // programPath(), worked out only when that folder, read by its names
+  // alone, may hold the settings file, or nothing else will do.
+  std::string homeDirFor(const std::function<std::string()>& programDir, std::string_view settingsFile);
 
   // Files by drive path; a path without a drive or root is relative to the
   // current drive and directory. Failures throw IoError.

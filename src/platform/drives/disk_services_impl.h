@@ -3,6 +3,7 @@
 // table, each drive's volume and current directory, and the parsing of drive
 // paths into a drive, a directory and a name.
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,7 +19,12 @@ namespace catlabel {
 
 struct Drive {
   std::unique_ptr<DriveVolume> volume;
-  DirectoryComponents currentDir;  // short names below the root
+  DirectoryComponents currentDir;  // short names below the root; see currentDirOf
+  // Still in the directory the program started in (C: only); pending while
+  // its short names have not been worked out.
+  bool startsHere = false;  // the drive the program started on, not one mapped later
+  bool atStart = false;
+  bool startPending = false;
 };
 
 // A directory of a drive, and the last component of a path in it.
@@ -34,6 +40,21 @@ struct DiskServices::Impl {
   HostDrives host;
   std::optional<std::string> programHostPath;
   std::optional<std::string> homeOverride;
+  // The host directory the program started in, and its short names on C:,
+  // worked out on first use: listing every folder above it costs more than
+  // most runs spend on anything else.
+  std::string startHostDir;
+  std::optional<DirectoryComponents> startComponents;
+
+  const DirectoryComponents& startDirectory();
+  std::string programRealPath() const;
+  bool noSettingsBesideProgram(std::string_view settingsFile) const;
+  // The settings directory (DiskServices::homeDirFor); programFolderFirst:
+  // programDir gives the running program's folder, whose names are read
+  // before it is worked out.
+  std::string chosenHomeDir(const std::function<std::string()>& programDir, std::string_view settingsFile,
+                            bool programFolderFirst);
+  DirectoryComponents& currentDirOf(Drive& drive);
 
   Drive* drive(char letter);  // letter 0 is the current drive
   bool canBeCurrent(char letter);

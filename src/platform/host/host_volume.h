@@ -70,6 +70,9 @@ class HostVolume : public DriveVolume {
                         bool forWriting);
   std::unique_ptr<FileWriter> openWriter(const FileTarget& target, int openFlags, const std::string& shownName);
   std::unique_ptr<FileWriter> openReplace(const FileTarget& target, const std::string& shownName);
+  // The short name of an existing entry of a host directory; nullopt when
+  // the directory cannot be read or holds no such entry.
+  std::optional<std::string> shortNameIn(const std::string& hostDir, const std::string& hostName);
 
   std::string root_;
   dev_t rootDevice_;

@@ -8,6 +8,7 @@
 
 #include "platform/host/host_volume.h"
 #include "platform/io/host_paths.h"
+#include "platform/volume/short_names.h"
 #include "platform/volume/volume_info.h"
 
 namespace catlabel {
@@ -40,6 +41,17 @@ const HostEntry* findHostName(const HostListing& listing, const std::string& hos
 
 }  // namespace
 
+// An 8.3 name is its own short name whatever stands beside it, so its
+// directory is not listed; any other takes the listing's.
+std::optional<std::string> HostVolume::shortNameIn(const std::string& hostDir, const std::string& hostName) {
+  if (isShortName(hostName)) return hostName;
+  auto listing = shared_.cache.listing(hostDir, false);
+  const HostEntry* entry = listing ? findHostName(*listing, hostName) : nullptr;
+  if (listing && !entry && (listing = shared_.cache.listing(hostDir, true))) entry = findHostName(*listing, hostName);
+  if (!entry) return std::nullopt;
+  return entry->shortName;
+}
+
 FreeSpace HostVolume::freeSpace() {
   struct statvfs vfs;
   if (statvfs(root_.c_str(), &vfs) != 0) return {};
@@ -71,11 +83,9 @@ std::optional<DirectoryComponents> HostVolume::componentsOf(const std::string& h
   DirectoryComponents components;
   std::string dir = root_;
   for (const std::string& part : splitHostPath(*rest)) {
-    auto listing = shared_.cache.listing(dir, false);
-    const HostEntry* entry = listing ? findHostName(*listing, part) : nullptr;
-    if (listing && !entry && (listing = shared_.cache.listing(dir, true))) entry = findHostName(*listing, part);
-    if (!entry) return std::nullopt;
-    components.push_back(entry->shortName);
+    std::optional<std::string> shortName = shortNameIn(dir, part);
+    if (!shortName) return std::nullopt;
+    components.push_back(std::move(*shortName));
     dir = joinHostPath(dir, part);
   }
   return components;

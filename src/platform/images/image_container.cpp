@@ -1,7 +1,5 @@
 #include "platform/images/image_container.h"
 
-#include <archive.h>
-#include <archive_entry.h>
 #include <fcntl.h>
 #include <libdsk.h>
 #include <unistd.h>
@@ -10,6 +8,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <vector>
+
+#include "platform/images/archive_library.h"
 
 namespace catlabel {
 namespace {
@@ -133,16 +133,16 @@ std::optional<ImageBytes> unpackFloppyArchive(const std::string& openPath, const
 }
 
 struct ArchiveCloser {
-  archive* handle = archive_read_new();
+  archive* handle = archiveLibrary().read_new();
   ~ArchiveCloser() {
-    if (handle) archive_read_free(handle);
+    if (handle) archiveLibrary().read_free(handle);
   }
 };
 
 bool copyEntryData(archive* handle, BoundedCopy& copy) {
   std::array<char, 64 * 1024> block;
   for (;;) {
-    const la_ssize_t got = archive_read_data(handle, block.data(), block.size());
+    const la_ssize_t got = archiveLibrary().read_data(handle, block.data(), block.size());
     if (got == 0) return true;
     if (got < 0 || !copy.append(block.data(), static_cast<std::size_t>(got))) return false;
   }
@@ -153,20 +153,20 @@ bool copyEntryData(archive* handle, BoundedCopy& copy) {
 std::optional<ImageBytes> unpackPacked(const std::string& hostPath) {
   ArchiveCloser reader;
   if (!reader.handle) return std::nullopt;
-  archive_read_support_filter_gzip(reader.handle);
-  archive_read_support_filter_xz(reader.handle);
-  archive_read_support_format_zip(reader.handle);
-  archive_read_support_format_raw(reader.handle);
+  archiveLibrary().read_support_filter_gzip(reader.handle);
+  archiveLibrary().read_support_filter_xz(reader.handle);
+  archiveLibrary().read_support_format_zip(reader.handle);
+  archiveLibrary().read_support_format_raw(reader.handle);
   BoundedCopy copy(maxPackedImageBytes);
-  if (!copy.ok() || archive_read_open_filename(reader.handle, hostPath.c_str(), 64 * 1024) != ARCHIVE_OK) {
+  if (!copy.ok() || archiveLibrary().read_open_filename(reader.handle, hostPath.c_str(), 64 * 1024) != ARCHIVE_OK) {
     errno = EINVAL;
     return std::nullopt;
   }
   int files = 0;
   archive_entry* entry = nullptr;
-  for (int status; (status = archive_read_next_header(reader.handle, &entry)) != ARCHIVE_EOF;) {
+  for (int status; (status = archiveLibrary().read_next_header(reader.handle, &entry)) != ARCHIVE_EOF;) {
     if (status < ARCHIVE_WARN) return std::nullopt;
-    if (archive_entry_filetype(entry) == AE_IFDIR) continue;
+    if (archiveLibrary().entry_filetype(entry) == AE_IFDIR) continue;
     if (++files > 1 || !copyEntryData(reader.handle, copy)) {
       errno = EINVAL;
       return std::nullopt;

@@ -180,6 +180,37 @@ TEST_F(DriveTableTest, TheSettingsDirectoryIsChosenByHomeThenAPortableCopyThenTh
   }
 }
 
+// The running program's folder is read by its names before its drive form is
+// worked out: any case of the settings file's name makes a portable copy.
+TEST(DriveTableProgramFolderTest, APortableCopyBesideTheRunningProgramIsFoundInAnyCase) {
+  const struct {
+    const char* besideProgram;  // host name of a file beside the program, or null
+    bool portable;
+  } cases[] = {{nullptr, false}, {"CATLABEL.PRM", true}, {"catlabel.prm", true}, {"Catlabel.Prm", true},
+               {"CATLABEL.PRM.OLD", false}, {"catlabel~1.prm", false}};
+  for (const auto& c : cases) {
+    TempDir root;
+    const std::string program = root.file("bin/catlabel", "program");
+    if (c.besideProgram) root.file(std::string("bin/") + c.besideProgram, "\"*.*\"\r\n");
+    ScopedEnvironment config("XDG_CONFIG_HOME", root / "xdg");
+    DiskServices disk;
+    disk.setProgramHostPath(program);
+    bool programDirAsked = false;
+    const std::string chosen = disk.homeDirFor(
+        [&] {
+          programDirAsked = true;
+          const std::string path = disk.programPath();
+          return path.substr(0, path.rfind('\\'));
+        },
+        "CATLABEL.PRM");
+    const std::optional<std::string> host = disk.hostPath(chosen.substr(0, chosen.size() - 1));
+    ASSERT_TRUE(host) << chosen;
+    EXPECT_EQ(*host, std::filesystem::canonical(root / (c.portable ? "bin" : "xdg/catlabel")).string())
+        << (c.besideProgram ? c.besideProgram : "none");
+    EXPECT_EQ(programDirAsked, c.portable) << (c.besideProgram ? c.besideProgram : "none");
+  }
+}
+
 TEST_F(DriveTableTest, AHomeDirectoryThatCannotBeMadeIsAWrongCommandLine) {
   dir.file("plain", "x");
   EXPECT_THROW(disk.setHomeOverride(dir / "plain/settings"), std::invalid_argument);
