@@ -31,9 +31,9 @@ constexpr std::size_t clusterLow = 26;
 constexpr std::size_t size = 28;
 }  // namespace field
 
+// Beside the file attributes that every volume has (dosAttribute), those
+// that only a FAT directory entry carries.
 namespace attribute {
-constexpr std::uint32_t hidden = 0x02;
-constexpr std::uint32_t system = 0x04;
 constexpr std::uint32_t label = 0x08;
 constexpr std::uint32_t directory = 0x10;
 constexpr std::uint32_t longNamePart = 0x0F;  // all four low bits: a piece of a long name
@@ -140,8 +140,8 @@ ImageEntry FatFileSystem::entryFrom(std::string_view raw) const {
   if (!base.empty()) entry.name = extension.empty() ? base : base + "." + extension;
   const std::uint32_t attributes = fields.u8(field::attributes);
   entry.directory = (attributes & attribute::directory) != 0;
-  entry.hidden = (attributes & attribute::hidden) != 0;
-  entry.system = (attributes & attribute::system) != 0;
+  entry.hidden = (attributes & dosAttribute::hidden) != 0;
+  entry.system = (attributes & dosAttribute::system) != 0;
   entry.attributes = static_cast<std::uint8_t>(
       attributes & (dosAttribute::readOnly | dosAttribute::hidden | dosAttribute::system | dosAttribute::archive));
   unpackDate(static_cast<std::uint16_t>(fields.u16(field::date)), entry.info);
