@@ -140,8 +140,6 @@ ImageEntry FatFileSystem::entryFrom(std::string_view raw) const {
   if (!base.empty()) entry.name = extension.empty() ? base : base + "." + extension;
   const std::uint32_t attributes = fields.u8(field::attributes);
   entry.directory = (attributes & attribute::directory) != 0;
-  entry.hidden = (attributes & dosAttribute::hidden) != 0;
-  entry.system = (attributes & dosAttribute::system) != 0;
   entry.attributes = static_cast<std::uint8_t>(
       attributes & (dosAttribute::readOnly | dosAttribute::hidden | dosAttribute::system | dosAttribute::archive));
   unpackDate(static_cast<std::uint16_t>(fields.u16(field::date)), entry.info);

@@ -19,12 +19,13 @@ struct ImageEntry {
   std::string name;  // the 8.3 name the drive lists
   std::string longName;  // UTF-8: a VFAT, Rock Ridge or Joliet name; else empty
   bool directory = false;
-  bool hidden = false;
-  bool system = false;
   std::uint8_t attributes = 0;       // dosAttribute bits
   FileInfo info;                     // date, time and size (0 for a directory)
   std::uint64_t location = 0;        // where its data starts; tells directories apart
   std::vector<ImageExtent> extents;  // the data runs, where the file system records them
+
+  bool hidden() const { return (attributes & dosAttribute::hidden) != 0; }
+  bool system() const { return (attributes & dosAttribute::system) != 0; }
 };
 
 struct ImageListing {

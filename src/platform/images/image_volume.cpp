@@ -107,7 +107,7 @@ void ImageVolume::checkDirectory(const DirectoryComponents& directory) { resolve
 // others only through the entry that named them first.
 bool ImageVolume::isPlainSubdir(Mounted& volume, const ImageEntry& entry, const ImageEntry& parent,
                                 const ImageListing& parentListing, const PathLocations& path) {
-  if (!entry.directory || entry.hidden || entry.system) return false;
+  if (!entry.directory || entry.hidden() || entry.system()) return false;
   if (path.contains(entry.location)) return false;
   if (parentListing.find(upperAscii(entry.name)) != &entry) return false;  // the one a path leads to
   const Mounted::Claim& claim =

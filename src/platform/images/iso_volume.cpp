@@ -257,8 +257,7 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
     } else {
       ImageEntry entry;
       entry.directory = (record.flags & flag::directory) != 0;
-      entry.hidden = (record.flags & flag::hidden) != 0;
-      entry.attributes = entry.hidden ? dosAttribute::hidden : 0;
+      entry.attributes = (record.flags & flag::hidden) != 0 ? dosAttribute::hidden : 0;
       entry.info = record.date;
       entry.location = record.extent;
       entry.extents = {{std::uint64_t{record.extent} * blockSize_, record.dataLength}};
