@@ -133,7 +133,10 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   if (withMembers) listing.memberTable.emplace_back();
   for (WalkFile& file : files) {
     const std::string name(trimTrailingBlanks(file.nameField));
-    listing.entries.push_back(FileEntry{name, 0, file.info, longNames ? longNameText(std::move(file.longName)) : ""});
+    // The walk reads own names only where they are shown or recorded.
+    FileEntry& entry = listing.entries.emplace_back(
+        FileEntry{name, 0, file.info, file.longName.empty() ? std::string{} : longNameText(std::move(file.longName))});
+    entry.attributes = file.attributes;
     // A copy: the members are added behind the archive's own entry.
     if (withMembers) addMembers(program, disk, name, std::string(listing.entries.back().longName), listing);
   }

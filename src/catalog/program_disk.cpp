@@ -24,24 +24,10 @@ ProgramDisk::ProgramDisk(Program& program, Step listingStep)
 
 std::string ProgramDisk::currentDir() { return walk_->currentDir(); }
 
-DirectoryPass ProgramDisk::readDirectory(std::string_view spec) {
-  DirectoryPass pass = walk_->read(spec);
-  if (keepOwnNames_) {
-    ownFacts_.clear();
-    for (const WalkFile& file : pass.files)
-      ownFacts_.emplace(trimTrailingBlanks(file.nameField), OwnFacts{file.longName, file.attributes});
-  }
-  return pass;
-}
+DirectoryPass ProgramDisk::readDirectory(std::string_view spec) { return walk_->read(spec); }
 
-void ProgramDisk::keepOwnNames() {
-  keepOwnNames_ = true;
+void ProgramDisk::readOwnNames() {
   if (walk_) walk_->readLongNames();
-}
-
-ProgramDisk::OwnFacts ProgramDisk::ownFacts(const std::string& shortName) const {
-  const auto found = ownFacts_.find(shortName);
-  return found == ownFacts_.end() ? OwnFacts{} : found->second;
 }
 
 bool ProgramDisk::enterSubdirectory(std::string_view name) {
@@ -94,8 +80,8 @@ std::string ProgramDisk::longCurrentDir() {
 void scanDirectory(Program& program, ListingOutput& output, Step listingStep) {
   ProgramDisk disk(program, listingStep);
   if (EntryRecorder* recorder = program.catalogue.recorder) {
-    disk.keepOwnNames();
-    RecordingListing recording(disk, output, *recorder);
+    disk.readOwnNames();
+    RecordingListing recording(output, *recorder);
     scanDirectory(program, disk, recording);
     return;
   }

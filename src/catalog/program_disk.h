@@ -4,7 +4,6 @@
 // step of the run.
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "catalog/archive_reader.h"
 #include "catalog/catalog_disk.h"
@@ -28,25 +27,15 @@ class ProgramDisk : public CatalogDisk {
   bool readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) override;
   std::string longCurrentDir() override;
 
-  // While on, each reading keeps its files' own names (read from the walk
-  // whether or not the listing shows them), for ownFacts.
-  void keepOwnNames();
-  // What the last reading gave of a file beside its listing, by its 8.3
-  // name: its own name (empty when it has none but that, on a disk image)
-  // and its attributes; nothing when not kept.
-  struct OwnFacts {
-    std::string name;
-    std::uint8_t attributes = 0;
-  };
-  OwnFacts ownFacts(const std::string& shortName) const;
+  // The readings give the files' own names whether or not the listing shows
+  // them, for the catalogue: they reach its entries (FileEntry::longName).
+  void readOwnNames();
 
  private:
   Program& program_;
   Step listingStep_;
   std::unique_ptr<DriveWalk> walk_;
   ArchiveReader reader_;
-  bool keepOwnNames_ = false;
-  std::unordered_map<std::string, OwnFacts> ownFacts_;
 };
 
 // The print run's call: the walk from the current directory of the current

@@ -6,12 +6,9 @@
 
 namespace catlabel {
 
-class ProgramDisk;
-
 class RecordingListing : public ListingOutput {
  public:
-  // The disk keeps its files' own names for the time of the walk.
-  RecordingListing(ProgramDisk& disk, ListingOutput& printed, EntryRecorder& recorder);
+  RecordingListing(ListingOutput& printed, EntryRecorder& recorder);
 
   void directoryHead(const DirectoryListing& listing) override { printed_.directoryHead(listing); }
   void directoryEntries(const DirectoryListing& listing) override;
@@ -19,7 +16,6 @@ class RecordingListing : public ListingOutput {
   void directoryUnreadable(const DirectoryListing& listing) override { printed_.directoryUnreadable(listing); }
 
  private:
-  ProgramDisk& disk_;
   ListingOutput& printed_;
   EntryRecorder& recorder_;
 };
