@@ -25,14 +25,21 @@ std::string token(std::mt19937& random) {
   return text;
 }
 
-RecordedEntry entryFor(std::mt19937& random, int index) {
+// The texts an entry points at, kept for the time of its recording.
+struct EntryTexts {
+  std::string folder, shortName, longName;
+};
+
+RecordedEntry entryFor(std::mt19937& random, int index, EntryTexts& texts) {
   RecordedEntry entry;
-  entry.folder = "\\FOLDER" + std::to_string(index / 20);
+  texts.folder = "\\FOLDER" + std::to_string(index / 20);
   const std::string stem = stems[random() % 10], extension = extensions[random() % 10];
-  entry.longName = stem + " " + token(random) + " " + std::to_string(index) + "." + extension;
-  std::string shortName = stem.substr(0, 6) + "~1." + extension;
-  for (char& c : shortName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  entry.shortName = shortName;
+  texts.longName = stem + " " + token(random) + " " + std::to_string(index) + "." + extension;
+  texts.shortName = stem.substr(0, 6) + "~1." + extension;
+  for (char& c : texts.shortName) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  entry.folder = texts.folder;
+  entry.shortName = texts.shortName;
+  entry.longName = texts.longName;
   entry.info = FileInfo{2000 + static_cast<int>(random() % 25), 1 + static_cast<int>(random() % 12), 1, 12, 0, 0,
                         static_cast<std::uint32_t>(random() % 1000000)};
   entry.member = index % 10 == 9;  // every tenth entry a member of the one before
@@ -53,7 +60,8 @@ int main(int argc, char** argv) {
   for (int disk = 0; disk < disks; ++disk) {
     std::unique_ptr<DiskRecording> recording = store->recordDisk();
     recording->walkStarted();
-    for (int index = 0; index < entries; ++index) recording->entry(entryFor(random, index));
+    EntryTexts texts;
+    for (int index = 0; index < entries; ++index) recording->entry(entryFor(random, index, texts));
     DiskFacts facts;
     facts.identity.kind = VolumeKind::host;
     facts.identity.fileSystemUuid = "bench";

@@ -69,7 +69,7 @@ def recording_pairs(binary, tree, work):
         plains.append(times[False])
         records.append(times[True])
         ratios.append(times[True] / times[False])
-    entries = sqlite3.connect(database).execute("SELECT count(*) FROM entries").fetchone()[0]
+    entries = sqlite3.connect(database).execute("SELECT sum(file_count) FROM disks").fetchone()[0]
     return plains, records, ratios, os.path.getsize(database) / entries, entries
 
 
@@ -110,7 +110,7 @@ def main():
                 os.remove(database + suffix)
         subprocess.run([os.path.join(options.build, "catalogue_fill"), database, "100", "100000"], check=True)
         open(database + ".done", "w").close()
-    count = sqlite3.connect(database).execute("SELECT count(*) FROM entries").fetchone()[0]
+    count = sqlite3.connect(database).execute("SELECT sum(file_count) FROM disks").fetchone()[0]
     print("find catalogue: %d entries, %.0f bytes per entry" % (count, os.path.getsize(database) / count))
     for pattern in ("q7x9", "yb0", "port zz", "*.mp3"):
         median, best, worst, hits = find_times(binary, database, pattern)

@@ -1,7 +1,5 @@
 #include "catalog/recording_listing.h"
 
-#include "platform/io/cp437.h"
-
 namespace catlabel {
 
 RecordingListing::RecordingListing(ListingOutput& printed, EntryRecorder& recorder)
@@ -15,8 +13,7 @@ void RecordingListing::directoryEntries(const DirectoryListing& listing) {
   for (const FileEntry& entry : listing.entries) {
     if (entry.unreadableArchive) continue;  // a line of the listing, not an entry of the disk
     recorded.shortName = entry.name;
-    // The entry's own name as the walk read it, else as listed.
-    recorded.longName = entry.longName.empty() ? cp437ToUtf8(entry.name) : entry.longName;
+    recorded.longName = entry.longName;  // as the walk read it; empty: the name as listed
     recorded.attributes = entry.attributes;
     recorded.info = entryInfo(listing, entry);
     recorded.member = entry.memberIndex != 0;

@@ -4,15 +4,17 @@
 // where; the print run sets the recorder for the time of its walk.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/volume/file_info.h"
 
 namespace catlabel {
 
+// The texts are the walk's, for the time of the call.
 struct RecordedEntry {
-  std::string folder;     // the directory's drive path, "\" or \GAMES\OLD (CP437)
-  std::string shortName;  // the 8.3 name (CP437)
-  std::string longName;   // the entry's own name (UTF-8)
+  std::string_view folder;     // the directory's drive path, "\" or \GAMES\OLD (CP437)
+  std::string_view shortName;  // the 8.3 name (CP437)
+  std::string_view longName;   // the entry's own name (UTF-8); empty when it is the 8.3 name
   FileInfo info;
   std::uint8_t attributes = 0;  // dosAttribute bits; none for a member
   bool member = false;  // an archive member: it belongs to the last disk file recorded before it

@@ -1,5 +1,5 @@
 #pragma once
-// The walk's entries on their way to the thread that stages them: batches
+// The walk's entries on their way to the thread that writes them: batches
 // in a bounded queue, so that a walk far ahead of its writer waits for it
 // rather than holding a whole disk in memory. A batch without entries
 // that says so starts the walk again.
@@ -11,14 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "core/catalogue_recording.h"
-
 namespace catlabel {
+
+// One folder's entries as the walk gave them, packed (packed_entries.h)
+// with their names as they came: 8.3 names in code page 437, own names
+// unchecked. A folder whose entries went on from the batch before is
+// continued.
+struct WalkedFolder {
+  std::string path;
+  bool continued = false;
+  std::string packed;
+};
 
 struct EntryBatch {
   bool walkStarted = false;  // what was given before is dropped, then these entries follow
   std::string expectedDisk;  // with walkStarted: the key of the disk the walk is of, if known
-  std::vector<RecordedEntry> entries;
+  std::vector<WalkedFolder> folders;
+  std::size_t entries = 0;
 };
 
 class EntryBatchQueue {

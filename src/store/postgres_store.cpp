@@ -181,8 +181,9 @@ class PostgresRecording : public DiskRecording {
     archive_.clear();
   }
   void entry(const RecordedEntry& entry) override {
-    PendingEntry pending{cp437ToUtf8(entry.folder), cp437ToUtf8(entry.shortName), catalogueText(entry.longName), {},
+    PendingEntry pending{cp437ToUtf8(entry.folder), cp437ToUtf8(entry.shortName), {}, {},
                          entry.info.size, packedModified(entry.info), entry.attributes};
+    pending.longName = entry.longName.empty() ? pending.shortName : catalogueText(entry.longName);
     if (pending.folder != folder_) archive_.clear();
     folder_ = pending.folder;
     if (entry.member) pending.archive = archive_;

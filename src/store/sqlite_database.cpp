@@ -67,6 +67,11 @@ SqliteStatement& SqliteStatement::bind(int index, std::string_view text) {
   return *this;
 }
 
+SqliteStatement& SqliteStatement::bindBlob(int index, std::string_view bytes) {
+  database_.check(sqlite3_bind_blob64(statement_, index, bytes.data(), bytes.size(), SQLITE_TRANSIENT), "used");
+  return *this;
+}
+
 SqliteStatement& SqliteStatement::bindNull(int index) {
   database_.check(sqlite3_bind_null(statement_, index), "used");
   return *this;
@@ -99,6 +104,12 @@ void SqliteStatement::reset() {
 }
 
 std::int64_t SqliteStatement::integer(int column) const { return sqlite3_column_int64(statement_, column); }
+
+std::string_view SqliteStatement::blob(int column) const {
+  const void* bytes = sqlite3_column_blob(statement_, column);
+  const int length = sqlite3_column_bytes(statement_, column);
+  return bytes ? std::string_view(static_cast<const char*>(bytes), static_cast<std::size_t>(length)) : std::string_view{};
+}
 
 std::string SqliteStatement::text(int column) const {
   const unsigned char* text = sqlite3_column_text(statement_, column);

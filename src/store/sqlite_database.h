@@ -22,6 +22,7 @@ class SqliteStatement {
   // Parameters count from 1.
   SqliteStatement& bind(int index, std::int64_t value);
   SqliteStatement& bind(int index, std::string_view text);
+  SqliteStatement& bindBlob(int index, std::string_view bytes);
   SqliteStatement& bindNull(int index);
   // True while there is a row; false when done. Resets itself when done.
   bool step();
@@ -30,6 +31,8 @@ class SqliteStatement {
 
   std::int64_t integer(int column) const;
   std::string text(int column) const;
+  // Valid until the next step or reset.
+  std::string_view blob(int column) const;
   bool isNull(int column) const;
 
  private:

@@ -1,11 +1,15 @@
 #include "store/sqlite_recording.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/io/cp437.h"
 #include "store/catalogue_text.h"
 #include "store/disk_identity.h"
+#include "store/sqlite_folders.h"
 #include "store/sqlite_transaction.h"
 #include "store/store_error.h"
 
@@ -14,12 +18,10 @@ namespace catlabel {
 namespace {
 
 constexpr const char* stagingTables = R"sql(
-CREATE TEMP TABLE IF NOT EXISTS staged_folders (
-  id INTEGER PRIMARY KEY, path TEXT NOT NULL, names TEXT NOT NULL, first_entry INTEGER NOT NULL,
-  last_entry INTEGER NOT NULL);
-CREATE TEMP TABLE IF NOT EXISTS staged_entries (
-  id INTEGER PRIMARY KEY, folder INTEGER NOT NULL, short_name TEXT NOT NULL, long_name TEXT,
-  size INTEGER NOT NULL, modified INTEGER NOT NULL, attributes INTEGER NOT NULL, archive INTEGER);
+CREATE TEMP TABLE IF NOT EXISTS staged_folders_v2 (
+  id INTEGER PRIMARY KEY, path TEXT NOT NULL, entries BLOB NOT NULL);
+CREATE TEMP TABLE IF NOT EXISTS staged_names (
+  first_folder INTEGER PRIMARY KEY, last_folder INTEGER NOT NULL, names TEXT NOT NULL);
 )sql";
 
 std::int64_t singleInteger(SqliteDatabase& database, std::string_view sql, std::int64_t disk = 0) {
@@ -32,27 +34,35 @@ std::int64_t singleInteger(SqliteDatabase& database, std::string_view sql, std::
 
 // Enough entries a batch that handing them over costs little, and few
 // enough batches that a walk far ahead of its writer holds little memory.
-constexpr std::size_t batchEntries = 256;
-constexpr std::size_t queuedBatches = 256;
+constexpr std::size_t batchEntries = 1024;
+constexpr std::size_t queuedBatches = 64;
 
 // How long, and for how large a disk, the write lock is held during a walk.
 constexpr std::chrono::milliseconds inPlaceAtMost{1000};
 constexpr std::size_t inPlaceEntriesAtMost = 250000;
 constexpr std::chrono::milliseconds idleCheck{100};
 
-// The parameters of the two entry statements are the same; ?8 is the disk.
-constexpr const char* entryValues = "(folder, short_name, long_name, size, modified, archive, attributes";
+// The log is copied back into the database once it holds about as many
+// pages as SQLite's own automatic checkpoint waits for; once copied, it is
+// cut back to a size that small runs write within.
+constexpr off_t logCheckpointBytes = 4 << 20;
+constexpr int logKeptBytes = 1 << 20;
 
 }  // namespace
 
+// The log is copied back into the database file as the next walk begins,
+// on the writer's thread, rather than by the commit or by the connection's
+// close, which the run waits for; a run killed in between loses nothing,
+// the log keeps what was committed.
 SqliteRecording::SqliteRecording(SqliteDatabase& database)
     : database_((database.execute(stagingTables), database)),
-      addFolder_(database_, "INSERT INTO staged_folders (id, path, names, first_entry, last_entry) VALUES (?, ?, ?, ?, ?)"),
-      addEntry_(database_, std::string("INSERT INTO staged_entries ") + entryValues + ") VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
-      putFolder_(database_, "INSERT INTO folders (id, disk, path, first_entry, last_entry) VALUES (?1, ?3, ?2, ?4, ?5)"),
-      putFolderNames_(database_, "INSERT INTO folder_names (rowid, names) VALUES (?, ?)"),
-      putEntry_(database_,
-                std::string("INSERT INTO entries ") + entryValues + ", disk) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)") {}
+      addFolder_(database_, "INSERT INTO staged_folders_v2 (id, path, entries) VALUES (?1, ?2, ?4)"),
+      addNames_(database_, "INSERT INTO staged_names (first_folder, last_folder, names) VALUES (?, ?, ?)"),
+      putFolder_(database_, "INSERT INTO folders (id, path, disk, entries) VALUES (?1, ?2, ?3, ?4)"),
+      putNames_(database_) {
+  database_.execute("PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = " + std::to_string(logKeptBytes));
+  sqlite3_db_config(database_.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
 
 SqliteRecording::~SqliteRecording() {
   stopWriter(true);
@@ -70,13 +80,12 @@ void SqliteRecording::startWriter() {
 void SqliteRecording::handOver() {
   queue_->push(std::move(batch_));
   batch_ = EntryBatch{};
-  batch_.entries.reserve(batchEntries);
 }
 
 // With discard, the entries not yet written are dropped: the run records nothing.
 void SqliteRecording::stopWriter(bool discard) {
   if (!writer_.joinable()) return;
-  if (!discard && !batch_.entries.empty()) handOver();
+  if (!discard && !batch_.folders.empty()) handOver();
   queue_->close(discard);
   writer_.join();
   batch_ = EntryBatch{};
@@ -85,7 +94,8 @@ void SqliteRecording::stopWriter(bool discard) {
 void SqliteRecording::walkStarted() {
   walked_ = true;
   startWriter();
-  if (!batch_.entries.empty()) handOver();
+  if (!batch_.folders.empty()) handOver();
+  lastFolder_.clear();
   // At once, so that the writer drops the earlier record while the walk begins.
   batch_.walkStarted = true;
   if (expectedDisk_) {
@@ -99,8 +109,15 @@ void SqliteRecording::walkStarted() {
 
 void SqliteRecording::entry(const RecordedEntry& entry) {
   startWriter();
-  batch_.entries.push_back(entry);
-  if (batch_.entries.size() >= batchEntries) handOver();
+  if (batch_.folders.empty() || entry.folder != lastFolder_) {
+    const bool continued = batch_.folders.empty() && !lastFolder_.empty() && entry.folder == lastFolder_;
+    batch_.folders.push_back(WalkedFolder{std::string(entry.folder), continued, {}});
+    lastFolder_ = entry.folder;
+  }
+  appendPackedEntry(batch_.folders.back().packed, PackedEntry{entry.shortName, entry.longName, entry.info.size,
+                                                              packedModified(entry.info), entry.attributes,
+                                                              entry.member});
+  if (++batch_.entries >= batchEntries) handOver();
 }
 
 // --- the writer's side
@@ -113,20 +130,20 @@ void SqliteRecording::stageBatches() {
     if (inPlace_ && heldTooLong()) stopWritingInPlace();
     if (popped == EntryBatchQueue::Popped::idle) continue;
     if (batch.walkStarted) restartStaging(batch.expectedDisk);
-    stageEntries(batch.entries);
+    stageBatch(batch);
     if (inPlace_) {
-      keptEntries_ += batch.entries.size();
+      keptEntries_ += batch.entries;
       kept_.push_back(std::move(batch));
     }
     batch = EntryBatch{};
   }
 }
 
-void SqliteRecording::stageEntries(const std::vector<RecordedEntry>& entries) {
-  for (const RecordedEntry& entry : entries) {
+void SqliteRecording::stageBatch(const EntryBatch& batch) {
+  for (const WalkedFolder& folder : batch.folders) {
     if (failure_) return;
     try {
-      stageEntry(entry);
+      stageFolderPart(folder);
     } catch (...) {
       failure_ = std::current_exception();
     }
@@ -142,18 +159,27 @@ void SqliteRecording::abandonTransaction() {
   staging_ = inPlace_ = false;
   kept_.clear();
   keptEntries_ = 0;
+  folderEntries_.clear();
+  folderCount_ = 0;
+  names_.clear();
 }
 
 void SqliteRecording::restartStaging(const std::string& expectedDisk) {
   abandonTransaction();
-  folder_.clear();
-  folderId_ = 0;
-  folderNames_.clear();
-  firstEntry_ = 0;
-  archiveId_.reset();
   if (failure_) return;
+  checkpoint();
   if (!expectedDisk.empty() && writeInPlace(expectedDisk)) return;
   stageApart();
+}
+
+// As much of the log as no reader still needs, once the log has grown as
+// large as SQLite would let it before copying it back itself; what is left
+// waits for the next time. A checkpoint that cannot be made now loses
+// nothing.
+void SqliteRecording::checkpoint() {
+  struct stat log {};
+  if (::stat((database_.path() + "-wal").c_str(), &log) != 0 || log.st_size < logCheckpointBytes) return;
+  sqlite3_wal_checkpoint_v2(database_.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 // Only when the write lock is free, or free within a few milliseconds (a
@@ -174,7 +200,6 @@ bool SqliteRecording::writeInPlace(const std::string& diskKey) {
     inPlaceDisk_ = diskRowFor(diskKey, DiskFacts{});
     dropEntriesOf(inPlaceDisk_);
     folderBase_ = singleInteger(database_, "SELECT ifnull(max(id), 0) FROM folders");
-    entryBase_ = singleInteger(database_, "SELECT ifnull(max(id), 0) FROM entries");
   } catch (const StoreError&) {
     abandonTransaction();
     return false;
@@ -185,11 +210,11 @@ bool SqliteRecording::writeInPlace(const std::string& diskKey) {
 }
 
 void SqliteRecording::stageApart() {
-  folderBase_ = entryBase_ = 0;
+  folderBase_ = 0;
   try {
     database_.execute("BEGIN");
     staging_ = true;
-    database_.execute("DELETE FROM staged_entries; DELETE FROM staged_folders");
+    database_.execute("DELETE FROM staged_folders_v2; DELETE FROM staged_names");
   } catch (...) {
     if (!failure_) failure_ = std::current_exception();
   }
@@ -199,51 +224,49 @@ void SqliteRecording::stageApart() {
 void SqliteRecording::stopWritingInPlace() {
   std::vector<EntryBatch> kept = std::move(kept_);
   restartStaging({});
-  for (const EntryBatch& batch : kept) stageEntries(batch.entries);
+  for (const EntryBatch& batch : kept) stageBatch(batch);
 }
 
-// A folder's row goes in after its entries, with their range and names.
-void SqliteRecording::stageFolder() {
-  if (firstEntry_ == 0) return;
-  const std::int64_t id = folderBase_ + folderId_;
-  const std::string path = cp437ToUtf8(folder_);
-  if (inPlace_) {
-    putFolder_.bind(1, id).bind(2, path).bind(3, std::int64_t{inPlaceDisk_});
-    putFolder_.bind(4, firstEntry_).bind(5, lastEntry_).run();
-    putFolderNames_.bind(1, id).bind(2, folderNames_).run();
-  } else {
-    addFolder_.bind(1, id).bind(2, path).bind(3, folderNames_);
-    addFolder_.bind(4, firstEntry_).bind(5, lastEntry_).run();
-  }
-  folderNames_.clear();
-  firstEntry_ = 0;
-}
-
-void SqliteRecording::stageEntry(const RecordedEntry& entry) {
-  if (folderId_ == 0 || entry.folder != folder_) {
+void SqliteRecording::stageFolderPart(const WalkedFolder& folder) {
+  if (!folder.continued) {
     stageFolder();
-    folder_ = entry.folder;
-    ++folderId_;
-    firstEntry_ = 0;
-    archiveId_.reset();
+    folderPath_ = cp437ToUtf8(folder.path);
   }
-  const std::string shortName = cp437ToUtf8(entry.shortName), longName = catalogueText(entry.longName);
-  folderNames_ += longName;
-  if (longName != shortName) folderNames_ += "/" + shortName;
-  folderNames_ += '\n';
-  SqliteStatement& add = inPlace_ ? putEntry_ : addEntry_;
-  add.bind(1, folderBase_ + folderId_).bind(2, shortName);
-  if (longName == shortName) add.bindNull(3);
-  else add.bind(3, longName);
-  add.bind(4, static_cast<std::int64_t>(entry.info.size)).bind(5, packedModified(entry.info));
-  if (entry.member && archiveId_) add.bind(6, *archiveId_);
-  else add.bindNull(6);
-  add.bind(7, std::int64_t{entry.attributes});
-  if (inPlace_) add.bind(8, std::int64_t{inPlaceDisk_});
+  PackedEntryReader reader(folder.packed);
+  PackedEntry walked;
+  while (reader.next(walked)) stageEntry(walked);
+}
+
+// Into the catalogue's own texts: UTF-8, no control codes.
+void SqliteRecording::stageEntry(const PackedEntry& walked) {
+  shortName_ = cp437ToUtf8(walked.shortName);
+  longName_ = walked.longName.empty() ? shortName_ : catalogueText(walked.longName);
+  PackedEntry kept = walked;
+  kept.shortName = shortName_;
+  kept.longName = longName_;
+  appendPackedEntry(folderEntries_, kept);
+  names_.addName(longName_, shortName_);
+}
+
+// A folder's row goes in once its entries are all there; a folder without
+// entries has none.
+void SqliteRecording::stageFolder() {
+  if (folderEntries_.empty()) return;
+  const std::int64_t id = folderBase_ + ++folderCount_;
+  SqliteStatement& add = inPlace_ ? putFolder_ : addFolder_;
+  add.bind(1, id).bind(2, folderPath_).bindBlob(4, folderEntries_);
+  if (inPlace_) add.bind(3, std::int64_t{inPlaceDisk_});
   add.run();
-  lastEntry_ = database_.lastRowId();
-  if (firstEntry_ == 0) firstEntry_ = lastEntry_;
-  if (!entry.member) archiveId_ = lastEntry_;
+  folderEntries_.clear();
+  names_.endFolder(id);
+  if (names_.full()) stageNames();
+}
+
+void SqliteRecording::stageNames() {
+  if (names_.empty()) return;
+  if (inPlace_) putNames_.write(names_);
+  else addNames_.bind(1, names_.firstFolder()).bind(2, names_.lastFolder()).bind(3, names_.names()).run();
+  names_.clear();
 }
 
 // --- the commit
@@ -254,6 +277,7 @@ int SqliteRecording::commit(const DiskFacts& facts) {
   if (inPlace_ && diskIdentityKey(facts.identity) != inPlaceKey_) stopWritingInPlace();
   if (failure_) std::rethrow_exception(failure_);
   stageFolder();
+  stageNames();
   const int disk = inPlace_ ? commitInPlace(facts) : commitStaged(facts);
   walked_ = false;
   return disk;
@@ -261,9 +285,8 @@ int SqliteRecording::commit(const DiskFacts& facts) {
 
 int SqliteRecording::commitInPlace(const DiskFacts& facts) {
   diskRowFor(inPlaceKey_, facts);
-  SqliteStatement range(database_, "UPDATE disks SET first_entry = ?1 + 1, "
-                                   "last_entry = (SELECT ifnull(max(id), ?1) FROM entries) WHERE number = ?2");
-  range.bind(1, entryBase_).bind(2, std::int64_t{inPlaceDisk_}).run();
+  SqliteStatement range(database_, "UPDATE disks SET first_folder = ?1 + 1, last_folder = ?1 + ?2 WHERE number = ?3");
+  range.bind(1, folderBase_).bind(2, folderCount_).bind(3, std::int64_t{inPlaceDisk_}).run();
   database_.execute("COMMIT");
   inPlace_ = false;
   kept_.clear();
@@ -284,7 +307,7 @@ int SqliteRecording::commitStaged(const DiskFacts& facts) {
     copyStagedEntries(disk);
     transaction.commit();
   }
-  database_.execute("DELETE FROM staged_entries; DELETE FROM staged_folders");
+  database_.execute("DELETE FROM staged_folders_v2; DELETE FROM staged_names");
   return disk;
 }
 
@@ -301,7 +324,7 @@ int SqliteRecording::diskRowFor(const std::string& key, const DiskFacts& facts) 
                           ? "UPDATE disks SET title = ?2, label = ?3, source = ?4, total_bytes = ?5, free_bytes = ?6, "
                             "file_count = ?7, catalogued = datetime('now', 'localtime') WHERE number = ?8"
                           : "INSERT INTO disks (identity, title, label, source, total_bytes, free_bytes, file_count, "
-                            "catalogued, first_entry, last_entry) "
+                            "catalogued, first_folder, last_folder) "
                             "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, datetime('now', 'localtime'), 0, -1)");
   if (!recordedBefore) row.bind(1, key);
   row.bind(2, catalogueText(facts.title)).bind(3, catalogueText(facts.label)).bind(4, catalogueText(facts.source));
@@ -312,36 +335,25 @@ int SqliteRecording::diskRowFor(const std::string& key, const DiskFacts& facts) 
   return static_cast<int>(recordedBefore ? number : database_.lastRowId());
 }
 
-void SqliteRecording::dropEntriesOf(int disk) {
-  SqliteStatement unindex(database_, "DELETE FROM folder_names WHERE rowid IN (SELECT id FROM folders WHERE disk = ?)");
-  unindex.bind(1, disk).run();
-  SqliteStatement drop(database_, "DELETE FROM entries WHERE id BETWEEN (SELECT first_entry FROM disks WHERE number = ?1) "
-                                  "AND (SELECT last_entry FROM disks WHERE number = ?1)");
-  drop.bind(1, disk).run();
-  SqliteStatement folders(database_, "DELETE FROM folders WHERE disk = ?");
-  folders.bind(1, disk).run();
-}
+void SqliteRecording::dropEntriesOf(int disk) { dropFoldersOf(database_, disk); }
 
 // Staged ids count from 1, so the catalogue's ids are theirs plus the
-// highest in use: the disk's entries form one range.
+// highest in use: the disk's folders form one range.
 void SqliteRecording::copyStagedEntries(int disk) {
   const std::int64_t folderBase = singleInteger(database_, "SELECT ifnull(max(id), 0) FROM folders");
-  const std::int64_t entryBase = singleInteger(database_, "SELECT ifnull(max(id), 0) FROM entries");
-  SqliteStatement folders(database_, "INSERT INTO folders (id, disk, path, first_entry, last_entry) "
-                                     "SELECT id + ?1, ?2, path, first_entry + ?3, last_entry + ?3 FROM staged_folders");
-  folders.bind(1, folderBase).bind(2, disk).bind(3, entryBase).run();
-  SqliteStatement entries(database_,
-                          "INSERT INTO entries (id, disk, folder, short_name, long_name, size, modified, attributes, "
-                          "archive) SELECT id + ?1, ?2, folder + ?3, short_name, long_name, size, modified, "
-                          "attributes, archive + ?1 "
-                          "FROM staged_entries ORDER BY id");
-  entries.bind(1, entryBase).bind(2, disk).bind(3, folderBase).run();
-  SqliteStatement index(database_, "INSERT INTO folder_names (rowid, names) SELECT id + ?1, names FROM staged_folders");
+  SqliteStatement folders(database_, "INSERT INTO folders (id, disk, path, entries) "
+                                     "SELECT id + ?1, ?2, path, entries FROM staged_folders_v2 ORDER BY id");
+  folders.bind(1, folderBase).bind(2, disk).run();
+  SqliteStatement index(database_, "INSERT INTO folder_names (rowid, names) SELECT first_folder + ?1, names "
+                                   "FROM staged_names");
   index.bind(1, folderBase).run();
+  SqliteStatement chunks(database_, "INSERT INTO name_chunks (first_folder, last_folder) "
+                                    "SELECT first_folder + ?1, last_folder + ?1 FROM staged_names");
+  chunks.bind(1, folderBase).run();
   SqliteStatement range(database_,
-                        "UPDATE disks SET first_entry = ?1 + 1, last_entry = ?1 + "
-                        "(SELECT ifnull(max(id), 0) FROM staged_entries) WHERE number = ?2");
-  range.bind(1, entryBase).bind(2, disk).run();
+                        "UPDATE disks SET first_folder = ?1 + 1, last_folder = ?1 + "
+                        "(SELECT ifnull(max(id), 0) FROM staged_folders_v2) WHERE number = ?2");
+  range.bind(1, folderBase).bind(2, disk).run();
 }
 
 }  // namespace catlabel

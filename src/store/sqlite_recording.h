@@ -2,7 +2,7 @@
 // One disk recorded into an SQLite catalogue, in one transaction, so that
 // a kill at any moment leaves the old record or the new one whole. The
 // rows are written by a thread of its own while the walk waits for the
-// disk; the walk hands it batches of entries.
+// disk; the walk hands it batches of entries, packed as they come.
 //
 // When the disk is known as the walk starts and no other run is writing,
 // the writer takes the catalogue's write lock and writes the new record in
@@ -24,7 +24,10 @@
 
 #include "store/catalogue_store.h"
 #include "store/entry_batch_queue.h"
+#include "store/name_index_chunk.h"
+#include "store/packed_entries.h"
 #include "store/sqlite_database.h"
+#include "store/sqlite_folders.h"
 
 namespace catlabel {
 
@@ -48,14 +51,17 @@ class SqliteRecording : public DiskRecording {
   // The writer's side, and the commit's once the writer has stopped.
   void stageBatches();
   void restartStaging(const std::string& expectedDisk);
+  void checkpoint();
   bool writeInPlace(const std::string& diskKey);
   void stageApart();
   void stopWritingInPlace();
   bool heldTooLong() const;
   void abandonTransaction();
-  void stageEntries(const std::vector<RecordedEntry>& entries);
-  void stageEntry(const RecordedEntry& entry);
+  void stageBatch(const EntryBatch& batch);
+  void stageFolderPart(const WalkedFolder& folder);
+  void stageEntry(const PackedEntry& walked);
   void stageFolder();
+  void stageNames();
   int commitInPlace(const DiskFacts& facts);
   int commitStaged(const DiskFacts& facts);
   int diskRowFor(const std::string& key, const DiskFacts& facts);
@@ -63,11 +69,13 @@ class SqliteRecording : public DiskRecording {
   void copyStagedEntries(int disk);
 
   SqliteDatabase& database_;
-  SqliteStatement addFolder_, addEntry_;                           // into the staging tables
-  SqliteStatement putFolder_, putFolderNames_, putEntry_;          // into the catalogue, in place
+  SqliteStatement addFolder_, addNames_;  // into the staging tables
+  SqliteStatement putFolder_;             // into the catalogue, in place
+  NameIndexWriter putNames_;
   bool walked_ = false;
   std::function<VolumeIdentity()> expectedDisk_;
   EntryBatch batch_;  // being filled by the walk
+  std::string lastFolder_;  // of the walk's last entry
   std::unique_ptr<EntryBatchQueue> queue_;
   std::thread writer_;
 
@@ -76,16 +84,16 @@ class SqliteRecording : public DiskRecording {
   bool inPlace_ = false;  // the write lock is held and the record is written in place
   std::string inPlaceKey_;  // the disk it is written for
   int inPlaceDisk_ = 0;
-  std::int64_t folderBase_ = 0, entryBase_ = 0;  // in place: the highest ids in use before
+  std::int64_t folderBase_ = 0;  // in place: the highest folder id in use before
   std::chrono::steady_clock::time_point inPlaceSince_;
   std::vector<EntryBatch> kept_;  // in place: the walk's batches, to stage them apart after all
   std::size_t keptEntries_ = 0;
-  std::string folder_;      // the folder being staged, as the walk names it
-  std::int64_t folderId_ = 0;  // its id less folderBase_; 0 before the first
-  std::string folderNames_;    // its entries' names, for the trigram index
-  std::int64_t firstEntry_ = 0, lastEntry_ = 0;  // its entries; 0: none yet
-  std::optional<std::int64_t> archiveId_;  // the last disk file, which members belong to
-  std::exception_ptr failure_;             // of the walk's part, for the commit to throw
+  std::string folderPath_;     // the folder being staged (UTF-8)
+  std::string folderEntries_;  // its entries, packed
+  std::int64_t folderCount_ = 0;  // folders staged before it
+  NameIndexChunk names_;       // the names of the folders not yet in the index
+  std::string shortName_, longName_;  // the entry being staged, as the catalogue keeps them
+  std::exception_ptr failure_;  // of the walk's part, for the commit to throw
 };
 
 }  // namespace catlabel

@@ -1,17 +1,23 @@
 #include "store/sqlite_schema.h"
 
+#include <functional>
+#include <string>
 #include <string_view>
 
+#include "store/name_index_chunk.h"
+#include "store/packed_entries.h"
 #include "store/sqlite_database.h"
+#include "store/sqlite_folders.h"
 #include "store/store_error.h"
 
 namespace catlabel {
 
 namespace {
 
-// Entries of one disk are written together, and those of a folder too, so
-// each disk's and each folder's entry ids form one range, which their rows
-// keep: no index on the entries is needed. The trigram index holds one row
+// The first version kept a row per entry. Entries of one disk are written
+// together, and those of a folder too, so each disk's and each folder's
+// entry ids form one range, which their rows keep: no index on the entries
+// is needed. The trigram index holds one row
 // per folder, the names of its entries, so that it points at folders; the
 // names are matched exactly there. One row per entry would cost four times
 // the indexing.
@@ -51,13 +57,92 @@ CREATE TABLE entries (
 CREATE VIRTUAL TABLE folder_names USING fts5(names, tokenize='trigram', detail='none');
 )sql";
 
+// The entries of a folder in one blob of its row; the index a row for a
+// few folders (sqlite_folders.h), which keeps no copy of their names: the
+// folders' rows have them.
+constexpr std::string_view version2Tables = R"sql(
+CREATE TABLE folders_v2 (
+  id INTEGER PRIMARY KEY,
+  disk INTEGER NOT NULL,
+  path TEXT NOT NULL,
+  entries BLOB NOT NULL
+);
+CREATE TABLE name_chunks (
+  first_folder INTEGER PRIMARY KEY,
+  last_folder INTEGER NOT NULL
+);
+CREATE VIRTUAL TABLE folder_names_v2 USING fts5(names, content='', tokenize='trigram', detail='none');
+)sql";
+
+constexpr std::string_view version2Swap = R"sql(
+DROP TABLE folder_names;
+DROP TABLE entries;
+DROP TABLE folders;
+ALTER TABLE folders_v2 RENAME TO folders;
+ALTER TABLE folder_names_v2 RENAME TO folder_names;
+ALTER TABLE disks RENAME COLUMN first_entry TO first_folder;
+ALTER TABLE disks RENAME COLUMN last_entry TO last_folder;
+UPDATE disks SET first_folder = ifnull((SELECT min(id) FROM folders WHERE disk = number), 1),
+                 last_folder = ifnull((SELECT max(id) FROM folders WHERE disk = number), 0);
+)sql";
+
+// Each folder keeps its id; its entries are packed in walk order, a member
+// still after its archive.
+void packFolders(SqliteDatabase& database) {
+  SqliteStatement folders(database, "SELECT f.id, f.disk, f.path, e.short_name, e.long_name, e.size, e.modified, "
+                                    "e.attributes, e.archive IS NOT NULL FROM folders f "
+                                    "JOIN entries e ON e.id BETWEEN f.first_entry AND f.last_entry "
+                                    "ORDER BY f.disk, f.id, e.id");
+  SqliteStatement put(database, "INSERT INTO folders_v2 (id, disk, path, entries) VALUES (?, ?, ?, ?)");
+  NameIndexWriter index(database, "folder_names_v2");
+  std::int64_t folder = 0, disk = 0;
+  std::string path, packed;
+  NameIndexChunk names;
+  const auto indexNames = [&] {
+    index.write(names);
+    names.clear();
+  };
+  const auto putFolder = [&] {
+    if (folder == 0) return;
+    put.bind(1, folder).bind(2, disk).bind(3, path).bindBlob(4, packed).run();
+    names.endFolder(folder);
+    if (names.full()) indexNames();
+  };
+  while (folders.step()) {
+    if (folders.integer(0) != folder) {
+      putFolder();
+      if (folders.integer(1) != disk) indexNames();  // a row of the index holds folders of one disk
+      folder = folders.integer(0);
+      disk = folders.integer(1);
+      path = folders.text(2);
+      packed.clear();
+    }
+    const std::string shortName = folders.text(3), longName = folders.isNull(4) ? shortName : folders.text(4);
+    appendPackedEntry(packed, PackedEntry{shortName, longName, static_cast<std::uint64_t>(folders.integer(5)),
+                                          folders.integer(6), static_cast<std::uint8_t>(folders.integer(7)),
+                                          folders.integer(8) != 0});
+    names.addName(longName, shortName);
+  }
+  putFolder();
+  indexNames();
+}
+
+void upgradeToVersion2(SqliteDatabase& database) {
+  database.execute(version2Tables);
+  packFolders(database);
+  database.execute(version2Swap);
+}
+
 struct SchemaStep {
   int version;
-  std::string_view sql;
+  std::function<void(SqliteDatabase&)> apply;
 };
 
 // Each step takes a file of the version before it to its own.
-constexpr SchemaStep schemaSteps[] = {{1, version1}};
+const SchemaStep schemaSteps[] = {
+    {1, [](SqliteDatabase& database) { database.execute(version1); }},
+    {2, upgradeToVersion2},
+};
 
 int userVersion(SqliteDatabase& database) {
   SqliteStatement query(database, "PRAGMA user_version");
@@ -73,7 +158,7 @@ void upgrade(SqliteDatabase& database) {
   refuseForeignFile(database);
   for (const SchemaStep& step : schemaSteps) {
     if (step.version <= version) continue;
-    database.execute(step.sql);
+    step.apply(database);
     database.execute("PRAGMA user_version = " + std::to_string(step.version));
     version = step.version;
   }

@@ -5,7 +5,7 @@ namespace catlabel {
 
 class SqliteDatabase;
 
-inline constexpr int catalogueSchemaVersion = 1;
+inline constexpr int catalogueSchemaVersion = 2;
 
 // Reads only: throws StoreError for a file that a newer program wrote, or
 // that holds something else, before anything is changed in it.

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <limits>
+#include <map>
 #include <thread>
+#include <unordered_map>
 
 #include "platform/host/catalogue_location.h"
 #include "platform/io/cp437.h"
 #include "store/catalogue_text.h"
 #include "store/name_pattern.h"
 #include "store/sqlite_database.h"
+#include "store/sqlite_folders.h"
 #include "store/sqlite_recording.h"
 #include "store/sqlite_schema.h"
 #include "store/sqlite_transaction.h"
@@ -23,32 +27,12 @@ namespace {
 // The trigram index can narrow a search by runs of three characters or more.
 constexpr std::size_t trigramLength = 3;
 
-constexpr std::string_view entrySelect =
-    "SELECT e.disk, d.title, f.path, e.short_name, e.long_name, e.size, e.modified, a.short_name, e.attributes";
-constexpr std::string_view entryTables =
-    " FROM entries e JOIN disks d ON d.number = e.disk JOIN folders f ON f.id = e.folder "
-    "LEFT JOIN entries a ON a.id = e.archive ";
-
-std::string entryColumns() { return std::string(entrySelect) + std::string(entryTables); }
+// A folder's row as the searches read it: its disk, the disk's title, its
+// path and its entries.
+constexpr std::string_view folderColumns = "SELECT f.disk, d.title, f.path, f.entries ";
 
 constexpr std::string_view diskColumns =
     "SELECT number, identity, title, label, source, total_bytes, free_bytes, file_count, catalogued FROM disks ";
-
-StoredEntry entryFrom(const SqliteStatement& row) {
-  StoredEntry entry;
-  entry.folder = row.text(2);
-  entry.shortName = row.text(3);
-  entry.longName = row.isNull(4) ? entry.shortName : row.text(4);
-  entry.size = static_cast<std::uint64_t>(row.integer(5));
-  entry.modified = modifiedText(row.integer(6));
-  entry.archive = row.text(7);
-  entry.attributes = attributeLetters(static_cast<std::uint8_t>(row.integer(8)));
-  return entry;
-}
-
-FoundEntry foundFrom(const SqliteStatement& row) {
-  return FoundEntry{static_cast<int>(row.integer(0)), row.text(1), entryFrom(row)};
-}
 
 StoredDisk diskFrom(const SqliteStatement& row, int first = 0) {
   StoredDisk disk;
@@ -101,9 +85,15 @@ void inDiskOrder(std::vector<FoundEntry>& hits) {
   hits = std::move(sorted);
 }
 
-bool nameMatches(const NamePattern& pattern, const StoredEntry& entry) {
-  return pattern.matches(entry.longName) || (entry.shortName != entry.longName && pattern.matches(entry.shortName));
+std::string lowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
 }
+
+// Where a disk entry is visited: its disk's number and title.
+using DiskEntryVisitor = std::function<bool(int disk, const std::string& title, const StoredEntry& entry)>;
 
 class SqliteCatalogue : public CatalogueStore {
  public:
@@ -130,24 +120,21 @@ class SqliteCatalogue : public CatalogueStore {
     if (pattern.empty() || limit == 0) return found;
     const std::string narrowing = trigramQuery(pattern.literalRuns(trigramLength));
     const bool unlimited = limit == std::numeric_limits<std::size_t>::max();
-    const auto keep = [&](const SqliteStatement& row) {
-      FoundEntry hit = foundFrom(row);
-      if (nameMatches(pattern, hit.entry)) found.push_back(std::move(hit));
+    const DiskEntryVisitor keep = [&](int disk, const std::string& title, const StoredEntry& entry) {
+      found.push_back(FoundEntry{disk, title, entry});
       return found.size() < limit;
     };
     if (narrowing.empty()) {
-      visitEntries(std::nullopt, keep);
+      visitEntries(std::nullopt, &pattern, keep);
       return found;
     }
-    SqliteStatement query(database_, std::string(entrySelect) +
-                                         " FROM folders f JOIN entries e ON e.id BETWEEN f.first_entry AND f.last_entry "
-                                         "JOIN disks d ON d.number = e.disk LEFT JOIN entries a ON a.id = e.archive "
-                                         "WHERE f.id IN (SELECT rowid FROM folder_names WHERE folder_names MATCH ?1)" +
-                                         std::string(unlimited ? " ORDER BY e.disk, e.id" : ""));
+    SqliteStatement query(database_, std::string(folderColumns) +
+                                         "FROM folder_names n JOIN name_chunks c ON c.first_folder = n.rowid "
+                                         "JOIN folders f ON f.id BETWEEN c.first_folder AND c.last_folder "
+                                         "JOIN disks d ON d.number = f.disk WHERE folder_names MATCH ?1" +
+                                         std::string(unlimited ? " ORDER BY f.disk, f.id" : ""));
     query.bind(1, narrowing);
-    while (query.step() && keep(query)) {
-    }
-    query.reset();
+    visitFolderRows(query, &pattern, keep);
     // A limited search stops at its limit instead of sorting every hit of a
     // common trigram: its folders come in the order they were recorded, and
     // those hits are put in disk order here.
@@ -162,37 +149,41 @@ class SqliteCatalogue : public CatalogueStore {
     return all;
   }
 
+  // Two readings of every entry: which names and sizes are on more than
+  // one disk, then their copies, by name and size, each in disk and walk
+  // order. Names are compared without regard to ASCII case.
   std::vector<DuplicateFile> duplicates() override {
-    SqliteStatement query(database_,
-                          "WITH named AS (SELECT id, lower(coalesce(long_name, short_name)) AS name, size, disk "
-                          "FROM entries), twins AS (SELECT name, size FROM named GROUP BY name, size "
-                          "HAVING count(DISTINCT disk) > 1) " +
-                              std::string(entrySelect) + ", n.name" + std::string(entryTables) +
-                              "JOIN named n ON n.id = e.id JOIN twins t ON t.name = n.name AND t.size = n.size "
-                              "ORDER BY t.name, t.size, e.disk, e.id");
-    std::vector<DuplicateFile> files;
-    std::string lastKey;
-    while (query.step()) {
-      FoundEntry copy = foundFrom(query);
-      const std::string key = query.text(9);
-      if (files.empty() || key != lastKey || files.back().size != copy.entry.size)
-        files.push_back(DuplicateFile{copy.entry.longName, copy.entry.size, {}});
-      lastKey = key;
-      files.back().copies.push_back(std::move(copy));
-    }
-    return files;
+    struct Seen {
+      int disk = 0;
+      bool elsewhere = false;  // also on another disk
+    };
+    std::unordered_map<std::string, Seen> seen;
+    const auto keyOf = [](const StoredEntry& entry) {
+      return lowerCase(entry.longName) + '\0' + std::to_string(entry.size);
+    };
+    visitEntries(std::nullopt, nullptr, [&](int disk, const std::string&, const StoredEntry& entry) {
+      const auto [at, first] = seen.try_emplace(keyOf(entry), Seen{disk, false});
+      if (!first && at->second.disk != disk) at->second.elsewhere = true;
+      return true;
+    });
+    std::map<std::pair<std::string, std::uint64_t>, DuplicateFile> files;
+    visitEntries(std::nullopt, nullptr, [&](int disk, const std::string& title, const StoredEntry& entry) {
+      const auto known = seen.find(keyOf(entry));
+      if (known == seen.end() || !known->second.elsewhere) return true;
+      const auto [at, first] = files.try_emplace({lowerCase(entry.longName), entry.size});
+      if (first) at->second = DuplicateFile{entry.longName, entry.size, {}};
+      at->second.copies.push_back(FoundEntry{disk, title, entry});
+      return true;
+    });
+    std::vector<DuplicateFile> all;
+    all.reserve(files.size());
+    for (auto& [key, file] : files) all.push_back(std::move(file));
+    return all;
   }
 
   bool forget(int number) override {
     SqliteTransaction transaction(database_);
-    SqliteStatement(database_, "DELETE FROM folder_names WHERE rowid IN (SELECT id FROM folders WHERE disk = ?)")
-        .bind(1, number)
-        .run();
-    SqliteStatement(database_, "DELETE FROM entries WHERE id BETWEEN (SELECT first_entry FROM disks WHERE number = ?1) "
-                               "AND (SELECT last_entry FROM disks WHERE number = ?1)")
-        .bind(1, number)
-        .run();
-    SqliteStatement(database_, "DELETE FROM folders WHERE disk = ?").bind(1, number).run();
+    dropFoldersOf(database_, number);
     SqliteStatement(database_, "DELETE FROM disks WHERE number = ?").bind(1, number).run();
     const bool removed = sqlite3_changes(database_.handle()) > 0;
     transaction.commit();
@@ -202,10 +193,9 @@ class SqliteCatalogue : public CatalogueStore {
   void forEachEntry(std::optional<int> disk, const EntryVisitor& visit) override {
     const std::vector<StoredDisk> all = disks();
     std::size_t current = 0;
-    visitEntries(disk, [&](const SqliteStatement& row) {
-      const int number = static_cast<int>(row.integer(0));
+    visitEntries(disk, nullptr, [&](int number, const std::string&, const StoredEntry& entry) {
       while (all[current].number != number) ++current;
-      visit(all[current], entryFrom(row));
+      visit(all[current], entry);
       return true;
     });
   }
@@ -225,21 +215,41 @@ class SqliteCatalogue : public CatalogueStore {
   }
 
   // The entries of every disk (or one) by disk number and then in walk
-  // order, each disk's entries read as the range of ids they hold; until
-  // visit answers false.
-  void visitEntries(std::optional<int> disk, const std::function<bool(const SqliteStatement&)>& visit) {
-    SqliteStatement ranges(database_, "SELECT first_entry, last_entry FROM disks WHERE ?1 IS NULL OR number = ?1 "
+  // order, each disk's folders read as the range of ids they hold; those
+  // that match the pattern, if there is one; until visit answers false.
+  void visitEntries(std::optional<int> disk, const NamePattern* pattern, const DiskEntryVisitor& visit) {
+    SqliteStatement ranges(database_, "SELECT first_folder, last_folder FROM disks WHERE ?1 IS NULL OR number = ?1 "
                                       "ORDER BY number");
     if (disk) ranges.bind(1, static_cast<std::int64_t>(*disk));
-    SqliteStatement entries(database_, entryColumns() + "WHERE e.id BETWEEN ?1 AND ?2 ORDER BY e.id");
+    SqliteStatement folders(database_, std::string(folderColumns) +
+                                           "FROM folders f JOIN disks d ON d.number = f.disk "
+                                           "WHERE f.id BETWEEN ?1 AND ?2 ORDER BY f.id");
     while (ranges.step()) {
-      entries.bind(1, ranges.integer(0)).bind(2, ranges.integer(1));
-      bool more = true;
-      while (more && entries.step()) more = visit(entries);
-      entries.reset();
-      if (!more) break;
+      folders.bind(1, ranges.integer(0)).bind(2, ranges.integer(1));
+      if (!visitFolderRows(folders, pattern, visit)) break;
     }
     ranges.reset();
+  }
+
+  // Each row's entries in turn; false once visit said so.
+  bool visitFolderRows(SqliteStatement& rows, const NamePattern* pattern, const DiskEntryVisitor& visit) {
+    while (rows.step()) {
+      const int disk = static_cast<int>(rows.integer(0));
+      const std::string title = rows.text(1), path = rows.text(2);
+      bool more = true;
+      try {
+        more = visitFolderEntries(path, rows.blob(3), pattern,
+                                  [&](const StoredEntry& entry) { return visit(disk, title, entry); });
+      } catch (const StoreError& error) {
+        rows.reset();
+        throw StoreError("the catalogue " + database_.path() + " is damaged: " + error.what() + " (" + path + ")");
+      }
+      if (!more) {
+        rows.reset();
+        return false;
+      }
+    }
+    return true;
   }
 
   SqliteDatabase database_;

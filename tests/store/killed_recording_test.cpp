@@ -37,8 +37,12 @@ void killRecordingsOf(bool knownAtStart) {
   bool ended = false;
   for (int nth = 1; !ended && nth < 100000; nth += 1 + nth / 2) {
     SCOPED_TRACE("killed at write " + std::to_string(nth));
+    // The catalogue is its file and its log, which may hold the last record.
     for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(database + suffix);
-    std::filesystem::copy_file(baseline, database, std::filesystem::copy_options::overwrite_existing);
+    for (const char* suffix : {"", "-wal"})
+      if (std::filesystem::exists(baseline + suffix))
+        std::filesystem::copy_file(baseline + suffix, database + suffix,
+                                   std::filesystem::copy_options::overwrite_existing);
     const KillOutcome outcome = killChildAtWriteTo(
         [&] {
           std::unique_ptr<CatalogueStore> store = openSqliteCatalogue(database);
