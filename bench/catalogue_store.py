@@ -69,8 +69,19 @@ def recording_pairs(binary, tree, work):
         plains.append(times[False])
         records.append(times[True])
         ratios.append(times[True] / times[False])
-    entries = sqlite3.connect(database).execute("SELECT sum(file_count) FROM disks").fetchone()[0]
-    return plains, records, ratios, os.path.getsize(database) / entries, entries
+    return plains, records, ratios, bytes_per_entry(database), entries_of(database)
+
+
+def entries_of(database):
+    return sqlite3.connect(database).execute("SELECT sum(file_count) FROM disks").fetchone()[0]
+
+
+def bytes_per_entry(database):
+    """The database's size once its log is copied back into it."""
+    connection = sqlite3.connect(database)
+    connection.execute("PRAGMA wal_checkpoint(TRUNCATE)")
+    connection.close()
+    return os.path.getsize(database) / entries_of(database)
 
 
 def find_times(binary, database, pattern):
@@ -110,8 +121,7 @@ def main():
                 os.remove(database + suffix)
         subprocess.run([os.path.join(options.build, "catalogue_fill"), database, "100", "100000"], check=True)
         open(database + ".done", "w").close()
-    count = sqlite3.connect(database).execute("SELECT sum(file_count) FROM disks").fetchone()[0]
-    print("find catalogue: %d entries, %.0f bytes per entry" % (count, os.path.getsize(database) / count))
+    print("find catalogue: %d entries, %.0f bytes per entry" % (entries_of(database), bytes_per_entry(database)))
     for pattern in ("q7x9", "yb0", "port zz", "*.mp3"):
         median, best, worst, hits = find_times(binary, database, pattern)
         print("--find %-10s %7d hits: median %.1f ms (%.1f to %.1f ms)" % (pattern, hits, median * 1000, best * 1000,

@@ -38,9 +38,21 @@ NamePattern::NamePattern(std::string_view text) {
   const bool glob = text.find_first_of("*?") != std::string_view::npos;
   if (text.empty()) return;
   glob_ = glob ? lowered(text) : "*" + lowered(text) + "*";
+  if (!glob) text_ = lowered(text);
 }
 
-bool NamePattern::matches(std::string_view name) const { return !glob_.empty() && matchesLongName(glob_, name); }
+// Plain text is looked for as it is, which the glob matcher does far more
+// slowly: its "*" tries every place again character by character.
+bool NamePattern::matches(std::string_view name) const {
+  if (text_.empty()) return !glob_.empty() && matchesLongName(glob_, name);
+  if (name.size() < text_.size()) return false;
+  for (std::size_t at = 0; at + text_.size() <= name.size(); ++at) {
+    std::size_t matched = 0;
+    while (matched < text_.size() && lowerAscii(name[at + matched]) == text_[matched]) ++matched;
+    if (matched == text_.size()) return true;
+  }
+  return false;
+}
 
 std::vector<std::string> NamePattern::literalRuns(std::size_t minimumRun) const {
   std::vector<std::string> runs;

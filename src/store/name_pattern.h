@@ -20,6 +20,7 @@ class NamePattern {
 
  private:
   std::string glob_;  // lower case; plain text becomes "*text*"
+  std::string text_;  // plain text, in lower case, found by a plain search; empty for a glob
 };
 
 }  // namespace catlabel

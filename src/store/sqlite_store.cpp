@@ -98,7 +98,7 @@ using DiskEntryVisitor = std::function<bool(int disk, const std::string& title, 
 class SqliteCatalogue : public CatalogueStore {
  public:
   explicit SqliteCatalogue(const std::string& path) : database_(path) {
-    database_.execute("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -32768");
+    database_.execute("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -2048");
     for (int attempt = 1;; ++attempt) {
       try {
         setUp();

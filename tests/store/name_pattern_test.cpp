@@ -24,6 +24,7 @@ TEST(NamePattern, GlobsMatchTheWholeNameAndTextMatchesAnywhere) {
       {"?", "\xC3\xA9", true},              // one character of UTF-8, two bytes
       {"??", "\xC3\xA9", false},            {"caf?", "caf\xC3\xA9", true},
       {"*", "", true},                      {"x", "", false},
+      {"DOC", "report.doc", true},          {"reports", "report", false},  // text at the end, or past it
   };
   for (const MatchCase& c : cases)
     EXPECT_EQ(NamePattern(c.pattern).matches(c.name), c.matches) << c.pattern << " on " << c.name;
