@@ -23,7 +23,7 @@ void appendBytes(std::string& packed, std::string_view text) {
   packed += text;
 }
 
-[[noreturn]] void damaged() { throw StoreError("a folder's entries are cut short"); }
+[[noreturn]] void damaged() { throw DamagedEntries("a folder's entries are cut short"); }
 
 }  // namespace
 

@@ -21,7 +21,7 @@ struct PackedEntry {
 void appendPackedEntry(std::string& packed, const PackedEntry& entry);
 
 // The entries of a blob in turn; the names point into the blob. A blob cut
-// short or otherwise damaged throws StoreError.
+// short or otherwise damaged throws DamagedEntries.
 class PackedEntryReader {
  public:
   explicit PackedEntryReader(std::string_view packed) : rest_(packed) {}

@@ -4,6 +4,7 @@
 #include "store/name_pattern.h"
 #include "store/packed_entries.h"
 #include "store/sqlite_database.h"
+#include "store/store_error.h"
 
 namespace catlabel {
 
@@ -34,11 +35,25 @@ NameIndexChunk chunkOf(SqliteStatement& folders, std::int64_t first, std::int64_
 
 }  // namespace
 
-void dropFoldersOf(SqliteDatabase& database, int disk) {
-  constexpr std::string_view range =
-      " BETWEEN (SELECT first_folder FROM disks WHERE number = ?1) AND (SELECT last_folder FROM disks WHERE number = ?1)";
+namespace {
+
+constexpr std::string_view diskRange =
+    " BETWEEN (SELECT first_folder FROM disks WHERE number = ?1) AND (SELECT last_folder FROM disks WHERE number = ?1)";
+
+// The index made anew from every folder's names, for when a disk's own
+// names cannot be read again to take them out of it.
+void reindexAll(SqliteDatabase& database) {
+  database.execute("INSERT INTO folder_names (folder_names) VALUES ('delete-all')");
+  SqliteStatement chunks(database, "SELECT first_folder, last_folder FROM name_chunks ORDER BY first_folder");
+  SqliteStatement folders(database, "SELECT id, entries FROM folders WHERE id BETWEEN ? AND ? ORDER BY id");
+  SqliteStatement index(database, "INSERT INTO folder_names (rowid, names) VALUES (?, ?)");
+  while (chunks.step())
+    index.bind(1, chunks.integer(0)).bind(2, chunkOf(folders, chunks.integer(0), chunks.integer(1)).names()).run();
+}
+
+void unindexFoldersOf(SqliteDatabase& database, int disk) {
   SqliteStatement chunks(database, "SELECT first_folder, last_folder FROM name_chunks WHERE first_folder" +
-                                       std::string(range));
+                                       std::string(diskRange));
   SqliteStatement folders(database, "SELECT id, entries FROM folders WHERE id BETWEEN ? AND ? ORDER BY id");
   SqliteStatement unindex(database, "INSERT INTO folder_names (folder_names, rowid, names) VALUES ('delete', ?, ?)");
   chunks.bind(1, disk);
@@ -46,8 +61,27 @@ void dropFoldersOf(SqliteDatabase& database, int disk) {
     const NameIndexChunk chunk = chunkOf(folders, chunks.integer(0), chunks.integer(1));
     unindex.bind(1, chunks.integer(0)).bind(2, chunk.names()).run();
   }
-  SqliteStatement(database, "DELETE FROM name_chunks WHERE first_folder" + std::string(range)).bind(1, disk).run();
-  SqliteStatement(database, "DELETE FROM folders WHERE id" + std::string(range)).bind(1, disk).run();
+}
+
+}  // namespace
+
+// A disk whose entries are damaged can still be dropped (and catalogued
+// again): the index is then made anew from the other disks' folders.
+void dropFoldersOf(SqliteDatabase& database, int disk) {
+  bool unindexed = true;
+  try {
+    unindexFoldersOf(database, disk);
+  } catch (const DamagedEntries&) {
+    unindexed = false;
+  }
+  SqliteStatement(database, "DELETE FROM name_chunks WHERE first_folder" + std::string(diskRange)).bind(1, disk).run();
+  SqliteStatement(database, "DELETE FROM folders WHERE id" + std::string(diskRange)).bind(1, disk).run();
+  if (unindexed) return;
+  try {
+    reindexAll(database);
+  } catch (const DamagedEntries& error) {
+    throw StoreError("the catalogue " + database.path() + " is damaged: " + error.what());
+  }
 }
 
 bool visitFolderEntries(std::string_view path, std::string_view packed, const NamePattern* pattern,

@@ -240,7 +240,7 @@ class SqliteCatalogue : public CatalogueStore {
       try {
         more = visitFolderEntries(path, rows.blob(3), pattern,
                                   [&](const StoredEntry& entry) { return visit(disk, title, entry); });
-      } catch (const StoreError& error) {
+      } catch (const DamagedEntries& error) {
         rows.reset();
         throw StoreError("the catalogue " + database_.path() + " is damaged: " + error.what() + " (" + path + ")");
       }

@@ -17,4 +17,11 @@ class StoreBusy : public StoreError {
   using StoreError::StoreError;
 };
 
+// A folder's entries that cannot be read back; the message names no file,
+// for whoever read them to say which.
+class DamagedEntries : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
 }  // namespace catlabel

@@ -1,7 +1,8 @@
 // A catalogue written by the first version of the tables, a row per entry,
 // opened by this one: its disks keep their numbers and their entries, found
 // as before, and the numbers go on from where they were. A folder whose
-// entries are damaged is reported with the catalogue's path.
+// entries are damaged is reported with the catalogue's path, and its disk
+// can be catalogued again.
 #include <gtest/gtest.h>
 
 #include "store/catalogue_fixture.h"
@@ -87,6 +88,14 @@ TEST_F(SchemaUpgrade, DamagedEntriesAreReportedWithTheCataloguesPath) {
     EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << error.what();
   }
   EXPECT_EQ(hitsOf(*store, "mum"), std::vector<std::string>{"1:\\LETTERS\\mum.txt"});
+  // Catalogued again, the disk replaces its damaged record.
+  EXPECT_EQ(recordDisk(*store, hostIdentity("/games"), "Games", {{"\\", "PONG.COM", "", 1}}), 3);
+  EXPECT_EQ(hitsOf(*store, "*o*"), (std::vector<std::string>{"1:\\Report for 1994.doc", "1:\\books.zip",
+                                                            "1:\\BOOKS.ZIP\\CHAP01.DOC", "3:\\PONG.COM"}));
+  store.reset();
+  EXPECT_EQ(outputOf(temp.path(), "sqlite3 old.sqlite \"INSERT INTO folder_names(folder_names, rank) "
+                                  "VALUES('integrity-check', 1)\" 'PRAGMA integrity_check'"),
+            "ok\n");
 }
 
 }  // namespace
