@@ -28,8 +28,7 @@ RunRecording::RunRecording(Program& program) : program_(program) {
   CatalogueRecording& catalogue = program_.catalogue;
   if (!recordsCatalogue(program_)) return;
   try {
-    store_ = openCatalogue(catalogueDatabasePath(program_));
-    recording_ = store_->recordDisk();
+    recording_ = recordIntoCatalogue(catalogueDatabasePath(program_));
     recording_->expectDisk([this] { return walkedDiskIdentity(program_); });
     catalogue.recorder = recording_.get();
   } catch (const StoreError& error) {

@@ -28,7 +28,6 @@ class RunRecording {
 
  private:
   Program& program_;
-  std::unique_ptr<CatalogueStore> store_;
   std::unique_ptr<DiskRecording> recording_;
 };
 

@@ -13,6 +13,31 @@ std::unique_ptr<CatalogueStore> openCatalogue(const std::string& location) {
   return isPostgresLocation(location) ? openPostgresCatalogue(location) : openSqliteCatalogue(location);
 }
 
+namespace {
+
+// A recording that keeps the store it records into open.
+class StoreRecording : public DiskRecording {
+ public:
+  explicit StoreRecording(std::unique_ptr<CatalogueStore> store)
+      : store_(std::move(store)), recording_(store_->recordDisk()) {}
+  void walkStarted() override { recording_->walkStarted(); }
+  void entry(const RecordedEntry& entry) override { recording_->entry(entry); }
+  bool walked() const override { return recording_->walked(); }
+  int commit(const DiskFacts& facts) override { return recording_->commit(facts); }
+  void expectDisk(std::function<VolumeIdentity()> identity) override { recording_->expectDisk(std::move(identity)); }
+
+ private:
+  std::unique_ptr<CatalogueStore> store_;
+  std::unique_ptr<DiskRecording> recording_;
+};
+
+}  // namespace
+
+std::unique_ptr<DiskRecording> recordIntoCatalogue(const std::string& location) {
+  if (isPostgresLocation(location)) return std::make_unique<StoreRecording>(openPostgresCatalogue(location));
+  return recordIntoSqliteCatalogue(location);
+}
+
 // user:secret@host becomes user@host, and a password=... parameter goes.
 std::string locationForMessages(const std::string& location) {
   if (!isPostgresLocation(location)) return location;

@@ -9,6 +9,7 @@
 #include "platform/io/cp437.h"
 #include "store/catalogue_text.h"
 #include "store/disk_identity.h"
+#include "store/sqlite_connection.h"
 #include "store/sqlite_folders.h"
 #include "store/sqlite_transaction.h"
 #include "store/store_error.h"
@@ -54,14 +55,22 @@ constexpr int logKeptBytes = 1 << 20;
 // on the writer's thread, rather than by the commit or by the connection's
 // close, which the run waits for; a run killed in between loses nothing,
 // the log keeps what was committed.
-SqliteRecording::SqliteRecording(SqliteDatabase& database)
-    : database_((database.execute(stagingTables), database)),
-      addFolder_(database_, "INSERT INTO staged_folders_v2 (id, path, entries) VALUES (?1, ?2, ?4)"),
-      addNames_(database_, "INSERT INTO staged_names (first_folder, last_folder, names) VALUES (?, ?, ?)"),
-      putFolder_(database_, "INSERT INTO folders (id, path, disk, entries) VALUES (?1, ?2, ?3, ?4)"),
-      putNames_(database_) {
-  database_.execute("PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = " + std::to_string(logKeptBytes));
-  sqlite3_db_config(database_.handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+SqliteRecording::Statements::Statements(SqliteDatabase& database)
+    : addFolder((database.execute(stagingTables),
+                 SqliteStatement(database, "INSERT INTO staged_folders_v2 (id, path, entries) VALUES (?1, ?2, ?4)"))),
+      addNames(database, "INSERT INTO staged_names (first_folder, last_folder, names) VALUES (?, ?, ?)"),
+      putFolder(database, "INSERT INTO folders (id, path, disk, entries) VALUES (?1, ?2, ?3, ?4)"),
+      putNames(database) {}
+
+SqliteRecording::SqliteRecording(std::string path) : path_(std::move(path)) {}
+
+void SqliteRecording::openDatabase() {
+  if (database_) return;
+  database_.emplace(path_);
+  prepareCatalogueConnection(*database_);
+  database_->execute("PRAGMA wal_autocheckpoint = 0; PRAGMA journal_size_limit = " + std::to_string(logKeptBytes));
+  sqlite3_db_config(database_->handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  statements_ = std::make_unique<Statements>(*database_);
 }
 
 SqliteRecording::~SqliteRecording() {
@@ -123,6 +132,11 @@ void SqliteRecording::entry(const RecordedEntry& entry) {
 // --- the writer's side
 
 void SqliteRecording::stageBatches() {
+  try {
+    openDatabase();
+  } catch (...) {
+    failure_ = std::current_exception();
+  }
   EntryBatch batch;
   for (;;) {
     const EntryBatchQueue::Popped popped = queue_->pop(batch, idleCheck);
@@ -155,7 +169,7 @@ bool SqliteRecording::heldTooLong() const {
 }
 
 void SqliteRecording::abandonTransaction() {
-  if (staging_ || inPlace_) sqlite3_exec(database_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (staging_ || inPlace_) sqlite3_exec(database().handle(), "ROLLBACK", nullptr, nullptr, nullptr);
   staging_ = inPlace_ = false;
   kept_.clear();
   keptEntries_ = 0;
@@ -178,8 +192,8 @@ void SqliteRecording::restartStaging(const std::string& expectedDisk) {
 // nothing.
 void SqliteRecording::checkpoint() {
   struct stat log {};
-  if (::stat((database_.path() + "-wal").c_str(), &log) != 0 || log.st_size < logCheckpointBytes) return;
-  sqlite3_wal_checkpoint_v2(database_.handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (::stat((database().path() + "-wal").c_str(), &log) != 0 || log.st_size < logCheckpointBytes) return;
+  sqlite3_wal_checkpoint_v2(database().handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
 // Only when the write lock is free, or free within a few milliseconds (a
@@ -187,19 +201,19 @@ void SqliteRecording::checkpoint() {
 // first, and the new one takes the ids after the highest in use.
 bool SqliteRecording::writeInPlace(const std::string& diskKey) {
   constexpr int attempts = 3;
-  database_.waitWhenBusy(false);
+  database().waitWhenBusy(false);
   int began = SQLITE_BUSY;
   for (int attempt = 0; attempt < attempts && began == SQLITE_BUSY; ++attempt) {
     if (attempt > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    began = sqlite3_exec(database_.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    began = sqlite3_exec(database().handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   }
-  database_.waitWhenBusy(true);
+  database().waitWhenBusy(true);
   if (began != SQLITE_OK) return false;
   inPlace_ = true;
   try {
     inPlaceDisk_ = diskRowFor(diskKey, DiskFacts{});
     dropEntriesOf(inPlaceDisk_);
-    folderBase_ = singleInteger(database_, "SELECT ifnull(max(id), 0) FROM folders");
+    folderBase_ = singleInteger(database(), "SELECT ifnull(max(id), 0) FROM folders");
   } catch (const StoreError&) {
     abandonTransaction();
     return false;
@@ -212,9 +226,9 @@ bool SqliteRecording::writeInPlace(const std::string& diskKey) {
 void SqliteRecording::stageApart() {
   folderBase_ = 0;
   try {
-    database_.execute("BEGIN");
+    database().execute("BEGIN");
     staging_ = true;
-    database_.execute("DELETE FROM staged_folders_v2; DELETE FROM staged_names");
+    database().execute("DELETE FROM staged_folders_v2; DELETE FROM staged_names");
   } catch (...) {
     if (!failure_) failure_ = std::current_exception();
   }
@@ -253,7 +267,7 @@ void SqliteRecording::stageEntry(const PackedEntry& walked) {
 void SqliteRecording::stageFolder() {
   if (folderEntries_.empty()) return;
   const std::int64_t id = folderBase_ + ++folderCount_;
-  SqliteStatement& add = inPlace_ ? putFolder_ : addFolder_;
+  SqliteStatement& add = inPlace_ ? statements_->putFolder : statements_->addFolder;
   add.bind(1, id).bind(2, folderPath_).bindBlob(4, folderEntries_);
   if (inPlace_) add.bind(3, std::int64_t{inPlaceDisk_});
   add.run();
@@ -264,8 +278,8 @@ void SqliteRecording::stageFolder() {
 
 void SqliteRecording::stageNames() {
   if (names_.empty()) return;
-  if (inPlace_) putNames_.write(names_);
-  else addNames_.bind(1, names_.firstFolder()).bind(2, names_.lastFolder()).bind(3, names_.names()).run();
+  if (inPlace_) statements_->putNames.write(names_);
+  else statements_->addNames.bind(1, names_.firstFolder()).bind(2, names_.lastFolder()).bind(3, names_.names()).run();
   names_.clear();
 }
 
@@ -273,6 +287,7 @@ void SqliteRecording::stageNames() {
 
 int SqliteRecording::commit(const DiskFacts& facts) {
   stopWriter(false);
+  if (!failure_) openDatabase();  // a recording that was given nothing
   // The walk turned out to be of another disk than the one expected.
   if (inPlace_ && diskIdentityKey(facts.identity) != inPlaceKey_) stopWritingInPlace();
   if (failure_) std::rethrow_exception(failure_);
@@ -285,9 +300,9 @@ int SqliteRecording::commit(const DiskFacts& facts) {
 
 int SqliteRecording::commitInPlace(const DiskFacts& facts) {
   diskRowFor(inPlaceKey_, facts);
-  SqliteStatement range(database_, "UPDATE disks SET first_folder = ?1 + 1, last_folder = ?1 + ?2 WHERE number = ?3");
+  SqliteStatement range(database(), "UPDATE disks SET first_folder = ?1 + 1, last_folder = ?1 + ?2 WHERE number = ?3");
   range.bind(1, folderBase_).bind(2, folderCount_).bind(3, std::int64_t{inPlaceDisk_}).run();
-  database_.execute("COMMIT");
+  database().execute("COMMIT");
   inPlace_ = false;
   kept_.clear();
   keptEntries_ = 0;
@@ -297,29 +312,29 @@ int SqliteRecording::commitInPlace(const DiskFacts& facts) {
 int SqliteRecording::commitStaged(const DiskFacts& facts) {
   if (staging_) {
     staging_ = false;
-    database_.execute("COMMIT");
+    database().execute("COMMIT");
   }
   int disk = 0;
   {
-    SqliteTransaction transaction(database_);
+    SqliteTransaction transaction(database());
     disk = diskRowFor(diskIdentityKey(facts.identity), facts);
     dropEntriesOf(disk);
     copyStagedEntries(disk);
     transaction.commit();
   }
-  database_.execute("DELETE FROM staged_folders_v2; DELETE FROM staged_names");
+  database().execute("DELETE FROM staged_folders_v2; DELETE FROM staged_names");
   return disk;
 }
 
 // The disk's row with its new facts, under the number it had before; a new
 // disk takes the next number never given.
 int SqliteRecording::diskRowFor(const std::string& key, const DiskFacts& facts) {
-  SqliteStatement known(database_, "SELECT number FROM disks WHERE identity = ?");
+  SqliteStatement known(database(), "SELECT number FROM disks WHERE identity = ?");
   known.bind(1, key);
   const bool recordedBefore = known.step();
   const std::int64_t number = recordedBefore ? known.integer(0) : 0;
   known.reset();
-  SqliteStatement row(database_,
+  SqliteStatement row(database(),
                       recordedBefore
                           ? "UPDATE disks SET title = ?2, label = ?3, source = ?4, total_bytes = ?5, free_bytes = ?6, "
                             "file_count = ?7, catalogued = datetime('now', 'localtime') WHERE number = ?8"
@@ -332,25 +347,25 @@ int SqliteRecording::diskRowFor(const std::string& key, const DiskFacts& facts) 
   row.bind(7, facts.fileCount);
   if (recordedBefore) row.bind(8, number);
   row.run();
-  return static_cast<int>(recordedBefore ? number : database_.lastRowId());
+  return static_cast<int>(recordedBefore ? number : database().lastRowId());
 }
 
-void SqliteRecording::dropEntriesOf(int disk) { dropFoldersOf(database_, disk); }
+void SqliteRecording::dropEntriesOf(int disk) { dropFoldersOf(database(), disk); }
 
 // Staged ids count from 1, so the catalogue's ids are theirs plus the
 // highest in use: the disk's folders form one range.
 void SqliteRecording::copyStagedEntries(int disk) {
-  const std::int64_t folderBase = singleInteger(database_, "SELECT ifnull(max(id), 0) FROM folders");
-  SqliteStatement folders(database_, "INSERT INTO folders (id, disk, path, entries) "
+  const std::int64_t folderBase = singleInteger(database(), "SELECT ifnull(max(id), 0) FROM folders");
+  SqliteStatement folders(database(), "INSERT INTO folders (id, disk, path, entries) "
                                      "SELECT id + ?1, ?2, path, entries FROM staged_folders_v2 ORDER BY id");
   folders.bind(1, folderBase).bind(2, disk).run();
-  SqliteStatement index(database_, "INSERT INTO folder_names (rowid, names) SELECT first_folder + ?1, names "
+  SqliteStatement index(database(), "INSERT INTO folder_names (rowid, names) SELECT first_folder + ?1, names "
                                    "FROM staged_names");
   index.bind(1, folderBase).run();
-  SqliteStatement chunks(database_, "INSERT INTO name_chunks (first_folder, last_folder) "
+  SqliteStatement chunks(database(), "INSERT INTO name_chunks (first_folder, last_folder) "
                                     "SELECT first_folder + ?1, last_folder + ?1 FROM staged_names");
   chunks.bind(1, folderBase).run();
-  SqliteStatement range(database_,
+  SqliteStatement range(database(),
                         "UPDATE disks SET first_folder = ?1 + 1, last_folder = ?1 + "
                         "(SELECT ifnull(max(id), 0) FROM staged_folders_v2) WHERE number = ?2");
   range.bind(1, folderBase).bind(2, disk).run();

@@ -13,12 +13,14 @@
 // of the connection, which lock nothing, and the commit copies them into
 // the catalogue in one short transaction.
 //
+// The writer opens the catalogue too, so that the walk starts at once.
 // Nothing here throws into the walk: a failure waits for the commit.
 #include <chrono>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -33,7 +35,7 @@ namespace catlabel {
 
 class SqliteRecording : public DiskRecording {
  public:
-  explicit SqliteRecording(SqliteDatabase& database);
+  explicit SqliteRecording(std::string path);
   ~SqliteRecording() override;
 
   void walkStarted() override;
@@ -49,6 +51,8 @@ class SqliteRecording : public DiskRecording {
   void stopWriter(bool discard);
 
   // The writer's side, and the commit's once the writer has stopped.
+  void openDatabase();
+  SqliteDatabase& database() { return *database_; }
   void stageBatches();
   void restartStaging(const std::string& expectedDisk);
   void checkpoint();
@@ -68,10 +72,16 @@ class SqliteRecording : public DiskRecording {
   void dropEntriesOf(int disk);
   void copyStagedEntries(int disk);
 
-  SqliteDatabase& database_;
-  SqliteStatement addFolder_, addNames_;  // into the staging tables
-  SqliteStatement putFolder_;             // into the catalogue, in place
-  NameIndexWriter putNames_;
+  struct Statements {
+    explicit Statements(SqliteDatabase& database);
+    SqliteStatement addFolder, addNames;  // into the staging tables
+    SqliteStatement putFolder;            // into the catalogue, in place
+    NameIndexWriter putNames;
+  };
+
+  std::string path_;
+  std::optional<SqliteDatabase> database_;  // opened by the writer
+  std::unique_ptr<Statements> statements_;
   bool walked_ = false;
   std::function<VolumeIdentity()> expectedDisk_;
   EntryBatch batch_;  // being filled by the walk

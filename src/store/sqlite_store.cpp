@@ -1,21 +1,18 @@
 #include "store/sqlite_store.h"
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <limits>
 #include <map>
-#include <thread>
 #include <unordered_map>
 
-#include "platform/host/catalogue_location.h"
 #include "platform/io/cp437.h"
 #include "store/catalogue_text.h"
 #include "store/name_pattern.h"
+#include "store/sqlite_connection.h"
 #include "store/sqlite_database.h"
 #include "store/sqlite_folders.h"
 #include "store/sqlite_recording.h"
-#include "store/sqlite_schema.h"
 #include "store/sqlite_transaction.h"
 #include "store/store_error.h"
 #include "platform/io/utf8.h"
@@ -97,20 +94,9 @@ using DiskEntryVisitor = std::function<bool(int disk, const std::string& title, 
 
 class SqliteCatalogue : public CatalogueStore {
  public:
-  explicit SqliteCatalogue(const std::string& path) : database_(path) {
-    database_.execute("PRAGMA synchronous = NORMAL; PRAGMA cache_size = -2048");
-    for (int attempt = 1;; ++attempt) {
-      try {
-        setUp();
-        return;
-      } catch (const StoreBusy&) {
-        if (attempt == setUpAttempts) throw;
-        std::this_thread::sleep_for(setUpPause);
-      }
-    }
-  }
+  explicit SqliteCatalogue(const std::string& path) : database_(path) { prepareCatalogueConnection(database_); }
 
-  std::unique_ptr<DiskRecording> recordDisk() override { return std::make_unique<SqliteRecording>(database_); }
+  std::unique_ptr<DiskRecording> recordDisk() override { return recordIntoSqliteCatalogue(database_.path()); }
 
   // Through the trigram index where the pattern has a run to narrow by;
   // otherwise every disk's entries are read, one range after the other.
@@ -201,19 +187,6 @@ class SqliteCatalogue : public CatalogueStore {
   }
 
  private:
-  // A new file's first runs all change it at once (the journal mode, the
-  // tables), and SQLite refuses some of those waits outright rather than
-  // risk a deadlock: they are tried again, for about as long as the busy
-  // timeout lasts.
-  static constexpr int setUpAttempts = 6000;
-  static constexpr std::chrono::milliseconds setUpPause{10};
-
-  void setUp() {
-    refuseForeignFile(database_);
-    database_.execute("PRAGMA journal_mode = WAL");
-    prepareCatalogueSchema(database_);
-  }
-
   // The entries of every disk (or one) by disk number and then in walk
   // order, each disk's folders read as the range of ids they hold; those
   // that match the pattern, if there is one; until visit answers false.
@@ -258,10 +231,13 @@ class SqliteCatalogue : public CatalogueStore {
 }  // namespace
 
 std::unique_ptr<CatalogueStore> openSqliteCatalogue(const std::string& path) {
-  if (path.empty()) throw StoreError("the catalogue has no place: neither XDG_DATA_HOME nor HOME is set");
-  if (const std::string cause = prepareFolderOf(path); !cause.empty())
-    throw StoreError("the catalogue " + path + " cannot be created: " + cause);
+  prepareCataloguePlace(path);
   return std::make_unique<SqliteCatalogue>(path);
+}
+
+std::unique_ptr<DiskRecording> recordIntoSqliteCatalogue(const std::string& path) {
+  prepareCataloguePlace(path);
+  return std::make_unique<SqliteRecording>(path);
 }
 
 }  // namespace catlabel
