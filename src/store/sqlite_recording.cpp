@@ -19,7 +19,7 @@ namespace catlabel {
 namespace {
 
 constexpr const char* stagingTables = R"sql(
-CREATE TEMP TABLE IF NOT EXISTS staged_folders_v2 (
+CREATE TEMP TABLE IF NOT EXISTS staged_folders (
   id INTEGER PRIMARY KEY, path TEXT NOT NULL, entries BLOB NOT NULL);
 CREATE TEMP TABLE IF NOT EXISTS staged_names (
   first_folder INTEGER PRIMARY KEY, last_folder INTEGER NOT NULL, names TEXT NOT NULL);
@@ -51,19 +51,19 @@ constexpr int logKeptBytes = 1 << 20;
 
 }  // namespace
 
-// The log is copied back into the database file as the next walk begins,
-// on the writer's thread, rather than by the commit or by the connection's
-// close, which the run waits for; a run killed in between loses nothing,
-// the log keeps what was committed.
 SqliteRecording::Statements::Statements(SqliteDatabase& database)
     : addFolder((database.execute(stagingTables),
-                 SqliteStatement(database, "INSERT INTO staged_folders_v2 (id, path, entries) VALUES (?1, ?2, ?4)"))),
+                 SqliteStatement(database, "INSERT INTO staged_folders (id, path, entries) VALUES (?1, ?2, ?4)"))),
       addNames(database, "INSERT INTO staged_names (first_folder, last_folder, names) VALUES (?, ?, ?)"),
       putFolder(database, "INSERT INTO folders (id, path, disk, entries) VALUES (?1, ?2, ?3, ?4)"),
       putNames(database) {}
 
 SqliteRecording::SqliteRecording(std::string path) : path_(std::move(path)) {}
 
+// The log is copied back into the database file as the next walk begins,
+// on the writer's thread, rather than by the commit or by the connection's
+// close, which the run waits for; a run killed in between loses nothing,
+// the log keeps what was committed.
 void SqliteRecording::openDatabase() {
   if (database_) return;
   database_.emplace(path_);
@@ -228,7 +228,7 @@ void SqliteRecording::stageApart() {
   try {
     database().execute("BEGIN");
     staging_ = true;
-    database().execute("DELETE FROM staged_folders_v2; DELETE FROM staged_names");
+    database().execute("DELETE FROM staged_folders; DELETE FROM staged_names");
   } catch (...) {
     if (!failure_) failure_ = std::current_exception();
   }
@@ -322,7 +322,7 @@ int SqliteRecording::commitStaged(const DiskFacts& facts) {
     copyStagedEntries(disk);
     transaction.commit();
   }
-  database().execute("DELETE FROM staged_folders_v2; DELETE FROM staged_names");
+  database().execute("DELETE FROM staged_folders; DELETE FROM staged_names");
   return disk;
 }
 
@@ -357,7 +357,7 @@ void SqliteRecording::dropEntriesOf(int disk) { dropFoldersOf(database(), disk);
 void SqliteRecording::copyStagedEntries(int disk) {
   const std::int64_t folderBase = singleInteger(database(), "SELECT ifnull(max(id), 0) FROM folders");
   SqliteStatement folders(database(), "INSERT INTO folders (id, disk, path, entries) "
-                                     "SELECT id + ?1, ?2, path, entries FROM staged_folders_v2 ORDER BY id");
+                                     "SELECT id + ?1, ?2, path, entries FROM staged_folders ORDER BY id");
   folders.bind(1, folderBase).bind(2, disk).run();
   SqliteStatement index(database(), "INSERT INTO folder_names (rowid, names) SELECT first_folder + ?1, names "
                                    "FROM staged_names");
@@ -367,7 +367,7 @@ void SqliteRecording::copyStagedEntries(int disk) {
   chunks.bind(1, folderBase).run();
   SqliteStatement range(database(),
                         "UPDATE disks SET first_folder = ?1 + 1, last_folder = ?1 + "
-                        "(SELECT ifnull(max(id), 0) FROM staged_folders_v2) WHERE number = ?2");
+                        "(SELECT ifnull(max(id), 0) FROM staged_folders) WHERE number = ?2");
   range.bind(1, folderBase).bind(2, disk).run();
 }
 
