@@ -251,15 +251,25 @@ void SqliteRecording::stageFolderPart(const WalkedFolder& folder) {
   while (reader.next(walked)) stageEntry(walked);
 }
 
+namespace {
+
+// Most names are plain ASCII, which both conversions leave as they are.
+bool isPlainText(std::string_view text) {
+  for (const char c : text)
+    if (c < 0x20 || c > 0x7E) return false;
+  return true;
+}
+
+}  // namespace
+
 // Into the catalogue's own texts: UTF-8, no control codes.
 void SqliteRecording::stageEntry(const PackedEntry& walked) {
-  shortName_ = cp437ToUtf8(walked.shortName);
-  longName_ = walked.longName.empty() ? shortName_ : catalogueText(walked.longName);
   PackedEntry kept = walked;
-  kept.shortName = shortName_;
-  kept.longName = longName_;
+  if (!isPlainText(walked.shortName)) kept.shortName = shortName_ = cp437ToUtf8(walked.shortName);
+  if (walked.longName.empty()) kept.longName = kept.shortName;
+  else if (!isPlainText(walked.longName)) kept.longName = longName_ = catalogueText(walked.longName);
   appendPackedEntry(folderEntries_, kept);
-  names_.addName(longName_, shortName_);
+  names_.addName(kept.longName, kept.shortName);
 }
 
 // A folder's row goes in once its entries are all there; a folder without

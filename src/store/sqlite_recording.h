@@ -102,7 +102,7 @@ class SqliteRecording : public DiskRecording {
   std::string folderEntries_;  // its entries, packed
   std::int64_t folderCount_ = 0;  // folders staged before it
   NameIndexChunk names_;       // the names of the folders not yet in the index
-  std::string shortName_, longName_;  // the entry being staged, as the catalogue keeps them
+  std::string shortName_, longName_;  // the entry being staged, converted where its names needed it
   std::exception_ptr failure_;  // of the walk's part, for the commit to throw
 };
 
