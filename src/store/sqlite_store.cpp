@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 #include <map>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/io/cp437.h"
 #include "store/catalogue_text.h"
@@ -135,35 +135,43 @@ class SqliteCatalogue : public CatalogueStore {
     return all;
   }
 
-  // Two readings of every entry: which names and sizes are on more than
-  // one disk, then their copies, by name and size, each in disk and walk
-  // order. Names are compared without regard to ASCII case.
+  // Two readings of every entry. The first keeps only a hash of each name
+  // and size with its disk, so that a catalogue of millions of entries
+  // needs little memory; the second groups the entries whose hash is on
+  // more than one disk by their very name and size, and keeps the groups
+  // that are. By name and size, each group in disk and walk order; names
+  // are compared without regard to ASCII case.
   std::vector<DuplicateFile> duplicates() override {
-    struct Seen {
-      int disk = 0;
-      bool elsewhere = false;  // also on another disk
+    const auto hashOf = [](const StoredEntry& entry) {
+      return std::hash<std::string>{}(lowerCase(entry.longName)) ^ (std::hash<std::uint64_t>{}(entry.size) * 31);
     };
-    std::unordered_map<std::string, Seen> seen;
-    const auto keyOf = [](const StoredEntry& entry) {
-      return lowerCase(entry.longName) + '\0' + std::to_string(entry.size);
-    };
+    std::vector<std::pair<std::size_t, int>> hashes;  // and the disk
     visitEntries(std::nullopt, nullptr, [&](int disk, const std::string&, const StoredEntry& entry) {
-      const auto [at, first] = seen.try_emplace(keyOf(entry), Seen{disk, false});
-      if (!first && at->second.disk != disk) at->second.elsewhere = true;
+      hashes.emplace_back(hashOf(entry), disk);
       return true;
     });
+    std::sort(hashes.begin(), hashes.end());
+    std::unordered_set<std::size_t> elsewhere;  // hashes on more than one disk
+    for (std::size_t at = 1; at < hashes.size(); ++at)
+      if (hashes[at].first == hashes[at - 1].first && hashes[at].second != hashes[at - 1].second)
+        elsewhere.insert(hashes[at].first);
+    hashes = {};
     std::map<std::pair<std::string, std::uint64_t>, DuplicateFile> files;
     visitEntries(std::nullopt, nullptr, [&](int disk, const std::string& title, const StoredEntry& entry) {
-      const auto known = seen.find(keyOf(entry));
-      if (known == seen.end() || !known->second.elsewhere) return true;
+      if (!elsewhere.contains(hashOf(entry))) return true;
       const auto [at, first] = files.try_emplace({lowerCase(entry.longName), entry.size});
       if (first) at->second = DuplicateFile{entry.longName, entry.size, {}};
       at->second.copies.push_back(FoundEntry{disk, title, entry});
       return true;
     });
     std::vector<DuplicateFile> all;
-    all.reserve(files.size());
-    for (auto& [key, file] : files) all.push_back(std::move(file));
+    for (auto& [key, file] : files) {
+      const std::vector<FoundEntry>& copies = file.copies;
+      const bool onTwoDisks = std::any_of(copies.begin(), copies.end(), [&](const FoundEntry& copy) {
+        return copy.diskNumber != copies.front().diskNumber;
+      });
+      if (onTwoDisks) all.push_back(std::move(file));
+    }
     return all;
   }
 
