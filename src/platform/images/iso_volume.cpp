@@ -137,11 +137,16 @@ void forEachRecord(std::string_view bytes, Visit visit) {
 // Joliet names are UCS-2, big-endian; surrogate pairs are joined.
 std::string utf8FromUcs2(std::string_view bytes) {
   std::string text;
+  text.reserve(bytes.size() / 2);
   auto unit = [&](std::size_t i) {
     return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) << 8 | static_cast<unsigned char>(bytes[i + 1]));
   };
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
     char32_t code = unit(i);
+    if (code < 0x80) {  // nearly every name is ASCII
+      text.push_back(static_cast<char>(code));
+      continue;
+    }
     if (code >= 0xD800 && code < 0xE000) {
       const bool paired = code < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000;
       code = paired ? 0x10000 + ((code - 0xD800) << 10) + (unit(i + 2) - 0xDC00) : 0xFFFD;
@@ -188,7 +193,7 @@ ImageEntry directoryEntry(const Record& record, std::uint32_t blockSize) {
   ImageEntry entry;
   entry.directory = true;
   entry.location = record.extent;
-  entry.extents = {{std::uint64_t{record.extent} * blockSize, record.dataLength}};
+  entry.extent = {std::uint64_t{record.extent} * blockSize, record.dataLength};
   return entry;
 }
 
@@ -220,7 +225,7 @@ std::unique_ptr<IsoFileSystem> IsoFileSystem::open(const ImageBytes& image) {
   iso->root_ = directoryEntry(*root, blockSize);
   if (useJoliet) {
     if (const std::optional<Record> primaryRoot = rootRecordOf(primary)) {
-      const ImageExtent extent = directoryEntry(*primaryRoot, blockSize).extents.front();
+      const ImageExtent extent = directoryEntry(*primaryRoot, blockSize).extent;
       if (marksRockRidge(selfSystemUse(image.read(extent.offset, sectorBytes)))) iso->rockRidgeFolders_[iso->root_.location] = extent;
     }
   }
@@ -245,24 +250,23 @@ std::string IsoFileSystem::nameOf(std::string_view recorded) const {
 
 ImageListing IsoFileSystem::list(const ImageEntry& directory) {
   std::vector<ImageEntry> entries;
-  std::vector<std::string> recorded;
+  std::vector<std::string_view> recorded;  // views of bytes, which outlives them
   std::vector<std::string> rockRidge;  // the primary tree's alternate names, where it has them
   bool continued = false;
-  const ImageExtent extent = directory.extents.empty() ? ImageExtent{} : directory.extents.front();
-  const std::string bytes = image_.read(extent.offset, static_cast<std::size_t>(std::min(extent.length, maxDirectoryBytes)));
+  const std::string bytes = image_.read(directory.extent.offset, static_cast<std::size_t>(std::min(directory.extent.length, maxDirectoryBytes)));
   forEachRecord(bytes, [&](const Record& record) {
     if (isSelfOrParent(record.name) || (record.flags & flag::associated)) return;
+    const ImageExtent extent{std::uint64_t{record.extent} * blockSize_, record.dataLength};
     if (continued && recorded.back() == record.name) {
-      entries.back().extents.push_back({std::uint64_t{record.extent} * blockSize_, record.dataLength});
+      entries.back().laterExtents.push_back(extent);
     } else {
-      ImageEntry entry;
+      ImageEntry& entry = entries.emplace_back();
       entry.directory = (record.flags & flag::directory) != 0;
       entry.attributes = (record.flags & flag::hidden) != 0 ? dosAttribute::hidden : 0;
       entry.info = record.date;
       entry.location = record.extent;
-      entry.extents = {{std::uint64_t{record.extent} * blockSize_, record.dataLength}};
-      entries.push_back(std::move(entry));
-      recorded.emplace_back(record.name);
+      entry.extent = extent;
+      recorded.push_back(record.name);
       rockRidge.push_back(joliet_ ? std::string{} : rockRidgeName(record.systemUse, readContinuation()));
     }
     continued = (record.flags & flag::moreExtents) != 0;
@@ -272,6 +276,8 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
   // level 1 name stays as it is.
   std::vector<std::string> names;
   std::vector<std::size_t> kept;
+  names.reserve(entries.size());
+  kept.reserve(entries.size());
   for (std::size_t i = 0; i < entries.size(); ++i) {
     std::string name = nameOf(recorded[i]);
     if (name.empty()) continue;
@@ -281,14 +287,13 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
   const std::vector<std::string> shortNames = shortNamesFor(names);
   if (joliet_) takeRockRidgeNames(directory, entries, kept, names, rockRidge);
   ImageListing listing;
+  listing.reserve(kept.size());
   for (std::size_t k = 0; k < kept.size(); ++k) {
     ImageEntry& entry = entries[kept[k]];
     entry.name = shortNames[k];
     // Rock Ridge first, as Linux mounts the image; else the tree's own name.
-    entry.longName = rockRidge[kept[k]].empty() ? names[k] : rockRidge[kept[k]];
-    std::uint64_t size = 0;
-    for (const ImageExtent& part : entry.extents) size += part.length;
-    entry.info.size = entry.directory ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu));
+    entry.longName = rockRidge[kept[k]].empty() ? std::move(names[k]) : std::move(rockRidge[kept[k]]);
+    entry.info.size = entry.directory ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(entry.dataLength(), 0xFFFFFFFFu));
     listing.add(std::move(entry));
   }
   return listing;
@@ -329,11 +334,7 @@ ContinuationRead IsoFileSystem::readContinuation() const {
   };
 }
 
-ImageRuns IsoFileSystem::dataOf(const ImageEntry& file) {
-  std::uint64_t length = 0;
-  for (const ImageExtent& part : file.extents) length += part.length;
-  return ImageRuns(image_, file.extents, length);
-}
+ImageRuns IsoFileSystem::dataOf(const ImageEntry& file) { return ImageRuns(image_, file.extents(), file.dataLength()); }
 
 FreeSpace IsoFileSystem::freeSpace() { return freeSpaceFrom(volumeBytes_, 0); }
 
