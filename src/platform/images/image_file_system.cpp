@@ -37,14 +37,11 @@ std::uint64_t ImageEntry::dataLength() const {
   return length;
 }
 
-void ImageListing::reserve(std::size_t count) {
-  entries.reserve(count);
-  if (slots_.size() < count * 2) {
-    std::size_t size = 16;
-    while (size < count * 2) size *= 2;
-    slots_.assign(size, 0);
-    for (std::size_t entry = 0; entry < entries.size(); ++entry) index(entry);
-  }
+ImageListing::ImageListing(std::vector<ImageEntry> listed) : entries(std::move(listed)) {
+  std::size_t size = 16;
+  while (size < entries.size() * 2) size *= 2;
+  slots_.assign(size, 0);
+  for (std::size_t entry = 0; entry < entries.size(); ++entry) index(entry);
 }
 
 void ImageListing::add(ImageEntry entry) {

@@ -33,9 +33,11 @@ struct ImageEntry {
 };
 
 struct ImageListing {
+  ImageListing() = default;
+  explicit ImageListing(std::vector<ImageEntry> listed);
+
   std::vector<ImageEntry> entries;  // in the order the volume lists them
 
-  void reserve(std::size_t count);
   void add(ImageEntry entry);
   // By name in upper case; the first entry of a name when a damaged
   // directory holds it twice.

@@ -197,6 +197,22 @@ ImageEntry directoryEntry(const Record& record, std::uint32_t blockSize) {
   return entry;
 }
 
+// Entries whose name is nothing but a version or a dot are left out, with
+// their alternate names.
+void dropUnnamed(std::vector<ImageEntry>& entries, std::vector<std::string>& alternateNames) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].longName.empty()) continue;
+    if (kept != i) {
+      entries[kept] = std::move(entries[i]);
+      alternateNames[kept] = std::move(alternateNames[i]);
+    }
+    ++kept;
+  }
+  entries.resize(kept);
+  alternateNames.resize(kept);
+}
+
 }  // namespace
 
 std::unique_ptr<IsoFileSystem> IsoFileSystem::open(const ImageBytes& image) {
@@ -250,14 +266,13 @@ std::string IsoFileSystem::nameOf(std::string_view recorded) const {
 
 ImageListing IsoFileSystem::list(const ImageEntry& directory) {
   std::vector<ImageEntry> entries;
-  std::vector<std::string_view> recorded;  // views of bytes, which outlives them
   std::vector<std::string> rockRidge;  // the primary tree's alternate names, where it has them
+  std::string_view lastRecorded;
   bool continued = false;
-  const std::string bytes = image_.read(directory.extent.offset, static_cast<std::size_t>(std::min(directory.extent.length, maxDirectoryBytes)));
-  forEachRecord(bytes, [&](const Record& record) {
+  forEachRecord(directoryBytes(directory.extent), [&](const Record& record) {
     if (isSelfOrParent(record.name) || (record.flags & flag::associated)) return;
     const ImageExtent extent{std::uint64_t{record.extent} * blockSize_, record.dataLength};
-    if (continued && recorded.back() == record.name) {
+    if (continued && lastRecorded == record.name) {
       entries.back().laterExtents.push_back(extent);
     } else {
       ImageEntry& entry = entries.emplace_back();
@@ -266,37 +281,37 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
       entry.info = record.date;
       entry.location = record.extent;
       entry.extent = extent;
-      recorded.push_back(record.name);
+      entry.longName = nameOf(record.name);  // the tree's own name, until a Rock Ridge one is found
+      lastRecorded = record.name;
       rockRidge.push_back(joliet_ ? std::string{} : rockRidgeName(record.systemUse, readContinuation()));
     }
     continued = (record.flags & flag::moreExtents) != 0;
   });
+  dropUnnamed(entries, rockRidge);
 
   // Every name takes the 8.3 name that a host file of that name would: a
   // level 1 name stays as it is.
-  std::vector<std::string> names;
-  std::vector<std::size_t> kept;
+  std::vector<std::string_view> names;
   names.reserve(entries.size());
-  kept.reserve(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    std::string name = nameOf(recorded[i]);
-    if (name.empty()) continue;
-    names.push_back(std::move(name));
-    kept.push_back(i);
-  }
-  const std::vector<std::string> shortNames = shortNamesFor(names);
-  if (joliet_) takeRockRidgeNames(directory, entries, kept, names, rockRidge);
-  ImageListing listing;
-  listing.reserve(kept.size());
-  for (std::size_t k = 0; k < kept.size(); ++k) {
-    ImageEntry& entry = entries[kept[k]];
-    entry.name = shortNames[k];
+  for (const ImageEntry& entry : entries) names.push_back(entry.longName);
+  std::vector<std::string> shortNames = shortNamesFor(names);
+  if (joliet_) takeRockRidgeNames(directory, entries, rockRidge);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    ImageEntry& entry = entries[k];
+    entry.name = std::move(shortNames[k]);
     // Rock Ridge first, as Linux mounts the image; else the tree's own name.
-    entry.longName = rockRidge[kept[k]].empty() ? std::move(names[k]) : std::move(rockRidge[kept[k]]);
+    if (!rockRidge[k].empty()) entry.longName = std::move(rockRidge[k]);
     entry.info.size = entry.directory ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(entry.dataLength(), 0xFFFFFFFFu));
-    listing.add(std::move(entry));
   }
-  return listing;
+  return ImageListing(std::move(entries));
+}
+
+// A directory's bytes, read in one go into a buffer kept for the next one.
+std::string_view IsoFileSystem::directoryBytes(const ImageExtent& extent) {
+  const std::uint64_t inImage = extent.offset < image_.size() ? image_.size() - extent.offset : 0;
+  const auto wanted = static_cast<std::size_t>(std::min({extent.length, maxDirectoryBytes, inImage}));
+  if (directoryBuffer_.size() < wanted) directoryBuffer_.resize(wanted);
+  return {directoryBuffer_.data(), image_.readAt(extent.offset, directoryBuffer_.data(), wanted)};
 }
 
 std::vector<PrimaryEntry> IsoFileSystem::primaryEntriesIn(const ImageExtent& directory) const {
@@ -313,16 +328,15 @@ std::vector<PrimaryEntry> IsoFileSystem::primaryEntriesIn(const ImageExtent& dir
 }
 
 void IsoFileSystem::takeRockRidgeNames(const ImageEntry& directory, const std::vector<ImageEntry>& entries,
-                                       const std::vector<std::size_t>& kept, const std::vector<std::string>& names,
                                        std::vector<std::string>& rockRidge) {
   const auto paired = rockRidgeFolders_.find(directory.location);
   if (paired == rockRidgeFolders_.end()) return;
   const std::vector<PrimaryEntry> primaries = primaryEntriesIn(paired->second);
-  for (std::size_t k = 0; k < kept.size(); ++k) {
-    const ImageEntry& entry = entries[kept[k]];
-    const std::size_t match = pairedPrimaryEntry(primaries, entry.directory, static_cast<std::uint32_t>(entry.location), names[k]);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const ImageEntry& entry = entries[k];
+    const std::size_t match = pairedPrimaryEntry(primaries, entry.directory, static_cast<std::uint32_t>(entry.location), entry.longName);
     if (match == noPrimaryEntry) continue;
-    rockRidge[kept[k]] = primaries[match].rockRidgeName;
+    rockRidge[k] = primaries[match].rockRidgeName;
     if (entry.directory)
       rockRidgeFolders_[entry.location] = {std::uint64_t{primaries[match].extent} * blockSize_, primaries[match].dataLength};
   }
