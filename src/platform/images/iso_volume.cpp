@@ -136,17 +136,16 @@ void forEachRecord(std::string_view bytes, Visit visit) {
 
 // Joliet names are UCS-2, big-endian; surrogate pairs are joined.
 std::string utf8FromUcs2(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size() / 2);
   auto unit = [&](std::size_t i) {
     return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) << 8 | static_cast<unsigned char>(bytes[i + 1]));
   };
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+  // Nearly every name is ASCII: written straight through, one byte a unit.
+  std::string text(bytes.size() / 2, '\0');
+  std::size_t i = 0;
+  for (; i + 1 < bytes.size() && bytes[i] == 0 && static_cast<unsigned char>(bytes[i + 1]) < 0x80; i += 2) text[i / 2] = bytes[i + 1];
+  text.resize(i / 2);
+  for (; i + 1 < bytes.size(); i += 2) {
     char32_t code = unit(i);
-    if (code < 0x80) {  // nearly every name is ASCII
-      text.push_back(static_cast<char>(code));
-      continue;
-    }
     if (code >= 0xD800 && code < 0xE000) {
       const bool paired = code < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000;
       code = paired ? 0x10000 + ((code - 0xD800) << 10) + (unit(i + 2) - 0xDC00) : 0xFFFD;
