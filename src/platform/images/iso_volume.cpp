@@ -98,7 +98,7 @@ FileInfo recordingDate(const ImageFields& record) {
 
 // The record at the start of bytes, or nullopt where none can be: a zero
 // length byte (the rest of the sector is empty) or a damaged record.
-std::optional<Record> recordAt(std::string_view bytes) {
+inline std::optional<Record> recordAt(std::string_view bytes) {
   const ImageFields fields{bytes};
   const std::size_t length = fields.u8(recordField::length);
   const std::size_t nameLength = fields.u8(recordField::nameLength);
@@ -122,15 +122,14 @@ std::optional<Record> recordAt(std::string_view bytes) {
 // byte, and a damaged record ends them too.
 template <typename Visit>
 void forEachRecord(std::string_view bytes, Visit visit) {
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t sectorEnd = static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), (at / sectorBytes + 1) * sectorBytes));
-    const std::optional<Record> record = recordAt(bytes.substr(at, sectorEnd - at));
-    if (!record) {
-      at = sectorEnd;
-      continue;
+  for (std::size_t sectorStart = 0; sectorStart < bytes.size(); sectorStart += sectorBytes) {
+    const std::string_view sector = bytes.substr(sectorStart, sectorBytes);
+    for (std::size_t at = 0; at < sector.size();) {
+      const std::optional<Record> record = recordAt(sector.substr(at));
+      if (!record) break;
+      visit(*record);
+      at += record->recordLength;
     }
-    visit(*record);
-    at += record->recordLength;
   }
 }
 
@@ -141,8 +140,9 @@ std::string utf8FromUcs2(std::string_view bytes) {
   };
   // Nearly every name is ASCII: written straight through, one byte a unit.
   std::string text(bytes.size() / 2, '\0');
+  char* out = text.data();
   std::size_t i = 0;
-  for (; i + 1 < bytes.size() && bytes[i] == 0 && static_cast<unsigned char>(bytes[i + 1]) < 0x80; i += 2) text[i / 2] = bytes[i + 1];
+  for (; i + 1 < bytes.size() && bytes[i] == 0 && static_cast<unsigned char>(bytes[i + 1]) < 0x80; i += 2) *out++ = bytes[i + 1];
   text.resize(i / 2);
   for (; i + 1 < bytes.size(); i += 2) {
     char32_t code = unit(i);
@@ -204,12 +204,12 @@ void dropUnnamed(std::vector<ImageEntry>& entries, std::vector<std::string>& alt
     if (entries[i].longName.empty()) continue;
     if (kept != i) {
       entries[kept] = std::move(entries[i]);
-      alternateNames[kept] = std::move(alternateNames[i]);
+      if (i < alternateNames.size()) alternateNames[kept] = std::move(alternateNames[i]);
     }
     ++kept;
   }
   entries.resize(kept);
-  alternateNames.resize(kept);
+  if (!alternateNames.empty()) alternateNames.resize(kept);
 }
 
 }  // namespace
@@ -255,17 +255,30 @@ std::unique_ptr<IsoFileSystem> IsoFileSystem::open(const ImageBytes& image) {
 }
 
 // The name without its version (";1") and without the dot that a level 1
-// name without an extension ends in.
+// name without an extension ends in. The version is cut before a Joliet
+// name is converted: its ";" is a unit of its own, as in the UTF-8 form.
 std::string IsoFileSystem::nameOf(std::string_view recorded) const {
-  std::string name = joliet_ ? utf8FromUcs2(recorded) : std::string(recorded);
-  if (const std::size_t version = name.rfind(';'); version != std::string::npos) name.erase(version);
+  std::string name;
+  if (joliet_) {
+    std::size_t units = recorded.size() / 2;
+    for (std::size_t unit = units; unit-- > 0;)
+      if (recorded[2 * unit] == 0 && recorded[2 * unit + 1] == ';') {
+        units = unit;
+        break;
+      }
+    name = utf8FromUcs2(recorded.substr(0, 2 * units));
+  } else {
+    name = recorded.substr(0, std::min(recorded.rfind(';'), recorded.size()));
+  }
   if (!name.empty() && name.back() == '.') name.pop_back();
   return name;
 }
 
 ImageListing IsoFileSystem::list(const ImageEntry& directory) {
   std::vector<ImageEntry> entries;
-  std::vector<std::string> rockRidge;  // the primary tree's alternate names, where it has them
+  // The Rock Ridge names of the entries, where the tree or its paired
+  // primary tree has them; empty where neither has.
+  std::vector<std::string> rockRidge;
   std::string_view lastRecorded;
   bool continued = false;
   forEachRecord(directoryBytes(directory.extent), [&](const Record& record) {
@@ -282,7 +295,7 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
       entry.extent = extent;
       entry.longName = nameOf(record.name);  // the tree's own name, until a Rock Ridge one is found
       lastRecorded = record.name;
-      rockRidge.push_back(joliet_ ? std::string{} : rockRidgeName(record.systemUse, readContinuation()));
+      if (!joliet_) rockRidge.push_back(rockRidgeName(record.systemUse, readContinuation()));
     }
     continued = (record.flags & flag::moreExtents) != 0;
   });
@@ -299,7 +312,7 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
     ImageEntry& entry = entries[k];
     entry.name = std::move(shortNames[k]);
     // Rock Ridge first, as Linux mounts the image; else the tree's own name.
-    if (!rockRidge[k].empty()) entry.longName = std::move(rockRidge[k]);
+    if (k < rockRidge.size() && !rockRidge[k].empty()) entry.longName = std::move(rockRidge[k]);
     entry.info.size = entry.directory ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(entry.dataLength(), 0xFFFFFFFFu));
   }
   return ImageListing(std::move(entries));
@@ -331,6 +344,7 @@ void IsoFileSystem::takeRockRidgeNames(const ImageEntry& directory, const std::v
   const auto paired = rockRidgeFolders_.find(directory.location);
   if (paired == rockRidgeFolders_.end()) return;
   const std::vector<PrimaryEntry> primaries = primaryEntriesIn(paired->second);
+  rockRidge.resize(entries.size());
   for (std::size_t k = 0; k < entries.size(); ++k) {
     const ImageEntry& entry = entries[k];
     const std::size_t match = pairedPrimaryEntry(primaries, entry.directory, static_cast<std::uint32_t>(entry.location), entry.longName);
