@@ -138,12 +138,17 @@ std::string utf8FromUcs2(std::string_view bytes) {
   auto unit = [&](std::size_t i) {
     return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) << 8 | static_cast<unsigned char>(bytes[i + 1]));
   };
-  // Nearly every name is ASCII: written straight through, one byte a unit.
-  std::string text(bytes.size() / 2, '\0');
-  char* out = text.data();
-  std::size_t i = 0;
-  for (; i + 1 < bytes.size() && bytes[i] == 0 && static_cast<unsigned char>(bytes[i + 1]) < 0x80; i += 2) *out++ = bytes[i + 1];
-  text.resize(i / 2);
+  // Nearly every name is ASCII: its units' low bytes, as they are, copied
+  // in one pass until a unit is not.
+  const std::size_t units = bytes.size() / 2;
+  const char* const in = bytes.data();
+  std::string text(units, '\0');
+  char* const out = text.data();
+  std::size_t ascii = 0;
+  for (; ascii < units && in[2 * ascii] == 0 && static_cast<unsigned char>(in[2 * ascii + 1]) < 0x80; ++ascii)
+    out[ascii] = in[2 * ascii + 1];
+  text.resize(ascii);
+  std::size_t i = 2 * ascii;
   for (; i + 1 < bytes.size(); i += 2) {
     char32_t code = unit(i);
     if (code >= 0xD800 && code < 0xE000) {
@@ -255,21 +260,10 @@ std::unique_ptr<IsoFileSystem> IsoFileSystem::open(const ImageBytes& image) {
 }
 
 // The name without its version (";1") and without the dot that a level 1
-// name without an extension ends in. The version is cut before a Joliet
-// name is converted: its ";" is a unit of its own, as in the UTF-8 form.
+// name without an extension ends in.
 std::string IsoFileSystem::nameOf(std::string_view recorded) const {
-  std::string name;
-  if (joliet_) {
-    std::size_t units = recorded.size() / 2;
-    for (std::size_t unit = units; unit-- > 0;)
-      if (recorded[2 * unit] == 0 && recorded[2 * unit + 1] == ';') {
-        units = unit;
-        break;
-      }
-    name = utf8FromUcs2(recorded.substr(0, 2 * units));
-  } else {
-    name = recorded.substr(0, std::min(recorded.rfind(';'), recorded.size()));
-  }
+  std::string name = joliet_ ? utf8FromUcs2(recorded) : std::string(recorded);
+  if (const std::size_t version = name.rfind(';'); version != std::string::npos) name.erase(version);
   if (!name.empty() && name.back() == '.') name.pop_back();
   return name;
 }
