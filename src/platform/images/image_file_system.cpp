@@ -37,21 +37,19 @@ std::uint64_t ImageEntry::dataLength() const {
   return length;
 }
 
-ImageListing::ImageListing(std::vector<ImageEntry> listed) : entries(std::move(listed)) {
-  std::size_t size = 16;
-  while (size < entries.size() * 2) size *= 2;
-  slots_.assign(size, 0);
-  for (std::size_t entry = 0; entry < entries.size(); ++entry) index(entry);
-}
+ImageListing::ImageListing(std::vector<ImageEntry> listed) : entries(std::move(listed)) { indexAll(); }
 
 void ImageListing::add(ImageEntry entry) {
   entries.push_back(std::move(entry));
-  if (slots_.size() < entries.size() * 2) growIndex();
+  if (slots_.size() < entries.size() * 2) indexAll();
   else index(entries.size() - 1);
 }
 
-void ImageListing::growIndex() {
-  slots_.assign(slots_.empty() ? 16 : slots_.size() * 2, 0);
+// At most half the slots are taken, so a search ends soon at a free one.
+void ImageListing::indexAll() {
+  std::size_t size = 16;
+  while (size < entries.size() * 2) size *= 2;
+  slots_.assign(size, 0);
   for (std::size_t entry = 0; entry < entries.size(); ++entry) index(entry);
 }
 

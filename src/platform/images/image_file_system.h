@@ -48,7 +48,7 @@ struct ImageListing {
   // and compared in place so that listing a directory copies no name: each
   // slot holds an entry's index plus one, 0 where it is free.
   void index(std::size_t entry);
-  void growIndex();
+  void indexAll();
   std::vector<std::uint32_t> slots_;
 };
 
