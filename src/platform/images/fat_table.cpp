@@ -75,8 +75,20 @@ bool FatTable::bytesAt(std::uint64_t offset, std::size_t count, unsigned char* o
 }
 
 std::optional<std::uint32_t> FatTable::entry(std::uint32_t cluster) {
-  unsigned char bytes[4] = {};
-  if (!bytesAt(entryOffset(geometry_.type, cluster), entryWidth(geometry_.type), bytes)) return std::nullopt;
+  const std::uint64_t offset = entryOffset(geometry_.type, cluster);
+  const std::size_t width = entryWidth(geometry_.type);
+  if (offset + width > fatBytes_) return std::nullopt;
+  // Entries lie within one block (FAT16 and FAT32 ones are aligned, and a
+  // FAT12 table is smaller than a block); the bytes are copied out only
+  // where one would not.
+  const std::string& block = this->block(static_cast<std::size_t>(offset / blockSize));
+  const auto within = static_cast<std::size_t>(offset % blockSize);
+  unsigned char copied[4] = {};
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(block.data()) + within;
+  if (within + width > block.size()) {
+    if (!bytesAt(offset, width, copied)) return std::nullopt;
+    bytes = copied;
+  }
   const std::uint32_t low16 = std::uint32_t{bytes[0]} | std::uint32_t{bytes[1]} << 8;
   switch (geometry_.type) {
     case FatType::fat12: return (cluster & 1) ? low16 >> 4 : low16 & 0x0FFF;
@@ -104,14 +116,44 @@ std::vector<std::uint32_t> FatTable::chain(std::uint32_t first, std::uint64_t li
 }
 
 std::uint32_t FatTable::freeClusters() {
-  if (freeClusters_) return *freeClusters_;
+  if (!freeClusters_) freeClusters_ = geometry_.type == FatType::fat12 ? countFreeByEntry() : countFreeByBlock();
+  return *freeClusters_;
+}
+
+std::uint32_t FatTable::countFreeByEntry() {
   std::uint32_t free = 0;
   for (std::uint32_t cluster = 2; cluster <= geometry_.lastCluster(); ++cluster) {
     const std::optional<std::uint32_t> value = entry(cluster);
     if (!value) break;
     if (*value == 0) ++free;
   }
-  freeClusters_ = free;
+  return free;
+}
+
+// FAT16 and FAT32 entries, aligned to their width, are read straight from
+// each block in turn: a FAT32 table can hold millions.
+std::uint32_t FatTable::countFreeByBlock() {
+  const std::size_t width = entryWidth(geometry_.type);
+  const std::uint32_t valueBits = geometry_.type == FatType::fat32 ? fat32ClusterBits : 0xFFFF;
+  std::uint32_t free = 0;
+  const unsigned char* bytes = nullptr;
+  std::uint64_t blockStart = 0, blockEnd = 0;
+  for (std::uint32_t cluster = 2; cluster <= geometry_.lastCluster(); ++cluster) {
+    const std::uint64_t offset = entryOffset(geometry_.type, cluster);
+    if (offset + width > blockEnd) {
+      if (offset + width > fatBytes_) break;
+      const std::size_t index = static_cast<std::size_t>(offset / blockSize);
+      const std::string& loaded = block(index);
+      bytes = reinterpret_cast<const unsigned char*>(loaded.data());
+      blockStart = std::uint64_t{index} * blockSize;
+      blockEnd = blockStart + loaded.size();
+      if (offset + width > blockEnd) break;  // the image shrank
+    }
+    const unsigned char* at = bytes + (offset - blockStart);
+    std::uint32_t value = std::uint32_t{at[0]} | std::uint32_t{at[1]} << 8;
+    if (width == 4) value |= std::uint32_t{at[2]} << 16 | std::uint32_t{at[3]} << 24;
+    if ((value & valueBits) == 0) ++free;
+  }
   return free;
 }
 

@@ -26,6 +26,8 @@ class FatTable {
 
  private:
   std::optional<std::uint32_t> entry(std::uint32_t cluster);
+  std::uint32_t countFreeByEntry();
+  std::uint32_t countFreeByBlock();
   // The FAT's bytes [offset, offset + count), count at most 4, from the
   // blocks that hold them; false where the image cuts them off.
   bool bytesAt(std::uint64_t offset, std::size_t count, unsigned char* out);
