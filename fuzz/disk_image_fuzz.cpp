@@ -17,6 +17,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -107,6 +108,7 @@ extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*call
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   pthread_atfork(nullptr, nullptr, [] {
     if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(nullptr);
+    for (int deadly : {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE}) std::signal(deadly, SIG_DFL);
   });
   return 0;
 }
