@@ -22,6 +22,9 @@ constexpr std::uint64_t firstDescriptorSector = 16;
 constexpr int maxDescriptors = 64;
 // Far beyond any real directory; a larger recorded length is damage.
 constexpr std::uint64_t maxDirectoryBytes = 32 * 1024 * 1024;
+// The buffer directories are read into is kept for the next one up to this
+// size; one read for a larger (or damaged) directory goes with it.
+constexpr std::size_t keptDirectoryBuffer = 1024 * 1024;
 
 namespace descriptor {
 constexpr unsigned char primary = 1;
@@ -309,6 +312,7 @@ ImageListing IsoFileSystem::list(const ImageEntry& directory) {
     if (k < rockRidge.size() && !rockRidge[k].empty()) entry.longName = std::move(rockRidge[k]);
     entry.info.size = entry.directory ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(entry.dataLength(), 0xFFFFFFFFu));
   }
+  if (directoryBuffer_.size() > keptDirectoryBuffer) std::vector<char>().swap(directoryBuffer_);
   return ImageListing(std::move(entries));
 }
 
