@@ -45,6 +45,7 @@ class FatBlocksTest : public ::testing::Test {
     ASSERT_TRUE(testing::mtools(image, "mmd", "::/LATE"));
     for (int i = 0; i < 40; ++i) ASSERT_TRUE(testing::copyIn(image, "::/LATE/F" + std::to_string(i) + ".TXT", "late"));
     spanClusters = testing::clustersOf(image, "::/SPAN.DAT");
+    ASSERT_FALSE(spanClusters.empty());
     ASSERT_TRUE(spanClusters.front() < firstClusterOfSecondBlock && spanClusters.back() >= firstClusterOfSecondBlock)
         << "the fixture's file should run from the FAT's first block into its second";
     const std::vector<int> late = testing::clustersOf(image, "::/LATE");
