@@ -130,14 +130,19 @@ int writeFloppySectors(const std::string& openPath, const char* driver, BoundedC
 // libdsk trusts the archives it reads, and a damaged one can crash it; so it
 // reads them in a worker process of its own, which writes the sectors into
 // the unpacked image's file. An archive that ends the worker any other way
-// than with the whole disk written is one that cannot be read.
+// than with the whole disk written is one that cannot be read. What libdsk
+// says of a damaged archive on standard error would land on the screen, so
+// the worker's standard error goes nowhere.
 std::optional<ImageBytes> unpackFloppyArchive(const std::string& openPath, const std::string& hostPath,
                                               const char* driver) {
   BoundedCopy copy(maxFloppyArchiveBytes);
   if (!copy.ok()) return std::nullopt;
   int failure = EINVAL;
   try {
-    const WorkerProcess worker = startWorker([&](int) { return writeFloppySectors(openPath, driver, copy); });
+    const WorkerProcess worker = startWorker([&](int) {
+      if (const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+      return writeFloppySectors(openPath, driver, copy);
+    });
     close(worker.reports);
     failure = waitForWorker(worker.pid);
   } catch (const std::runtime_error&) {
