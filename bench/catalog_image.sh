@@ -4,6 +4,11 @@
 # mdir -/ -a, and an ISO 9660 image (with Joliet names) of 20,000 files
 # against isoinfo -l -J. Both sides are whole processes, best of seven runs,
 # the images in the page cache.
+# Then the whole program (catlabel --print --device disk) on the diskette
+# and on an ISO of 100,000 empty files in 500 folders, with and without
+# --no-record, against the same tools: seven interleaved rounds, each the
+# tool, the program and the program with --no-record; the medians of the
+# rounds' ratios. The recording goes to a catalogue in WORK_DIR.
 #   bench/catalog_image.sh [WORK_DIR]
 set -eu
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -12,7 +17,7 @@ build="$here/build-bench"
 export TZ=UTC MTOOLS_SKIP_CHECK=1
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCATLABEL_BENCHMARKS=ON >/dev/null
-cmake --build "$build" -j4 --target catalog_walk >/dev/null
+cmake --build "$build" -j4 --target catalog_walk catlabel >/dev/null
 mkdir -p "$work"
 
 # make_tree DIR DIRS FILES SIZE: DIRS folders of FILES files of about SIZE bytes.
@@ -27,7 +32,7 @@ for d in range(dirs):
     for f in range(files):
         name = ("FILE%04d.DAT" % f) if f % 2 else ("long file name %d.text" % f)
         with open(os.path.join(folder, name), "wb") as out:
-            out.write(b"x" * (f * 37 % size))
+            out.write(b"x" * (f * 37 % size) if size else b"")
 PY
 }
 
@@ -42,6 +47,12 @@ if [ ! -e "$work/cd.done" ]; then
   make_tree "$work/cd-tree" 100 200 2000
   genisoimage -quiet -J -V BENCH -o "$work/cd.iso" "$work/cd-tree" 2>/dev/null
   touch "$work/cd.done"
+fi
+if [ ! -e "$work/big-cd.done" ]; then
+  make_tree "$work/big-cd-tree" 500 200 0
+  genisoimage -quiet -J -V BENCH -o "$work/big-cd.iso" "$work/big-cd-tree" 2>/dev/null
+  rm -rf "$work/big-cd-tree"
+  touch "$work/big-cd.done"
 fi
 
 python3 - "$build/catalog_walk" "$work" <<'PY'
@@ -77,4 +88,38 @@ for title, ours, theirs, name in pairs:
     catalogue = best(ours, fresh_report)
     print("%-28s %-14s %8.1f ms   catalogue %8.1f ms (%d entries)   ratio %.2fx"
           % (title, name, tool * 1000, catalogue * 1000, files_listed(), catalogue / tool))
+PY
+
+python3 - "$build/catlabel" "$work" <<'PY'
+import os, statistics, subprocess, sys, time
+program, work = sys.argv[1], sys.argv[2]
+home, report = os.path.join(work, "home"), os.path.join(work, "R.TXT")
+os.makedirs(home, exist_ok=True)
+env = dict(os.environ, XDG_DATA_HOME=os.path.join(work, "data"))
+
+def timed(command):
+    if os.path.exists(report): os.remove(report)
+    start = time.perf_counter()
+    subprocess.run(command, stdout=subprocess.DEVNULL, check=True, env=env)
+    return time.perf_counter() - start
+
+floppy, cd = os.path.join(work, "floppy.img"), os.path.join(work, "big-cd.iso")
+images = [
+    ("1.44 MB diskette, 200 files", floppy, ["mdir", "-/", "-a", "-i", floppy, "::"], "mdir -/ -a"),
+    ("ISO 9660, 100,000 files", cd, ["isoinfo", "-l", "-J", "-i", cd], "isoinfo -l -J"),
+]
+print()
+print("whole program, medians of seven rounds (tool, catalogue, catalogue --no-record):")
+for title, image, tool, name in images:
+    ours = [program, "--print", "--device", "disk", "--output", report, "--home", home, image]
+    timed(tool), timed(ours)  # warm the cache and make the catalogue
+    rounds = []
+    for _ in range(7):
+        rounds.append((timed(tool), timed(ours), timed(ours[:-1] + ["--no-record", image])))
+    peer = statistics.median(r[0] for r in rounds)
+    recorded = statistics.median(r[1] for r in rounds)
+    unrecorded = statistics.median(r[2] for r in rounds)
+    print("%-28s %-14s %8.2f ms   catalogue %8.2f ms %5.2fx   --no-record %8.2f ms %5.2fx"
+          % (title, name, peer * 1000, recorded * 1000, statistics.median(r[1] / r[0] for r in rounds),
+             unrecorded * 1000, statistics.median(r[2] / r[0] for r in rounds)))
 PY

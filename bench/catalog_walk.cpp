@@ -12,8 +12,33 @@
 #include "errors/error_handler.h"
 #include "output/guarded_sink.h"
 #include "output/report_file_listing.h"
+#include "output/run_questions.h"
 #include "platform/console/headless_console.h"
 #include "platform/io/output_buffer.h"
+
+namespace {
+
+// The walk asks nothing that a report file to a folder would need answered:
+// nobody is at the keyboard, and nothing here is a label or a printer.
+class NoQuestions : public catlabel::RunQuestions {
+ public:
+  using Program = catlabel::Program;
+  void driveNotFound(Program&) override {}
+  std::string reportFileName(Program&) override { return {}; }
+  std::unique_ptr<catlabel::ReportTarget> reportTarget(Program&) override { return nullptr; }
+  void listFormatOnLabels(Program&) override {}
+  bool printTooWideLabel(Program&) override { return false; }
+  std::optional<catlabel::LabelChoice> labelPositionAndCopies(Program&) override { return std::nullopt; }
+  void labelSheetInUse(Program&) override {}
+  void labelSheetRefused(Program&, std::string_view, const std::string&) override {}
+  void sleeveNotSuitable(Program&) override {}
+  bool sleeveInserted(Program&) override { return true; }
+  catlabel::Key stopKey(Program&) override { return {}; }
+  catlabel::RunStop pauseAnswer(Program&) override { return {}; }
+  void screenListingRead(Program&) override {}
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -35,7 +60,8 @@ int main(int argc, char** argv) {
   program.run.modeText = "FILE";
   program.run.driveText = "A:";
   program.settings.listArchives = true;
-  ReportFileListing listing(program, columns);
+  NoQuestions questions;
+  ReportFileListing listing(program, columns, questions);
   scanDirectory(program, listing, Step::runReportFile);
   buffer.flush();
   report->close();

@@ -13,9 +13,11 @@
 // images with and without Joliet names. Each holds folders, a long name and
 // a ZIP. One more, written byte by byte, is a FAT16 volume cut after a
 // chain of 300 nested folders, deeper than the listings the drive keeps.
+#include <pthread.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -96,6 +98,20 @@ void walkAsCatalogued(DiskServices& disk) {
 }
 
 }  // namespace
+
+// Floppy archives are read by libdsk in a worker process, where a damaged
+// one can crash it: that is the worker's end, which the drive takes as an
+// archive it cannot read, not a fault of the readers. So a worker leaves
+// the fuzzer's crash report to the process under test.
+extern "C" __attribute__((weak)) void __sanitizer_set_death_callback(void (*callback)(void));
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  pthread_atfork(nullptr, nullptr, [] {
+    if (__sanitizer_set_death_callback) __sanitizer_set_death_callback(nullptr);
+    for (int deadly : {SIGSEGV, SIGBUS, SIGABRT, SIGILL, SIGFPE}) std::signal(deadly, SIG_DFL);
+  });
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // The image is a file in memory, reached by a path as a user's image is.

@@ -26,14 +26,24 @@ class FatTable {
 
  private:
   std::optional<std::uint32_t> entry(std::uint32_t cluster);
+  std::uint32_t countFreeByEntry();
+  std::uint32_t countFreeByBlock();
+  // The FAT's bytes [offset, offset + count), count at most 4, from the
+  // blocks that hold them; false where the image cuts them off.
+  bool bytesAt(std::uint64_t offset, std::size_t count, unsigned char* out);
+  const std::string& block(std::size_t index);
   std::size_t followableClusters() const;
   bool inRange(std::uint32_t cluster) const { return cluster >= 2 && cluster <= geometry_.lastCluster(); }
 
   ImageBytes volume_;
   FatGeometry geometry_;
-  // One block of the FAT, loaded where an entry is asked for.
-  std::string block_;
-  std::uint64_t blockStart_ = 0;
+  // The FAT's bytes that the image holds for the clusters it has, read in
+  // aligned blocks, each once, where an entry in it is first asked for.
+  std::uint64_t fatBytes_ = 0;
+  std::vector<std::string> blocks_;
+  std::vector<bool> loaded_;
+  std::size_t loadedCount_ = 0;
+  std::optional<std::uint32_t> freeClusters_;  // counted once: the volume does not change
   std::vector<bool> inChain_;  // per cluster, while a chain is followed
 };
 

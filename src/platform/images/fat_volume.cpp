@@ -203,11 +203,13 @@ FreeSpace FatFileSystem::freeSpace() {
 }
 
 std::string FatFileSystem::volumeLabel() {
+  if (label_) return *label_;
   std::string label;
   forEachEntry(entriesOf(root()), [&](std::string_view raw) {
     if (label.empty() && (ImageFields{raw}.u8(field::attributes) & attribute::label)) label = controlBytesReplaced(storedName(raw));
   });
-  return label.empty() ? geometry_.bootLabel : label;
+  label_ = label.empty() ? geometry_.bootLabel : label;
+  return *label_;
 }
 
 VolumeIdentity FatFileSystem::volumeIdentity() {

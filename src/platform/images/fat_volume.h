@@ -3,6 +3,8 @@
 // native 8.3 names and DOS dates, files as cluster chains, the label, and
 // the free space counted in the FAT.
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "platform/images/fat_boot_sector.h"
 #include "platform/images/fat_table.h"
@@ -35,6 +37,7 @@ class FatFileSystem : public ImageFileSystem {
   ImageBytes volume_;
   FatGeometry geometry_;
   FatTable fat_;
+  std::optional<std::string> label_;  // read once: the volume does not change
 };
 
 }  // namespace catlabel

@@ -7,8 +7,10 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <stdexcept>
 #include <vector>
 
+#include "platform/host/worker_process.h"
 #include "platform/images/archive_library.h"
 
 namespace catlabel {
@@ -104,30 +106,51 @@ struct DriveCloser {
   }
 };
 
-// Every logical sector in order, as a raw diskette image holds them. A
-// sector that cannot be read is left as zeros, so that the rest of the
-// disk is still listed.
-std::optional<ImageBytes> unpackFloppyArchive(const std::string& openPath, const std::string& hostPath,
-                                              const char* driver) {
+// Every logical sector in order, as a raw diskette image holds them, into
+// copy; 0, or the errno of the failure. A sector that cannot be read is left
+// as zeros, so that the rest of the disk is still listed.
+int writeFloppySectors(const std::string& openPath, const char* driver, BoundedCopy& copy) {
   DriveCloser closer;
   DSK_GEOMETRY geometry{};
   if (dsk_open(&closer.drive, openPath.c_str(), driver, nullptr) != DSK_ERR_OK ||
-      dsk_getgeom(closer.drive, &geometry) != DSK_ERR_OK) {
-    errno = EINVAL;
-    return std::nullopt;
-  }
+      dsk_getgeom(closer.drive, &geometry) != DSK_ERR_OK)
+    return EINVAL;
   const std::uint64_t sectors = std::uint64_t{geometry.dg_cylinders} * geometry.dg_heads * geometry.dg_sectors;
-  if (geometry.dg_secsize == 0 || geometry.dg_secsize > 8192 || sectors * geometry.dg_secsize > maxFloppyArchiveBytes) {
-    errno = EFBIG;
-    return std::nullopt;
-  }
-  BoundedCopy copy(maxFloppyArchiveBytes);
-  if (!copy.ok()) return std::nullopt;
+  if (geometry.dg_secsize == 0 || geometry.dg_secsize > 8192 || sectors * geometry.dg_secsize > maxFloppyArchiveBytes)
+    return EFBIG;
   std::vector<unsigned char> sector(geometry.dg_secsize);
   for (std::uint64_t number = 0; number < sectors; ++number) {
     if (dsk_lread(closer.drive, &geometry, sector.data(), static_cast<dsk_lsect_t>(number)) != DSK_ERR_OK)
       std::fill(sector.begin(), sector.end(), 0);
-    if (!copy.append(sector.data(), sector.size())) return std::nullopt;
+    if (!copy.append(sector.data(), sector.size())) return errno != 0 ? errno : EIO;
+  }
+  return 0;
+}
+
+// libdsk trusts the archives it reads, and a damaged one can crash it; so it
+// reads them in a worker process of its own, which writes the sectors into
+// the unpacked image's file. An archive that ends the worker any other way
+// than with the whole disk written is one that cannot be read. What libdsk
+// says of a damaged archive on standard error would land on the screen, so
+// the worker's standard error goes nowhere.
+std::optional<ImageBytes> unpackFloppyArchive(const std::string& openPath, const std::string& hostPath,
+                                              const char* driver) {
+  BoundedCopy copy(maxFloppyArchiveBytes);
+  if (!copy.ok()) return std::nullopt;
+  int failure = EINVAL;
+  try {
+    const WorkerProcess worker = startWorker([&](int) {
+      if (const int nowhere = ::open("/dev/null", O_WRONLY | O_CLOEXEC); nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+      return writeFloppySectors(openPath, driver, copy);
+    });
+    close(worker.reports);
+    failure = waitForWorker(worker.pid);
+  } catch (const std::runtime_error&) {
+    failure = EAGAIN;  // no process could be made
+  }
+  if (failure != 0) {
+    errno = failure == EFBIG ? EFBIG : EINVAL;
+    return std::nullopt;
   }
   return copy.finish(hostPath);
 }

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/images/image_bytes.h"
@@ -22,13 +21,21 @@ struct ImageEntry {
   std::uint8_t attributes = 0;       // dosAttribute bits
   FileInfo info;                     // date, time and size (0 for a directory)
   std::uint64_t location = 0;        // where its data starts; tells directories apart
-  std::vector<ImageExtent> extents;  // the data runs, where the file system records them
+  // The data runs, where the file system records them: nearly always one,
+  // kept in place; a file recorded in several pieces keeps the others after.
+  ImageExtent extent;
+  std::vector<ImageExtent> laterExtents;
 
   bool hidden() const { return (attributes & dosAttribute::hidden) != 0; }
   bool system() const { return (attributes & dosAttribute::system) != 0; }
+  std::vector<ImageExtent> extents() const;
+  std::uint64_t dataLength() const;
 };
 
 struct ImageListing {
+  ImageListing() = default;
+  explicit ImageListing(std::vector<ImageEntry> listed);
+
   std::vector<ImageEntry> entries;  // in the order the volume lists them
 
   void add(ImageEntry entry);
@@ -37,7 +44,12 @@ struct ImageListing {
   const ImageEntry* find(std::string_view upperName) const;
 
  private:
-  std::unordered_map<std::string, std::size_t> byName_;
+  // An open-addressing index of entries by their upper-cased names, hashed
+  // and compared in place so that listing a directory copies no name: each
+  // slot holds an entry's index plus one, 0 where it is free.
+  void index(std::size_t entry);
+  void indexAll();
+  std::vector<std::uint32_t> slots_;
 };
 
 class ImageFileSystem {

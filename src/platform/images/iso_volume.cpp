@@ -22,6 +22,9 @@ constexpr std::uint64_t firstDescriptorSector = 16;
 constexpr int maxDescriptors = 64;
 // Far beyond any real directory; a larger recorded length is damage.
 constexpr std::uint64_t maxDirectoryBytes = 32 * 1024 * 1024;
+// The buffer directories are read into is kept for the next one up to this
+// size; one read for a larger (or damaged) directory goes with it.
+constexpr std::size_t keptDirectoryBuffer = 1024 * 1024;
 
 namespace descriptor {
 constexpr unsigned char primary = 1;
@@ -98,7 +101,7 @@ FileInfo recordingDate(const ImageFields& record) {
 
 // The record at the start of bytes, or nullopt where none can be: a zero
 // length byte (the rest of the sector is empty) or a damaged record.
-std::optional<Record> recordAt(std::string_view bytes) {
+inline std::optional<Record> recordAt(std::string_view bytes) {
   const ImageFields fields{bytes};
   const std::size_t length = fields.u8(recordField::length);
   const std::size_t nameLength = fields.u8(recordField::nameLength);
@@ -122,25 +125,34 @@ std::optional<Record> recordAt(std::string_view bytes) {
 // byte, and a damaged record ends them too.
 template <typename Visit>
 void forEachRecord(std::string_view bytes, Visit visit) {
-  for (std::size_t at = 0; at < bytes.size();) {
-    const std::size_t sectorEnd = static_cast<std::size_t>(std::min<std::uint64_t>(bytes.size(), (at / sectorBytes + 1) * sectorBytes));
-    const std::optional<Record> record = recordAt(bytes.substr(at, sectorEnd - at));
-    if (!record) {
-      at = sectorEnd;
-      continue;
+  for (std::size_t sectorStart = 0; sectorStart < bytes.size(); sectorStart += sectorBytes) {
+    const std::string_view sector = bytes.substr(sectorStart, sectorBytes);
+    for (std::size_t at = 0; at < sector.size();) {
+      const std::optional<Record> record = recordAt(sector.substr(at));
+      if (!record) break;
+      visit(*record);
+      at += record->recordLength;
     }
-    visit(*record);
-    at += record->recordLength;
   }
 }
 
 // Joliet names are UCS-2, big-endian; surrogate pairs are joined.
 std::string utf8FromUcs2(std::string_view bytes) {
-  std::string text;
   auto unit = [&](std::size_t i) {
     return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) << 8 | static_cast<unsigned char>(bytes[i + 1]));
   };
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+  // Nearly every name is ASCII: its units' low bytes, as they are, copied
+  // in one pass until a unit is not.
+  const std::size_t units = bytes.size() / 2;
+  const char* const in = bytes.data();
+  std::string text(units, '\0');
+  char* const out = text.data();
+  std::size_t ascii = 0;
+  for (; ascii < units && in[2 * ascii] == 0 && static_cast<unsigned char>(in[2 * ascii + 1]) < 0x80; ++ascii)
+    out[ascii] = in[2 * ascii + 1];
+  text.resize(ascii);
+  std::size_t i = 2 * ascii;
+  for (; i + 1 < bytes.size(); i += 2) {
     char32_t code = unit(i);
     if (code >= 0xD800 && code < 0xE000) {
       const bool paired = code < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000;
@@ -188,8 +200,24 @@ ImageEntry directoryEntry(const Record& record, std::uint32_t blockSize) {
   ImageEntry entry;
   entry.directory = true;
   entry.location = record.extent;
-  entry.extents = {{std::uint64_t{record.extent} * blockSize, record.dataLength}};
+  entry.extent = {std::uint64_t{record.extent} * blockSize, record.dataLength};
   return entry;
+}
+
+// Entries whose name is nothing but a version or a dot are left out, with
+// their alternate names.
+void dropUnnamed(std::vector<ImageEntry>& entries, std::vector<std::string>& alternateNames) {
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].longName.empty()) continue;
+    if (kept != i) {
+      entries[kept] = std::move(entries[i]);
+      if (i < alternateNames.size()) alternateNames[kept] = std::move(alternateNames[i]);
+    }
+    ++kept;
+  }
+  entries.resize(kept);
+  if (!alternateNames.empty()) alternateNames.resize(kept);
 }
 
 }  // namespace
@@ -220,7 +248,7 @@ std::unique_ptr<IsoFileSystem> IsoFileSystem::open(const ImageBytes& image) {
   iso->root_ = directoryEntry(*root, blockSize);
   if (useJoliet) {
     if (const std::optional<Record> primaryRoot = rootRecordOf(primary)) {
-      const ImageExtent extent = directoryEntry(*primaryRoot, blockSize).extents.front();
+      const ImageExtent extent = directoryEntry(*primaryRoot, blockSize).extent;
       if (marksRockRidge(selfSystemUse(image.read(extent.offset, sectorBytes)))) iso->rockRidgeFolders_[iso->root_.location] = extent;
     }
   }
@@ -245,53 +273,55 @@ std::string IsoFileSystem::nameOf(std::string_view recorded) const {
 
 ImageListing IsoFileSystem::list(const ImageEntry& directory) {
   std::vector<ImageEntry> entries;
-  std::vector<std::string> recorded;
-  std::vector<std::string> rockRidge;  // the primary tree's alternate names, where it has them
+  // The Rock Ridge names of the entries, where the tree or its paired
+  // primary tree has them; empty where neither has.
+  std::vector<std::string> rockRidge;
+  std::string_view lastRecorded;
   bool continued = false;
-  const ImageExtent extent = directory.extents.empty() ? ImageExtent{} : directory.extents.front();
-  const std::string bytes = image_.read(extent.offset, static_cast<std::size_t>(std::min(extent.length, maxDirectoryBytes)));
-  forEachRecord(bytes, [&](const Record& record) {
+  forEachRecord(directoryBytes(directory.extent), [&](const Record& record) {
     if (isSelfOrParent(record.name) || (record.flags & flag::associated)) return;
-    if (continued && recorded.back() == record.name) {
-      entries.back().extents.push_back({std::uint64_t{record.extent} * blockSize_, record.dataLength});
+    const ImageExtent extent{std::uint64_t{record.extent} * blockSize_, record.dataLength};
+    if (continued && lastRecorded == record.name) {
+      entries.back().laterExtents.push_back(extent);
     } else {
-      ImageEntry entry;
+      ImageEntry& entry = entries.emplace_back();
       entry.directory = (record.flags & flag::directory) != 0;
       entry.attributes = (record.flags & flag::hidden) != 0 ? dosAttribute::hidden : 0;
       entry.info = record.date;
       entry.location = record.extent;
-      entry.extents = {{std::uint64_t{record.extent} * blockSize_, record.dataLength}};
-      entries.push_back(std::move(entry));
-      recorded.emplace_back(record.name);
-      rockRidge.push_back(joliet_ ? std::string{} : rockRidgeName(record.systemUse, readContinuation()));
+      entry.extent = extent;
+      entry.longName = nameOf(record.name);  // the tree's own name, until a Rock Ridge one is found
+      lastRecorded = record.name;
+      if (!joliet_) rockRidge.push_back(rockRidgeName(record.systemUse, readContinuation()));
     }
     continued = (record.flags & flag::moreExtents) != 0;
   });
+  dropUnnamed(entries, rockRidge);
 
   // Every name takes the 8.3 name that a host file of that name would: a
   // level 1 name stays as it is.
-  std::vector<std::string> names;
-  std::vector<std::size_t> kept;
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    std::string name = nameOf(recorded[i]);
-    if (name.empty()) continue;
-    names.push_back(std::move(name));
-    kept.push_back(i);
-  }
-  const std::vector<std::string> shortNames = shortNamesFor(names);
-  if (joliet_) takeRockRidgeNames(directory, entries, kept, names, rockRidge);
-  ImageListing listing;
-  for (std::size_t k = 0; k < kept.size(); ++k) {
-    ImageEntry& entry = entries[kept[k]];
-    entry.name = shortNames[k];
+  std::vector<std::string_view> names;
+  names.reserve(entries.size());
+  for (const ImageEntry& entry : entries) names.push_back(entry.longName);
+  std::vector<std::string> shortNames = shortNamesFor(names);
+  if (joliet_) takeRockRidgeNames(directory, entries, rockRidge);
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    ImageEntry& entry = entries[k];
+    entry.name = std::move(shortNames[k]);
     // Rock Ridge first, as Linux mounts the image; else the tree's own name.
-    entry.longName = rockRidge[kept[k]].empty() ? names[k] : rockRidge[kept[k]];
-    std::uint64_t size = 0;
-    for (const ImageExtent& part : entry.extents) size += part.length;
-    entry.info.size = entry.directory ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(size, 0xFFFFFFFFu));
-    listing.add(std::move(entry));
+    if (k < rockRidge.size() && !rockRidge[k].empty()) entry.longName = std::move(rockRidge[k]);
+    entry.info.size = entry.directory ? 0 : static_cast<std::uint32_t>(std::min<std::uint64_t>(entry.dataLength(), 0xFFFFFFFFu));
   }
-  return listing;
+  if (directoryBuffer_.size() > keptDirectoryBuffer) std::vector<char>().swap(directoryBuffer_);
+  return ImageListing(std::move(entries));
+}
+
+// A directory's bytes, read in one go into a buffer kept for the next one.
+std::string_view IsoFileSystem::directoryBytes(const ImageExtent& extent) {
+  const std::uint64_t inImage = extent.offset < image_.size() ? image_.size() - extent.offset : 0;
+  const auto wanted = static_cast<std::size_t>(std::min({extent.length, maxDirectoryBytes, inImage}));
+  if (directoryBuffer_.size() < wanted) directoryBuffer_.resize(wanted);
+  return {directoryBuffer_.data(), image_.readAt(extent.offset, directoryBuffer_.data(), wanted)};
 }
 
 std::vector<PrimaryEntry> IsoFileSystem::primaryEntriesIn(const ImageExtent& directory) const {
@@ -308,16 +338,16 @@ std::vector<PrimaryEntry> IsoFileSystem::primaryEntriesIn(const ImageExtent& dir
 }
 
 void IsoFileSystem::takeRockRidgeNames(const ImageEntry& directory, const std::vector<ImageEntry>& entries,
-                                       const std::vector<std::size_t>& kept, const std::vector<std::string>& names,
                                        std::vector<std::string>& rockRidge) {
   const auto paired = rockRidgeFolders_.find(directory.location);
   if (paired == rockRidgeFolders_.end()) return;
   const std::vector<PrimaryEntry> primaries = primaryEntriesIn(paired->second);
-  for (std::size_t k = 0; k < kept.size(); ++k) {
-    const ImageEntry& entry = entries[kept[k]];
-    const std::size_t match = pairedPrimaryEntry(primaries, entry.directory, static_cast<std::uint32_t>(entry.location), names[k]);
+  rockRidge.resize(entries.size());
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const ImageEntry& entry = entries[k];
+    const std::size_t match = pairedPrimaryEntry(primaries, entry.directory, static_cast<std::uint32_t>(entry.location), entry.longName);
     if (match == noPrimaryEntry) continue;
-    rockRidge[kept[k]] = primaries[match].rockRidgeName;
+    rockRidge[k] = primaries[match].rockRidgeName;
     if (entry.directory)
       rockRidgeFolders_[entry.location] = {std::uint64_t{primaries[match].extent} * blockSize_, primaries[match].dataLength};
   }
@@ -329,11 +359,7 @@ ContinuationRead IsoFileSystem::readContinuation() const {
   };
 }
 
-ImageRuns IsoFileSystem::dataOf(const ImageEntry& file) {
-  std::uint64_t length = 0;
-  for (const ImageExtent& part : file.extents) length += part.length;
-  return ImageRuns(image_, file.extents, length);
-}
+ImageRuns IsoFileSystem::dataOf(const ImageEntry& file) { return ImageRuns(image_, file.extents(), file.dataLength()); }
 
 FreeSpace IsoFileSystem::freeSpace() { return freeSpaceFrom(volumeBytes_, 0); }
 

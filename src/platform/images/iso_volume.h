@@ -35,8 +35,8 @@ class IsoFileSystem : public ImageFileSystem {
   std::vector<PrimaryEntry> primaryEntriesIn(const ImageExtent& directory) const;
   // A Joliet folder's entries take the Rock Ridge names of the same folder in
   // the primary tree, where there is one; their folders are paired in turn.
-  void takeRockRidgeNames(const ImageEntry& directory, const std::vector<ImageEntry>& entries, const std::vector<std::size_t>& kept,
-                          const std::vector<std::string>& names, std::vector<std::string>& rockRidge);
+  void takeRockRidgeNames(const ImageEntry& directory, const std::vector<ImageEntry>& entries, std::vector<std::string>& rockRidge);
+  std::string_view directoryBytes(const ImageExtent& extent);
 
   ImageBytes image_;
   std::uint32_t blockSize_;
@@ -49,6 +49,7 @@ class IsoFileSystem : public ImageFileSystem {
   std::string label_;
   std::string volumeId_;      // the whole identifier, trimmed
   std::string creationDate_;  // as recorded: 16 digits and the zone byte's value
+  std::vector<char> directoryBuffer_;
 };
 
 }  // namespace catlabel

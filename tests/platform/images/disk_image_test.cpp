@@ -11,6 +11,7 @@
 #include "platform/io/io_error.h"
 #include "support/disk_images.h"
 #include "support/failure_code.h"
+#include "support/host_files.h"
 #include "support/shell_commands.h"
 
 namespace catlabel {
@@ -57,6 +58,8 @@ TEST_F(DiskImageTest, OnlyFilesHoldingAVolumeAreTakenAsImages) {
       {"TEXT.IMG", "just some text, not a disk\n"},
       {"ZEROS.IMG", std::string(1474560, '\0')},
       {"BOOT.IMG", std::string(510, '\0') + "\x55\xAA"},  // a partition table without partitions
+      // A damaged CopyQM archive that makes libdsk itself crash.
+      {"DAMAGED.CQM", testing::readHostFile(std::string(CATLABEL_SOURCE_DIR) + "/fuzz/corpus/disk_image/copyqm_damaged.cqm")},
   };
   for (const auto& c : refused) {
     const std::string path = dir.file(c.name, c.bytes);
