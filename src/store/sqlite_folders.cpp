@@ -9,16 +9,20 @@
 namespace catlabel {
 
 NameIndexWriter::NameIndexWriter(SqliteDatabase& database, std::string_view table)
-    : index_(database, "INSERT INTO " + std::string(table) + " (rowid, names) VALUES (?, ?)"),
-      range_(database, "INSERT INTO name_chunks (first_folder, last_folder) VALUES (?, ?)") {}
+    : database_(database),
+      range_(database, "INSERT INTO name_chunks (first_folder, last_folder) VALUES (?, ?)"),
+      index_(database, "INSERT INTO " + std::string(table) + " (rowid, names) VALUES (?, ?)") {}
 
 void NameIndexWriter::write(const NameIndexChunk& chunk) {
   if (chunk.empty()) return;
-  index_.bind(1, chunk.firstFolder()).bind(2, chunk.names()).run();
   range_.bind(1, chunk.firstFolder()).bind(2, chunk.lastFolder()).run();
+  index_.bind(1, database_.lastRowId()).bind(2, chunk.names()).run();
 }
 
 namespace {
+
+constexpr std::string_view diskRange =
+    " BETWEEN (SELECT first_folder FROM disks WHERE number = ?1) AND (SELECT last_folder FROM disks WHERE number = ?1)";
 
 // A chunk's names as they were indexed, from its folders' rows.
 NameIndexChunk chunkOf(SqliteStatement& folders, std::int64_t first, std::int64_t last) {
@@ -33,50 +37,53 @@ NameIndexChunk chunkOf(SqliteStatement& folders, std::int64_t first, std::int64_
   return chunk;
 }
 
-}  // namespace
-
-namespace {
-
-constexpr std::string_view diskRange =
-    " BETWEEN (SELECT first_folder FROM disks WHERE number = ?1) AND (SELECT last_folder FROM disks WHERE number = ?1)";
-
 // The index made anew from every folder's names, for when a disk's own
 // names cannot be read again to take them out of it.
 void reindexAll(SqliteDatabase& database) {
   database.execute("INSERT INTO folder_names (folder_names) VALUES ('delete-all')");
-  SqliteStatement chunks(database, "SELECT first_folder, last_folder FROM name_chunks ORDER BY first_folder");
+  SqliteStatement chunks(database, "SELECT index_row, first_folder, last_folder FROM name_chunks ORDER BY index_row");
   SqliteStatement folders(database, "SELECT id, entries FROM folders WHERE id BETWEEN ? AND ? ORDER BY id");
   SqliteStatement index(database, "INSERT INTO folder_names (rowid, names) VALUES (?, ?)");
   while (chunks.step())
-    index.bind(1, chunks.integer(0)).bind(2, chunkOf(folders, chunks.integer(0), chunks.integer(1)).names()).run();
-}
-
-void unindexFoldersOf(SqliteDatabase& database, int disk) {
-  SqliteStatement chunks(database, "SELECT first_folder, last_folder FROM name_chunks WHERE first_folder" +
-                                       std::string(diskRange));
-  SqliteStatement folders(database, "SELECT id, entries FROM folders WHERE id BETWEEN ? AND ? ORDER BY id");
-  SqliteStatement unindex(database, "INSERT INTO folder_names (folder_names, rowid, names) VALUES ('delete', ?, ?)");
-  chunks.bind(1, disk);
-  while (chunks.step()) {
-    const NameIndexChunk chunk = chunkOf(folders, chunks.integer(0), chunks.integer(1));
-    unindex.bind(1, chunks.integer(0)).bind(2, chunk.names()).run();
-  }
+    index.bind(1, chunks.integer(0)).bind(2, chunkOf(folders, chunks.integer(1), chunks.integer(2)).names()).run();
 }
 
 }  // namespace
 
+std::vector<IndexedChunk> indexedChunksOf(SqliteDatabase& database, int disk) {
+  SqliteStatement chunks(database, "SELECT index_row, first_folder, last_folder FROM name_chunks WHERE first_folder" +
+                                       std::string(diskRange));
+  SqliteStatement folders(database, "SELECT id, entries FROM folders WHERE id BETWEEN ? AND ? ORDER BY id");
+  std::vector<IndexedChunk> indexed;
+  chunks.bind(1, disk);
+  while (chunks.step())
+    indexed.push_back({chunks.integer(0), chunkOf(folders, chunks.integer(1), chunks.integer(2)).names()});
+  return indexed;
+}
+
+void unindexChunk(SqliteDatabase& database, const IndexedChunk& chunk) {
+  SqliteStatement(database, "INSERT INTO folder_names (folder_names, rowid, names) VALUES ('delete', ?, ?)")
+      .bind(1, chunk.row)
+      .bind(2, chunk.names)
+      .run();
+  SqliteStatement(database, "DELETE FROM name_chunks WHERE index_row = ?").bind(1, chunk.row).run();
+}
+
+void deleteFoldersOf(SqliteDatabase& database, int disk) {
+  SqliteStatement(database, "DELETE FROM folders WHERE id" + std::string(diskRange)).bind(1, disk).run();
+}
+
 // A disk whose entries are damaged can still be dropped (and catalogued
 // again): the index is then made anew from the other disks' folders.
 void dropFoldersOf(SqliteDatabase& database, int disk) {
-  bool unindexed = true;
   try {
-    unindexFoldersOf(database, disk);
+    for (const IndexedChunk& chunk : indexedChunksOf(database, disk)) unindexChunk(database, chunk);
+    deleteFoldersOf(database, disk);
+    return;
   } catch (const DamagedEntries&) {
-    unindexed = false;
   }
   SqliteStatement(database, "DELETE FROM name_chunks WHERE first_folder" + std::string(diskRange)).bind(1, disk).run();
-  SqliteStatement(database, "DELETE FROM folders WHERE id" + std::string(diskRange)).bind(1, disk).run();
-  if (unindexed) return;
+  deleteFoldersOf(database, disk);
   try {
     reindexAll(database);
   } catch (const DamagedEntries& error) {

@@ -56,7 +56,8 @@ SqliteRecording::Statements::Statements(SqliteDatabase& database)
                  SqliteStatement(database, "INSERT INTO staged_folders (id, path, entries) VALUES (?1, ?2, ?4)"))),
       addNames(database, "INSERT INTO staged_names (first_folder, last_folder, names) VALUES (?, ?, ?)"),
       putFolder(database, "INSERT INTO folders (id, path, disk, entries) VALUES (?1, ?2, ?3, ?4)"),
-      putNames(database) {}
+      putNames(database),
+      moveChunk(database, "UPDATE name_chunks SET first_folder = ?, last_folder = ? WHERE index_row = ?") {}
 
 SqliteRecording::SqliteRecording(std::string path) : path_(std::move(path)) {}
 
@@ -176,6 +177,7 @@ void SqliteRecording::abandonTransaction() {
   folderEntries_.clear();
   folderCount_ = 0;
   names_.clear();
+  reusableChunks_.clear();
 }
 
 void SqliteRecording::restartStaging(const std::string& expectedDisk) {
@@ -212,7 +214,7 @@ bool SqliteRecording::writeInPlace(const std::string& diskKey) {
   inPlace_ = true;
   try {
     inPlaceDisk_ = diskRowFor(diskKey, DiskFacts{});
-    dropEntriesOf(inPlaceDisk_);
+    keepIndexOf(inPlaceDisk_);
     folderBase_ = singleInteger(database(), "SELECT ifnull(max(id), 0) FROM folders");
   } catch (const StoreError&) {
     abandonTransaction();
@@ -221,6 +223,30 @@ bool SqliteRecording::writeInPlace(const std::string& diskKey) {
   inPlaceKey_ = diskKey;
   inPlaceSince_ = std::chrono::steady_clock::now();
   return true;
+}
+
+// The earlier record's folders go at once; its chunks stay in the index
+// until the commit, so that a chunk whose names come again keeps its row
+// (a disk catalogued again is mostly the same), and the commit takes out
+// those that did not. A large record, or one that cannot be read, goes
+// whole, as a staged record replaces its earlier one.
+void SqliteRecording::keepIndexOf(int disk) {
+  SqliteStatement size(database(), "SELECT file_count FROM disks WHERE number = ?");
+  size.bind(1, disk);
+  bool small = size.step() && size.integer(0) <= static_cast<std::int64_t>(inPlaceEntriesAtMost);
+  size.reset();
+  std::vector<IndexedChunk> chunks;
+  try {
+    if (small) chunks = indexedChunksOf(database(), disk);
+  } catch (const DamagedEntries&) {
+    small = false;
+  }
+  if (!small) {
+    dropFoldersOf(database(), disk);
+    return;
+  }
+  deleteFoldersOf(database(), disk);
+  for (IndexedChunk& chunk : chunks) reusableChunks_.emplace(std::move(chunk.names), chunk.row);
 }
 
 void SqliteRecording::stageApart() {
@@ -288,9 +314,19 @@ void SqliteRecording::stageFolder() {
 
 void SqliteRecording::stageNames() {
   if (names_.empty()) return;
-  if (inPlace_) statements_->putNames.write(names_);
+  if (inPlace_) putNamesInPlace();
   else statements_->addNames.bind(1, names_.firstFolder()).bind(2, names_.lastFolder()).bind(3, names_.names()).run();
   names_.clear();
+}
+
+void SqliteRecording::putNamesInPlace() {
+  const auto reusable = reusableChunks_.find(names_.names());
+  if (reusable == reusableChunks_.end()) {
+    statements_->putNames.write(names_);
+    return;
+  }
+  statements_->moveChunk.bind(1, names_.firstFolder()).bind(2, names_.lastFolder()).bind(3, reusable->second).run();
+  reusableChunks_.erase(reusable);
 }
 
 // --- the commit
@@ -309,6 +345,8 @@ int SqliteRecording::commit(const DiskFacts& facts) {
 }
 
 int SqliteRecording::commitInPlace(const DiskFacts& facts) {
+  for (const auto& [names, row] : reusableChunks_) unindexChunk(database(), IndexedChunk{row, names});
+  reusableChunks_.clear();
   diskRowFor(inPlaceKey_, facts);
   SqliteStatement range(database(), "UPDATE disks SET first_folder = ?1 + 1, last_folder = ?1 + ?2 WHERE number = ?3");
   range.bind(1, folderBase_).bind(2, folderCount_).bind(3, std::int64_t{inPlaceDisk_}).run();
@@ -369,12 +407,12 @@ void SqliteRecording::copyStagedEntries(int disk) {
   SqliteStatement folders(database(), "INSERT INTO folders (id, disk, path, entries) "
                                      "SELECT id + ?1, ?2, path, entries FROM staged_folders ORDER BY id");
   folders.bind(1, folderBase).bind(2, disk).run();
-  SqliteStatement index(database(), "INSERT INTO folder_names (rowid, names) SELECT first_folder + ?1, names "
-                                   "FROM staged_names");
-  index.bind(1, folderBase).run();
   SqliteStatement chunks(database(), "INSERT INTO name_chunks (first_folder, last_folder) "
-                                    "SELECT first_folder + ?1, last_folder + ?1 FROM staged_names");
+                                    "SELECT first_folder + ?1, last_folder + ?1 FROM staged_names ORDER BY first_folder");
   chunks.bind(1, folderBase).run();
+  SqliteStatement index(database(), "INSERT INTO folder_names (rowid, names) SELECT c.index_row, s.names "
+                                   "FROM staged_names s JOIN name_chunks c ON c.first_folder = s.first_folder + ?1");
+  index.bind(1, folderBase).run();
   SqliteStatement range(database(),
                         "UPDATE disks SET first_folder = ?1 + 1, last_folder = ?1 + "
                         "(SELECT ifnull(max(id), 0) FROM staged_folders) WHERE number = ?2");

@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "store/catalogue_store.h"
@@ -66,6 +67,8 @@ class SqliteRecording : public DiskRecording {
   void stageEntry(const PackedEntry& walked);
   void stageFolder();
   void stageNames();
+  void keepIndexOf(int disk);
+  void putNamesInPlace();
   int commitInPlace(const DiskFacts& facts);
   int commitStaged(const DiskFacts& facts);
   int diskRowFor(const std::string& key, const DiskFacts& facts);
@@ -77,6 +80,7 @@ class SqliteRecording : public DiskRecording {
     SqliteStatement addFolder, addNames;  // into the staging tables
     SqliteStatement putFolder;            // into the catalogue, in place
     NameIndexWriter putNames;
+    SqliteStatement moveChunk;            // a chunk of the earlier record's, kept for new folders
   };
 
   std::string path_;
@@ -102,6 +106,8 @@ class SqliteRecording : public DiskRecording {
   std::string folderEntries_;  // its entries, packed
   std::int64_t folderCount_ = 0;  // folders staged before it
   NameIndexChunk names_;       // the names of the folders not yet in the index
+  // In place: the earlier record's chunks still in the index, by their names.
+  std::unordered_multimap<std::string, std::int64_t> reusableChunks_;
   std::string shortName_, longName_;  // the entry being staged, converted where its names needed it
   std::exception_ptr failure_;  // of the walk's part, for the commit to throw
 };

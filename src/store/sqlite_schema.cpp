@@ -68,9 +68,11 @@ CREATE TABLE folders_v2 (
   entries BLOB NOT NULL
 );
 CREATE TABLE name_chunks (
-  first_folder INTEGER PRIMARY KEY,
+  index_row INTEGER PRIMARY KEY,
+  first_folder INTEGER NOT NULL,
   last_folder INTEGER NOT NULL
 );
+CREATE INDEX name_chunks_by_folder ON name_chunks(first_folder);
 CREATE VIRTUAL TABLE folder_names_v2 USING fts5(names, content='', tokenize='trigram', detail='none');
 )sql";
 

@@ -115,7 +115,7 @@ class SqliteCatalogue : public CatalogueStore {
       return found;
     }
     SqliteStatement query(database_, std::string(folderColumns) +
-                                         "FROM folder_names n JOIN name_chunks c ON c.first_folder = n.rowid "
+                                         "FROM folder_names n JOIN name_chunks c ON c.index_row = n.rowid "
                                          "JOIN folders f ON f.id BETWEEN c.first_folder AND c.last_folder "
                                          "JOIN disks d ON d.number = f.disk WHERE folder_names MATCH ?1" +
                                          std::string(unlimited ? " ORDER BY f.disk, f.id" : ""));

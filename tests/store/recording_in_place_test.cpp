@@ -10,6 +10,7 @@
 #include "store/catalogue_fixture.h"
 #include "store/sqlite_database.h"
 #include "store/store_error.h"
+#include "support/shell_commands.h"
 #include "support/temp_dir.h"
 
 namespace catlabel {
@@ -143,6 +144,55 @@ TEST(RecordingInPlace, AnotherRunCommitsWhileALongWalkGoesOn) {
                                                               "1:\\NEW\\LATE.TXT"}));
   EXPECT_EQ(hitsOf(*first, "slot"), std::vector<std::string>{"2:\\SAVES\\SLOT1.SAV"});
   EXPECT_TRUE(hitsOf(*first, "main").empty());
+}
+
+// Twelve folders of forty names, each name unique to its folder: a few
+// chunks of the index. Folder 5 is renamed file by file in the second
+// catalogue.
+std::vector<FixtureEntry> manyFolders(bool fifthRenamed) {
+  std::vector<FixtureEntry> entries;
+  for (int folder = 0; folder < 12; ++folder)
+    for (int file = 0; file < 40; ++file) {
+      const std::string stem = (folder == 5 && fifthRenamed ? "renamed" : "name") + std::to_string(folder);
+      entries.push_back({"\\F" + std::to_string(folder), "F" + std::to_string(file) + ".TXT",
+                         stem + "x" + std::to_string(file) + " file.txt", 1});
+    }
+  return entries;
+}
+
+// How many rows of the index itself hold the text, whether or not a chunk
+// still points at them.
+std::string indexRowsHolding(const TempDir& temp, const std::string& text) {
+  std::string trigrams;
+  for (std::size_t at = 0; at + 3 <= text.size(); ++at)
+    trigrams += (at == 0 ? "" : " AND ") + std::string("\\\"") + text.substr(at, 3) + "\\\"";
+  return outputOf(temp.path(), "sqlite3 catalogue.sqlite \"SELECT count(*) FROM folder_names WHERE folder_names "
+                               "MATCH '" + trigrams + "'\"");
+}
+
+// A disk catalogued again keeps the index's rows of the chunks whose names
+// came again, and takes out the others: nothing of the earlier names is
+// left in the index, and once the disk is forgotten nothing at all.
+TEST(RecordingInPlace, ACatalogueAgainKeepsTheIndexRowsOfNamesThatCameAgain) {
+  if (!toolAvailable("sqlite3")) GTEST_SKIP() << "sqlite3 is not installed";
+  TempDir temp;
+  {
+    std::unique_ptr<CatalogueStore> store = openSqliteCatalogue(temp / "catalogue.sqlite");
+    recordKnownDisk(*store, hostIdentity("/a"), "First", manyFolders(false));
+    ASSERT_EQ(hitsOf(*store, "name5x7 ").size(), 1u);
+    recordKnownDisk(*store, hostIdentity("/a"), "First again", manyFolders(true));
+    EXPECT_TRUE(hitsOf(*store, "name5x").empty());
+    EXPECT_EQ(hitsOf(*store, "renamed5x7 "), std::vector<std::string>{"1:\\F5\\renamed5x7 file.txt"});
+    EXPECT_EQ(hitsOf(*store, "name11x39"), std::vector<std::string>{"1:\\F11\\name11x39 file.txt"});
+    EXPECT_EQ(hitsOf(*store, "*file.txt").size(), 480u);
+  }
+  EXPECT_EQ(indexRowsHolding(temp, "name5x"), "0\n");
+  EXPECT_NE(indexRowsHolding(temp, "name11x"), "0\n");
+  {
+    std::unique_ptr<CatalogueStore> store = openSqliteCatalogue(temp / "catalogue.sqlite");
+    EXPECT_TRUE(store->forget(1));
+  }
+  for (const char* text : {"name11x", "name0x", "renamed5x", "file"}) EXPECT_EQ(indexRowsHolding(temp, text), "0\n") << text;
 }
 
 }  // namespace
