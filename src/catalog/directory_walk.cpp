@@ -1,7 +1,5 @@
 #include "catalog/directory_walk.h"
 
-#include <optional>
-
 #include "catalog/long_name_order.h"
 #include "catalog/sorting.h"
 #include "core/extra_settings_file.h"
@@ -21,30 +19,41 @@ std::string effectiveFileSpec(const CatalogSettings& settings, const ProgramStat
   return settings.fileSpec.empty() ? state.dirSpec : settings.fileSpec;
 }
 
-// The files in listing order, and the directory's byte total.
-std::string fileSortKey(const CatalogSettings& settings, const std::optional<LongNameOrder>& byLongName,
-                        std::size_t position, const WalkFile& file) {
-  if (byLongName) return byLongName->key(file.longName, position, file.nameField);
-  return sortKeyText(settings.sortKey, position, file.nameField, file.info);
-}
-
-std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, bool longNames, std::vector<WalkFile> files,
-                                  std::uint64_t& dirBytes) {
-  const bool sorted = settings.sortKey >= SortKey::name && settings.sortKey < SortKey::noSort;
-  std::vector<std::string> keys;
-  if (sorted) keys.reserve(files.size());
-  std::optional<LongNameOrder> byLongName;
-  if (longNames && settings.sortKey == SortKey::name) byLongName.emplace();
-  for (std::size_t position = 0; position < files.size(); ++position) {
-    dirBytes += files[position].info.size;
-    if (sorted) keys.push_back(fileSortKey(settings, byLongName, position, files[position]));
-  }
-  if (!sorted) return files;
+// The files in the order of their keys.
+template <typename Key>
+std::vector<WalkFile> inKeyOrder(std::vector<WalkFile> files, const std::vector<Key>& keys, SortDirection direction) {
   std::vector<WalkFile> ordered;
   ordered.reserve(files.size());
-  for (std::size_t position : positionsInKeyOrder(keys, settings.sortDirection))
-    ordered.push_back(std::move(files[position]));
+  for (std::size_t position : positionsInKeyOrder(keys, direction)) ordered.push_back(std::move(files[position]));
   return ordered;
+}
+
+// Under long names the key holds the whole name; else it is held in place.
+std::vector<WalkFile> sortedByLongName(std::vector<WalkFile> files, SortDirection direction) {
+  const LongNameOrder byLongName;
+  std::vector<std::string> keys;
+  keys.reserve(files.size());
+  for (std::size_t position = 0; position < files.size(); ++position)
+    keys.push_back(byLongName.key(files[position].longName, position, files[position].nameField));
+  return inKeyOrder(std::move(files), keys, direction);
+}
+
+std::vector<WalkFile> sortedByShortName(std::vector<WalkFile> files, SortKey sortKey, SortDirection direction) {
+  std::vector<SortKeyBytes> keys;
+  keys.reserve(files.size());
+  for (std::size_t position = 0; position < files.size(); ++position)
+    keys.push_back(sortKeyBytes(sortKey, position, files[position].nameField, files[position].info));
+  return inKeyOrder(std::move(files), keys, direction);
+}
+
+// The files in listing order, and the directory's byte total.
+std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, bool longNames, std::vector<WalkFile> files,
+                                  std::uint64_t& dirBytes) {
+  for (const WalkFile& file : files) dirBytes += file.info.size;
+  const bool sorted = settings.sortKey >= SortKey::name && settings.sortKey < SortKey::noSort;
+  if (!sorted) return files;
+  if (longNames && settings.sortKey == SortKey::name) return sortedByLongName(std::move(files), settings.sortDirection);
+  return sortedByShortName(std::move(files), settings.sortKey, settings.sortDirection);
 }
 
 // A member name is whatever bytes the archive holds; its control bytes become

@@ -73,8 +73,16 @@ void TextColumns::tab(int column) {
   spaces(column - 1 - state_.column);
 }
 
+// Every entry of a listing is tabbed to its column: the blanks come from a
+// constant row, not a string made for each.
 void TextColumns::spaces(int count) {
-  if (count > 0) text(std::string(static_cast<std::size_t>(count), ' '));
+  static constexpr std::string_view blanks = "                                                                ";
+  if (count <= 0) return;
+  const auto wanted = static_cast<std::size_t>(count);
+  if (wanted <= blanks.size())
+    text(blanks.substr(0, wanted));
+  else
+    text(std::string(wanted, ' '));
 }
 
 void TextColumns::number(long long value) { text(numberStyle(value)); }
