@@ -28,7 +28,7 @@ std::vector<WalkFile> inKeyOrder(std::vector<WalkFile> files, const std::vector<
   return ordered;
 }
 
-// Under long names the key holds the whole name; else it is held in place.
+// Under long names the key holds the whole name; else it is four numbers.
 std::vector<WalkFile> sortedByLongName(std::vector<WalkFile> files, SortDirection direction) {
   const LongNameOrder byLongName;
   std::vector<std::string> keys;
@@ -39,10 +39,10 @@ std::vector<WalkFile> sortedByLongName(std::vector<WalkFile> files, SortDirectio
 }
 
 std::vector<WalkFile> sortedByShortName(std::vector<WalkFile> files, SortKey sortKey, SortDirection direction) {
-  std::vector<SortKeyBytes> keys;
+  std::vector<FileOrderKey> keys;
   keys.reserve(files.size());
   for (std::size_t position = 0; position < files.size(); ++position)
-    keys.push_back(sortKeyBytes(sortKey, position, files[position].nameField, files[position].info));
+    keys.push_back(fileOrderKey(sortKey, position, files[position].nameField, files[position].info));
   return inKeyOrder(std::move(files), keys, direction);
 }
 

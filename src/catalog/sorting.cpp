@@ -1,10 +1,12 @@
 #include "catalog/sorting.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
-#include <cstring>
 #include <numeric>
 #include <utility>
+
+#include "core/number_format.h"
 
 namespace catlabel {
 
@@ -13,28 +15,15 @@ namespace {
 constexpr std::size_t nameFieldWidth = 12;
 constexpr std::size_t positionWidth = 8;
 
-void appendPadded(SortKeyBytes& key, std::string_view text, std::size_t width) {
-  text = text.substr(0, width);
-  key.append(text);
-  key.append(width - text.size(), ' ');
-}
-
-void appendRightAligned(SortKeyBytes& key, std::string_view digits, std::size_t width) {
+void appendRightAligned(std::string& key, std::string_view digits, std::size_t width) {
   if (digits.size() < width) key.append(width - digits.size(), ' ');
-  key.append(digits);
+  key += digits;
 }
 
-void appendNumber(SortKeyBytes& key, unsigned long long number, std::size_t width) {
+void appendNumber(std::string& key, unsigned long long number, std::size_t width) {
   char digits[24];
   const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
   appendRightAligned(key, std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
-}
-
-// The last two decimal digits of a field, as a listing prints them.
-void appendTwoDigits(SortKeyBytes& key, int number) {
-  const long long lastTwo = (number < 0 ? -static_cast<long long>(number) : number) % 100;
-  const char digits[2] = {static_cast<char>('0' + lastTwo / 10), static_cast<char>('0' + lastTwo % 10)};
-  key.append(std::string_view(digits, 2));
 }
 
 // The name field padded to its 12 characters; the base is what comes before
@@ -55,30 +44,36 @@ NameSplit split(std::string_view nameField, char (&field)[nameFieldWidth]) {
   return {padded.substr(0, dot), padded.substr(dot + 1, 3), true};
 }
 
-void appendNamePart(SortKeyBytes& key, std::string_view nameField) {
+// The name part's eleven bytes: name then extension, or extension first.
+using NamePartBytes = std::array<char, 11>;
+
+NamePartBytes namePartBytes(std::string_view nameField, bool extensionFirst) {
   char field[nameFieldWidth];
   const NameSplit name = split(nameField, field);
+  NamePartBytes bytes;
+  bytes.fill(' ');
   if (!name.hasDot) {
-    key.append(name.base.substr(0, 11));
-    return;
+    const std::string_view base = name.base.substr(0, extensionFirst ? 8 : 11);
+    std::copy(base.begin(), base.end(), bytes.begin() + (extensionFirst ? 3 : 0));
+    return bytes;
   }
-  appendPadded(key, name.base, 8);
-  appendPadded(key, name.extension, 3);
+  const std::string_view base = name.base.substr(0, 8), extension = name.extension.substr(0, 3);
+  std::copy(base.begin(), base.end(), bytes.begin() + (extensionFirst ? 3 : 0));
+  std::copy(extension.begin(), extension.end(), bytes.begin() + (extensionFirst ? 0 : 8));
+  return bytes;
 }
 
-void appendExtensionFirstPart(SortKeyBytes& key, std::string_view nameField) {
-  char field[nameFieldWidth];
-  const NameSplit name = split(nameField, field);
-  if (!name.hasDot) {
-    key.append("   ");
-    key.append(name.base.substr(0, 8));
-    return;
-  }
-  appendPadded(key, name.extension, 3);
-  appendPadded(key, name.base, 8);
+void appendNamePart(std::string& key, std::string_view nameField) {
+  const NamePartBytes bytes = namePartBytes(nameField, false);
+  key.append(bytes.data(), bytes.size());
 }
 
-void appendDatePart(SortKeyBytes& key, const FileInfo& info) {
+void appendExtensionFirstPart(std::string& key, std::string_view nameField) {
+  const NamePartBytes bytes = namePartBytes(nameField, true);
+  key.append(bytes.data(), bytes.size());
+}
+
+void appendDatePart(std::string& key, const FileInfo& info) {
   // The four-digit year keeps dates across the century in time order.
   const int year = info.year < 0 ? 0 : info.year % 10000;
   appendTwoDigits(key, year / 100);
@@ -87,15 +82,23 @@ void appendDatePart(SortKeyBytes& key, const FileInfo& info) {
 }
 
 // Ten digits hold every 32-bit size, so that sizes compare by magnitude.
-void appendSizePart(SortKeyBytes& key, std::uint32_t size) { appendNumber(key, size, 10); }
+void appendSizePart(std::string& key, std::uint32_t size) { appendNumber(key, size, 10); }
 
-void appendPositionPart(SortKeyBytes& key, std::size_t position) { appendNumber(key, position, positionWidth); }
+void appendPositionPart(std::string& key, std::size_t position) { appendNumber(key, position, positionWidth); }
 
-template <typename Append, typename... Arguments>
-std::string partText(Append append, Arguments&&... arguments) {
-  SortKeyBytes key;
-  append(key, std::forward<Arguments>(arguments)...);
-  return std::string(key.view());
+std::uint64_t bigEndian(const char* bytes, std::size_t count) {
+  std::uint64_t number = 0;
+  for (std::size_t index = 0; index < count; ++index) number = number << 8 | static_cast<unsigned char>(bytes[index]);
+  return number;
+}
+
+// The number that the date part's fourteen digits spell.
+std::uint64_t dateNumber(const FileInfo& info) {
+  const auto lastTwo = [](long long field) { return static_cast<std::uint64_t>(field < 0 ? -field : field) % 100; };
+  const int year = info.year < 0 ? 0 : info.year % 10000;
+  std::uint64_t number = static_cast<std::uint64_t>(year);
+  for (int field : {info.month, info.day, info.hour, info.minute, info.second}) number = number * 100 + lastTwo(field);
+  return number;
 }
 
 template <typename Key>
@@ -109,25 +112,14 @@ std::vector<std::size_t> positionsInOrder(const std::vector<Key>& keys, SortDire
   return positions;
 }
 
+template <typename Append, typename... Arguments>
+std::string partText(Append append, Arguments&&... arguments) {
+  std::string key;
+  append(key, std::forward<Arguments>(arguments)...);
+  return key;
+}
+
 }  // namespace
-
-// The longest key is a date, a name and a position: 33 bytes.
-void SortKeyBytes::append(std::string_view text) {
-  const std::size_t length = std::min(text.size(), capacity - size_);
-  std::copy_n(text.data(), length, bytes_.data() + size_);
-  size_ = static_cast<std::uint8_t>(size_ + length);
-}
-
-void SortKeyBytes::append(std::size_t count, char filler) {
-  const std::size_t length = std::min(count, capacity - size_);
-  std::fill_n(bytes_.data() + size_, length, filler);
-  size_ = static_cast<std::uint8_t>(size_ + length);
-}
-
-bool SortKeyBytes::operator<(const SortKeyBytes& other) const {
-  const int order = std::memcmp(bytes_.data(), other.bytes_.data(), std::min(size_, other.size_));
-  return order != 0 ? order < 0 : size_ < other.size_;
-}
 
 void sortStrings(std::vector<std::string>& texts, std::size_t count, SortDirection direction) {
   count = std::min(count, texts.size());
@@ -149,8 +141,9 @@ std::string datePart(const FileInfo& info) { return partText(appendDatePart, inf
 
 std::string sizePart(std::uint32_t size) { return partText(appendSizePart, size); }
 
-SortKeyBytes sortKeyBytes(SortKey sortKey, std::size_t position, std::string_view nameField, const FileInfo& info) {
-  SortKeyBytes key;
+std::string sortKeyText(SortKey sortKey, std::size_t position, std::string_view nameField, const FileInfo& info) {
+  std::string key;
+  key.reserve(40);
   switch (sortKey) {
     case SortKey::name:
       appendNamePart(key, nameField);
@@ -173,8 +166,19 @@ SortKeyBytes sortKeyBytes(SortKey sortKey, std::size_t position, std::string_vie
   return key;
 }
 
-std::string sortKeyText(SortKey sortKey, std::size_t position, std::string_view nameField, const FileInfo& info) {
-  return std::string(sortKeyBytes(sortKey, position, nameField, info).view());
+// A text key's digits and spaces compare as the numbers they stand for: the
+// date's fourteen digits, and the size and the position right-aligned in
+// blanks, which come before every digit.
+FileOrderKey fileOrderKey(SortKey sortKey, std::size_t position, std::string_view nameField, const FileInfo& info) {
+  FileOrderKey key;
+  key.position = position;
+  if (sortKey == SortKey::noSort) return key;
+  const NamePartBytes name = namePartBytes(nameField, sortKey == SortKey::extension);
+  key.nameHigh = bigEndian(name.data(), 8);
+  key.nameLow = bigEndian(name.data() + 8, 3);
+  if (sortKey == SortKey::date) key.field = dateNumber(info);
+  if (sortKey == SortKey::size) key.field = info.size;
+  return key;
 }
 
 // The keys hold their positions, so no two are equal and sorting the
@@ -183,7 +187,7 @@ std::vector<std::size_t> positionsInKeyOrder(const std::vector<std::string>& key
   return positionsInOrder(keys, direction);
 }
 
-std::vector<std::size_t> positionsInKeyOrder(const std::vector<SortKeyBytes>& keys, SortDirection direction) {
+std::vector<std::size_t> positionsInKeyOrder(const std::vector<FileOrderKey>& keys, SortDirection direction) {
   return positionsInOrder(keys, direction);
 }
 
