@@ -71,19 +71,15 @@ std::vector<std::string> ReportFileListing::longEntryNames(const DirectoryListin
 
 void ReportFileListing::printEntry(const FileInfo& info, const FileEntry& entry, const DirectoryListing& listing,
                                    const std::string& name) {
-  out_.tab(nameColumn);
   if (entry.unreadableArchive) {
-    out_.text(unreadableArchiveText);
-    out_.lineEnd();
+    out_.tabbedLine(nameColumn, unreadableArchiveText);
     ++program_.run.lineCount;
     return;
   }
-  // One write for the rest of the line.
   line_.assign(name);
   line_ += sizeDateTimes_.text(info);
-  out_.text(line_);
+  out_.tabbedLine(nameColumn, line_);
   progressBox(program_, ProgressMode::showName, 0, {}, listing.dirPath, shownName(entry));
-  out_.lineEnd();
   ++program_.run.lineCount;
 }
 
