@@ -1,5 +1,7 @@
 #include "catalog/directory_walk.h"
 
+#include <numeric>
+
 #include "catalog/long_name_order.h"
 #include "catalog/sorting.h"
 #include "core/extra_settings_file.h"
@@ -19,41 +21,38 @@ std::string effectiveFileSpec(const CatalogSettings& settings, const ProgramStat
   return settings.fileSpec.empty() ? state.dirSpec : settings.fileSpec;
 }
 
-// The files in the order of their keys.
-template <typename Key>
-std::vector<WalkFile> inKeyOrder(std::vector<WalkFile> files, const std::vector<Key>& keys, SortDirection direction) {
-  std::vector<WalkFile> ordered;
-  ordered.reserve(files.size());
-  for (std::size_t position : positionsInKeyOrder(keys, direction)) ordered.push_back(std::move(files[position]));
-  return ordered;
-}
-
 // Under long names the key holds the whole name; else it is four numbers.
-std::vector<WalkFile> sortedByLongName(std::vector<WalkFile> files, SortDirection direction) {
+std::vector<std::size_t> orderByLongName(const std::vector<WalkFile>& files, SortDirection direction) {
   const LongNameOrder byLongName;
   std::vector<std::string> keys;
   keys.reserve(files.size());
   for (std::size_t position = 0; position < files.size(); ++position)
     keys.push_back(byLongName.key(files[position].longName, position, files[position].nameField));
-  return inKeyOrder(std::move(files), keys, direction);
+  return positionsInKeyOrder(keys, direction);
 }
 
-std::vector<WalkFile> sortedByShortName(std::vector<WalkFile> files, SortKey sortKey, SortDirection direction) {
+std::vector<std::size_t> orderByShortName(const std::vector<WalkFile>& files, SortKey sortKey,
+                                          SortDirection direction) {
   std::vector<FileOrderKey> keys;
   keys.reserve(files.size());
   for (std::size_t position = 0; position < files.size(); ++position)
     keys.push_back(fileOrderKey(sortKey, position, files[position].nameField, files[position].info));
-  return inKeyOrder(std::move(files), keys, direction);
+  return positionsInKeyOrder(keys, direction);
 }
 
-// The files in listing order, and the directory's byte total.
-std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, bool longNames, std::vector<WalkFile> files,
-                                  std::uint64_t& dirBytes) {
+// The positions of the files in listing order, and the directory's byte
+// total. The files stay where they are until their entries are made.
+std::vector<std::size_t> listingOrder(const CatalogSettings& settings, bool longNames,
+                                      const std::vector<WalkFile>& files, std::uint64_t& dirBytes) {
   for (const WalkFile& file : files) dirBytes += file.info.size;
   const bool sorted = settings.sortKey >= SortKey::name && settings.sortKey < SortKey::noSort;
-  if (!sorted) return files;
-  if (longNames && settings.sortKey == SortKey::name) return sortedByLongName(std::move(files), settings.sortDirection);
-  return sortedByShortName(std::move(files), settings.sortKey, settings.sortDirection);
+  if (!sorted) {
+    std::vector<std::size_t> positions(files.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    return positions;
+  }
+  if (longNames && settings.sortKey == SortKey::name) return orderByLongName(files, settings.sortDirection);
+  return orderByShortName(files, settings.sortKey, settings.sortDirection);
 }
 
 // A member name is whatever bytes the archive holds; its control bytes become
@@ -136,11 +135,12 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   listing.unreadable = !pass.readable;
   program.run.totalFiles += static_cast<int>(pass.files.size());
   const bool longNames = longNamesShown(program);
-  std::vector<WalkFile> files = sortedFiles(program.settings, longNames, std::move(pass.files), listing.dirBytes);
+  const std::vector<std::size_t> order = listingOrder(program.settings, longNames, pass.files, listing.dirBytes);
   const bool withMembers = program.settings.listArchives;
-  listing.entries.reserve(files.size());
+  listing.entries.reserve(pass.files.size());
   if (withMembers) listing.memberTable.emplace_back();
-  for (WalkFile& file : files) {
+  for (std::size_t position : order) {
+    WalkFile& file = pass.files[position];
     const std::string name(trimTrailingBlanks(file.nameField));
     // The walk reads own names only where they are shown or recorded.
     FileEntry& entry = listing.entries.emplace_back(
