@@ -75,27 +75,7 @@ std::string timeText(const FileInfo& info) {
 
 namespace {
 
-// A size as both pictures give it when its figure fits the field: grouped
-// digits right-aligned in the entry picture's ten places.
-constexpr std::uint32_t largestPlainEntrySize = 99999999;
-
-void appendPlainEntrySize(std::string& text, std::uint32_t size) {
-  char places[10];
-  char* start = places + sizeof places;
-  int inGroup = 0;
-  do {
-    if (inGroup == 3) {
-      *--start = ',';
-      inGroup = 0;
-    }
-    *--start = static_cast<char>('0' + size % 10);
-    size /= 10;
-    ++inGroup;
-  } while (size > 0);
-  std::fill(places, start, ' ');
-  text.append(places, sizeof places);
-}
-
+// The formats whose figure that fits its field appendInField gives.
 bool formatsPlainSizes(PictureFormat format) { return format == formatUsing || format == formatFitted; }
 
 bool sameMinute(const FileInfo& a, const FileInfo& b) {
@@ -120,9 +100,7 @@ void SizeDateTimeTexts::formatMinute(const FileInfo& info) {
 
 std::string_view SizeDateTimeTexts::text(const FileInfo& info) {
   text_.clear();
-  if (info.size <= largestPlainEntrySize && formatsPlainSizes(format_))
-    appendPlainEntrySize(text_, info.size);
-  else
+  if (!formatsPlainSizes(format_) || !appendInField(text_, info.size, pictures::entrySize))
     text_ = format_(info.size, pictures::entrySize);
   if (!sameMinute(info, minute_)) formatMinute(info);
   text_ += minuteText_;
