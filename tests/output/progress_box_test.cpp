@@ -126,5 +126,23 @@ TEST(ProgressBox, BoxesBetweenFramesLeaveTheScreenAsDrawingEachWould) {
   EXPECT_EQ(paced.cursorRow(), 2);
 }
 
+// A box that covers the progress box (an error box) saves what lies beneath
+// and puts it back: the kept box and name are part of it.
+TEST(ProgressBox, ABoxKeptBetweenFramesIsWhatACoveringBoxPutsBack) {
+  PacedConsole console;
+  DiskServices disk;
+  Program program{console, disk, handleError};
+  console.setColour(7, 1);
+  console.clearScreen();
+  progressBox(program, ProgressMode::open, 'A', "a:", "\\GAMES", "");
+  console.due = false;
+  progressBox(program, ProgressMode::open, 'A', "a:", "\\OLD", "");
+  progressBox(program, ProgressMode::showName, 0, "", "", "A.B");
+  const SavedRect beneath = console.saveRect(17, 1, 24, 80);
+  console.clearRect(17, 1, 24, 80, 7);
+  console.restoreRect(beneath);
+  EXPECT_EQ(console.rowText(20, 6, 30), "A:\\OLD\\A.B               ");
+}
+
 }  // namespace
 }  // namespace catlabel

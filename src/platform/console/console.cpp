@@ -202,7 +202,8 @@ void Console::paintRect(int top, int left, int bottom, int right, int attribute)
   forEachCell(top, left, bottom, right, setAttribute, attribute, ' ');
 }
 
-SavedRect Console::saveRect(int top, int left, int bottom, int right) const {
+SavedRect Console::saveRect(int top, int left, int bottom, int right) {
+  drawLatest();  // what is kept belongs to what is saved, or a restore would take it back
   SavedRect saved{top, left, bottom, right, {}};
   for (int row = top; row <= bottom; ++row)
     for (int column = left; column <= right; ++column)

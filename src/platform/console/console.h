@@ -131,7 +131,7 @@ class Console {
   void fillRect(int top, int left, int bottom, int right, int attribute, char character);
   void clearRect(int top, int left, int bottom, int right, int attribute);
   void paintRect(int top, int left, int bottom, int right, int attribute);
-  SavedRect saveRect(int top, int left, int bottom, int right) const;
+  SavedRect saveRect(int top, int left, int bottom, int right);
   void restoreRect(const SavedRect& saved);
   int currentAttribute() const { return makeAttribute(foreground_, background_); }
 
