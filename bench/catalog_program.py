@@ -17,7 +17,8 @@ The program runs in a detached tmux pane of 80x25, driven by its keys as a
 user would drive it, with TZ unset. Without --binary a Release build is made
 in build-release/. The trees are made once and kept in the work directory.
 --files 1000000 catalogues a tree of 1,000,000 files in 50,000 folders
-instead; --cpus runs both sides under `taskset -c LIST`. Needs tmux and
+instead; --cpus runs both sides under `taskset -c LIST`; --no-record keeps
+every run out of the catalogue. Needs tmux and
 strace (apt-get install tmux strace).
 """
 import argparse
@@ -120,7 +121,11 @@ def select_device(name):
     wait_for(lambda: "Output Device    " + name in capture())
 
 
+OPTIONS = []  # given to every run, such as --no-record
+
+
 def program_command(binary, tree, reports, home, prefix="", options=""):
+    options += "".join(" " + option for option in OPTIONS)
     return "%s%s%s --home %s --drive A=%s --drive B=%s A" % (prefix, binary, options, home, tree, reports)
 
 
@@ -280,7 +285,10 @@ def main():
                         help="a build that leaves out deep folders, whose report this one's must equal but for them")
     parser.add_argument("--long-names", action="store_true",
                         help="pair the 8.3 catalogue with the long-names catalogue of the large tree")
+    parser.add_argument("--no-record", action="store_true", help="keep the runs out of the catalogue")
     args = parser.parse_args()
+    if args.no_record:
+        OPTIONS.append("--no-record")
     binary = args.binary
     if not binary:
         build = os.path.join(HERE, "build-release")

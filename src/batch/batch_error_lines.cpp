@@ -33,10 +33,12 @@ void BatchErrorLines::startSource(std::string source) {
 
 void BatchErrorLines::progress(Program& program) {
   constexpr double quietSeconds = 1;
+  // Asked once per entry: without a line to show, the clock is not read.
+  if (!showProgress_) return;
   const double now = program.console.timeOfDay();
   double elapsed = now - program.run.progressStart;
   if (elapsed < 0) elapsed += 24 * 60 * 60;  // past midnight
-  if (!showProgress_ || elapsed < quietSeconds || now == progressShownAt_) return;
+  if (elapsed < quietSeconds || now == progressShownAt_) return;
   progressShownAt_ = now;
   std::string line = std::string(diagnosticPrefix) + source_ + ": " + progressCountsText(program);
   const std::size_t width = line.size();

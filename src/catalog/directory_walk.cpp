@@ -1,6 +1,6 @@
 #include "catalog/directory_walk.h"
 
-#include <optional>
+#include <numeric>
 
 #include "catalog/long_name_order.h"
 #include "catalog/sorting.h"
@@ -21,30 +21,38 @@ std::string effectiveFileSpec(const CatalogSettings& settings, const ProgramStat
   return settings.fileSpec.empty() ? state.dirSpec : settings.fileSpec;
 }
 
-// The files in listing order, and the directory's byte total.
-std::string fileSortKey(const CatalogSettings& settings, const std::optional<LongNameOrder>& byLongName,
-                        std::size_t position, const WalkFile& file) {
-  if (byLongName) return byLongName->key(file.longName, position, file.nameField);
-  return sortKeyText(settings.sortKey, position, file.nameField, file.info);
+// Under long names the key holds the whole name; else it is four numbers.
+std::vector<std::size_t> orderByLongName(const std::vector<WalkFile>& files, SortDirection direction) {
+  const LongNameOrder byLongName;
+  std::vector<std::string> keys;
+  keys.reserve(files.size());
+  for (std::size_t position = 0; position < files.size(); ++position)
+    keys.push_back(byLongName.key(files[position].longName, position, files[position].nameField));
+  return positionsInKeyOrder(keys, direction);
 }
 
-std::vector<WalkFile> sortedFiles(const CatalogSettings& settings, bool longNames, std::vector<WalkFile> files,
-                                  std::uint64_t& dirBytes) {
+std::vector<std::size_t> orderByShortName(const std::vector<WalkFile>& files, SortKey sortKey,
+                                          SortDirection direction) {
+  std::vector<FileOrderKey> keys;
+  keys.reserve(files.size());
+  for (std::size_t position = 0; position < files.size(); ++position)
+    keys.push_back(fileOrderKey(sortKey, position, files[position].nameField, files[position].info));
+  return positionsInKeyOrder(keys, direction);
+}
+
+// The positions of the files in listing order, and the directory's byte
+// total. The files stay where they are until their entries are made.
+std::vector<std::size_t> listingOrder(const CatalogSettings& settings, bool longNames,
+                                      const std::vector<WalkFile>& files, std::uint64_t& dirBytes) {
+  for (const WalkFile& file : files) dirBytes += file.info.size;
   const bool sorted = settings.sortKey >= SortKey::name && settings.sortKey < SortKey::noSort;
-  std::vector<std::string> keys;
-  if (sorted) keys.reserve(files.size());
-  std::optional<LongNameOrder> byLongName;
-  if (longNames && settings.sortKey == SortKey::name) byLongName.emplace();
-  for (std::size_t position = 0; position < files.size(); ++position) {
-    dirBytes += files[position].info.size;
-    if (sorted) keys.push_back(fileSortKey(settings, byLongName, position, files[position]));
+  if (!sorted) {
+    std::vector<std::size_t> positions(files.size());
+    std::iota(positions.begin(), positions.end(), 0);
+    return positions;
   }
-  if (!sorted) return files;
-  std::vector<WalkFile> ordered;
-  ordered.reserve(files.size());
-  for (std::size_t position : positionsInKeyOrder(keys, settings.sortDirection))
-    ordered.push_back(std::move(files[position]));
-  return ordered;
+  if (longNames && settings.sortKey == SortKey::name) return orderByLongName(files, settings.sortDirection);
+  return orderByShortName(files, settings.sortKey, settings.sortDirection);
 }
 
 // A member name is whatever bytes the archive holds; its control bytes become
@@ -127,11 +135,12 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
   listing.unreadable = !pass.readable;
   program.run.totalFiles += static_cast<int>(pass.files.size());
   const bool longNames = longNamesShown(program);
-  std::vector<WalkFile> files = sortedFiles(program.settings, longNames, std::move(pass.files), listing.dirBytes);
+  const std::vector<std::size_t> order = listingOrder(program.settings, longNames, pass.files, listing.dirBytes);
   const bool withMembers = program.settings.listArchives;
-  listing.entries.reserve(files.size());
+  listing.entries.reserve(pass.files.size());
   if (withMembers) listing.memberTable.emplace_back();
-  for (WalkFile& file : files) {
+  for (std::size_t position : order) {
+    WalkFile& file = pass.files[position];
     const std::string name(trimTrailingBlanks(file.nameField));
     // The walk reads own names only where they are shown or recorded.
     FileEntry& entry = listing.entries.emplace_back(

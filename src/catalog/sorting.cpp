@@ -1,6 +1,7 @@
 #include "catalog/sorting.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <numeric>
 #include <utility>
@@ -13,12 +14,6 @@ namespace {
 
 constexpr std::size_t nameFieldWidth = 12;
 constexpr std::size_t positionWidth = 8;
-
-void appendPadded(std::string& key, std::string_view text, std::size_t width) {
-  text = text.substr(0, width);
-  key += text;
-  key.append(width - text.size(), ' ');
-}
 
 void appendRightAligned(std::string& key, std::string_view digits, std::size_t width) {
   if (digits.size() < width) key.append(width - digits.size(), ' ');
@@ -49,27 +44,33 @@ NameSplit split(std::string_view nameField, char (&field)[nameFieldWidth]) {
   return {padded.substr(0, dot), padded.substr(dot + 1, 3), true};
 }
 
-void appendNamePart(std::string& key, std::string_view nameField) {
+// The name part's eleven bytes: name then extension, or extension first.
+using NamePartBytes = std::array<char, 11>;
+
+NamePartBytes namePartBytes(std::string_view nameField, bool extensionFirst) {
   char field[nameFieldWidth];
   const NameSplit name = split(nameField, field);
+  NamePartBytes bytes;
+  bytes.fill(' ');
   if (!name.hasDot) {
-    key += name.base.substr(0, 11);
-    return;
+    const std::string_view base = name.base.substr(0, extensionFirst ? 8 : 11);
+    std::copy(base.begin(), base.end(), bytes.begin() + (extensionFirst ? 3 : 0));
+    return bytes;
   }
-  appendPadded(key, name.base, 8);
-  appendPadded(key, name.extension, 3);
+  const std::string_view base = name.base.substr(0, 8), extension = name.extension.substr(0, 3);
+  std::copy(base.begin(), base.end(), bytes.begin() + (extensionFirst ? 3 : 0));
+  std::copy(extension.begin(), extension.end(), bytes.begin() + (extensionFirst ? 0 : 8));
+  return bytes;
+}
+
+void appendNamePart(std::string& key, std::string_view nameField) {
+  const NamePartBytes bytes = namePartBytes(nameField, false);
+  key.append(bytes.data(), bytes.size());
 }
 
 void appendExtensionFirstPart(std::string& key, std::string_view nameField) {
-  char field[nameFieldWidth];
-  const NameSplit name = split(nameField, field);
-  if (!name.hasDot) {
-    key += "   ";
-    key += name.base.substr(0, 8);
-    return;
-  }
-  appendPadded(key, name.extension, 3);
-  appendPadded(key, name.base, 8);
+  const NamePartBytes bytes = namePartBytes(nameField, true);
+  key.append(bytes.data(), bytes.size());
 }
 
 void appendDatePart(std::string& key, const FileInfo& info) {
@@ -84,6 +85,32 @@ void appendDatePart(std::string& key, const FileInfo& info) {
 void appendSizePart(std::string& key, std::uint32_t size) { appendNumber(key, size, 10); }
 
 void appendPositionPart(std::string& key, std::size_t position) { appendNumber(key, position, positionWidth); }
+
+std::uint64_t bigEndian(const char* bytes, std::size_t count) {
+  std::uint64_t number = 0;
+  for (std::size_t index = 0; index < count; ++index) number = number << 8 | static_cast<unsigned char>(bytes[index]);
+  return number;
+}
+
+// The number that the date part's fourteen digits spell.
+std::uint64_t dateNumber(const FileInfo& info) {
+  const auto lastTwo = [](long long field) { return static_cast<std::uint64_t>(field < 0 ? -field : field) % 100; };
+  const int year = info.year < 0 ? 0 : info.year % 10000;
+  std::uint64_t number = static_cast<std::uint64_t>(year);
+  for (int field : {info.month, info.day, info.hour, info.minute, info.second}) number = number * 100 + lastTwo(field);
+  return number;
+}
+
+template <typename Key>
+std::vector<std::size_t> positionsInOrder(const std::vector<Key>& keys, SortDirection direction) {
+  std::vector<std::size_t> positions(keys.size());
+  std::iota(positions.begin(), positions.end(), 0);
+  const auto before = [&](std::size_t a, std::size_t b) {
+    return direction == SortDirection::ascending ? keys[a] < keys[b] : keys[b] < keys[a];
+  };
+  std::sort(positions.begin(), positions.end(), before);
+  return positions;
+}
 
 template <typename Append, typename... Arguments>
 std::string partText(Append append, Arguments&&... arguments) {
@@ -139,16 +166,29 @@ std::string sortKeyText(SortKey sortKey, std::size_t position, std::string_view 
   return key;
 }
 
+// A text key's digits and spaces compare as the numbers they stand for: the
+// date's fourteen digits, and the size and the position right-aligned in
+// blanks, which come before every digit.
+FileOrderKey fileOrderKey(SortKey sortKey, std::size_t position, std::string_view nameField, const FileInfo& info) {
+  FileOrderKey key;
+  key.position = position;
+  if (sortKey == SortKey::noSort) return key;
+  const NamePartBytes name = namePartBytes(nameField, sortKey == SortKey::extension);
+  key.nameHigh = bigEndian(name.data(), 8);
+  key.nameLow = bigEndian(name.data() + 8, 3);
+  if (sortKey == SortKey::date) key.field = dateNumber(info);
+  if (sortKey == SortKey::size) key.field = info.size;
+  return key;
+}
+
 // The keys hold their positions, so no two are equal and sorting the
 // positions by their keys is sorting the keys.
 std::vector<std::size_t> positionsInKeyOrder(const std::vector<std::string>& keys, SortDirection direction) {
-  std::vector<std::size_t> positions(keys.size());
-  std::iota(positions.begin(), positions.end(), 0);
-  const auto before = [&](std::size_t a, std::size_t b) {
-    return direction == SortDirection::ascending ? keys[a] < keys[b] : keys[b] < keys[a];
-  };
-  std::sort(positions.begin(), positions.end(), before);
-  return positions;
+  return positionsInOrder(keys, direction);
+}
+
+std::vector<std::size_t> positionsInKeyOrder(const std::vector<FileOrderKey>& keys, SortDirection direction) {
+  return positionsInOrder(keys, direction);
 }
 
 }  // namespace catlabel

@@ -8,8 +8,10 @@ unsigned long long magnitudeOf(long long number) {
   return number < 0 ? 0ULL - static_cast<unsigned long long>(number) : static_cast<unsigned long long>(number);
 }
 
-std::string groupedDigits(unsigned long long magnitude, bool commas) {
-  char digits[32];
+using DigitRoom = char[32];
+
+// The digits at the end of the room; a view of them.
+std::string_view groupedDigitsIn(DigitRoom& digits, unsigned long long magnitude, bool commas) {
   char* start = digits + sizeof digits;
   int inGroup = 0;
   do {
@@ -21,7 +23,12 @@ std::string groupedDigits(unsigned long long magnitude, bool commas) {
     magnitude /= 10;
     ++inGroup;
   } while (magnitude > 0);
-  return std::string(start, digits + sizeof digits);
+  return std::string_view(start, static_cast<std::size_t>(digits + sizeof digits - start));
+}
+
+std::string groupedDigits(unsigned long long magnitude, bool commas) {
+  DigitRoom digits;
+  return std::string(groupedDigitsIn(digits, magnitude, commas));
 }
 
 struct Picture {
@@ -101,6 +108,19 @@ std::string twoDigits(long long number) {
   std::string text;
   appendTwoDigits(text, number);
   return text;
+}
+
+bool appendInField(std::string& text, long long number, std::string_view picture) {
+  const auto [field, literal] = splitPicture(picture);
+  DigitRoom digits;
+  const std::string_view figure = groupedDigitsIn(digits, magnitudeOf(number), field.find(',') != std::string_view::npos);
+  const std::size_t width = figure.size() + (number < 0 ? 1 : 0);
+  if (width > field.size()) return false;
+  text.append(field.size() - width, ' ');
+  if (number < 0) text += '-';
+  text += figure;
+  text += literal;
+  return true;
 }
 
 std::string formatUsing(long long number, std::string_view picture) {

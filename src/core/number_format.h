@@ -27,6 +27,11 @@ std::string formatUsing(long long number, std::string_view picture);
 // the word "Bytes" after the field, which then goes.
 std::string formatFitted(long long number, std::string_view picture);
 
+// The figure right-aligned in the picture's field, then the literal text,
+// added to a text being built, as both formats give a figure that fits its
+// field; false, and nothing added, for one that does not.
+bool appendInField(std::string& text, long long number, std::string_view picture);
+
 // formatUsing or formatFitted: how a listing writes its figures.
 using PictureFormat = std::string (*)(long long number, std::string_view picture);
 

@@ -65,16 +65,45 @@ void TextColumns::text(std::string_view bytes) {
   state_.column = line.column;
 }
 
-void TextColumns::tab(int column) {
+int TextColumns::blanksToTab(int column) {
   const int width = limited() ? state_.width : noLimit;
   if (column > width) column %= width;
   if (column < 1) column = 1;
   if (state_.column > column - 1) lineEnd();
-  spaces(column - 1 - state_.column);
+  return column - 1 - state_.column;
 }
 
+void TextColumns::tab(int column) { spaces(blanksToTab(column)); }
+
+// A listing writes a line per entry: tab, text and line end go out in one
+// write when the text is printable and fits, as nearly every one does.
+void TextColumns::tabbedLine(int column, std::string_view bytes) {
+  const int blanks = blanksToTab(column);
+  const bool printable =
+      std::all_of(bytes.begin(), bytes.end(), [](char byte) { return static_cast<unsigned char>(byte) >= 32; });
+  if (!printable || (limited() && state_.column + blanks + static_cast<long long>(bytes.size()) > state_.width)) {
+    spaces(blanks);
+    text(bytes);
+    lineEnd();
+    return;
+  }
+  line_.assign(static_cast<std::size_t>(std::max(blanks, 0)), ' ');
+  line_ += bytes;
+  line_ += lineEndBytes;
+  writeAll(sink_, line_);
+  state_.column = 0;
+}
+
+// Every entry of a listing is tabbed to its column: the blanks come from a
+// constant row, not a string made for each.
 void TextColumns::spaces(int count) {
-  if (count > 0) text(std::string(static_cast<std::size_t>(count), ' '));
+  static constexpr std::string_view blanks = "                                                                ";
+  if (count <= 0) return;
+  const auto wanted = static_cast<std::size_t>(count);
+  if (wanted <= blanks.size())
+    text(blanks.substr(0, wanted));
+  else
+    text(std::string(wanted, ' '));
 }
 
 void TextColumns::number(long long value) { text(numberStyle(value)); }

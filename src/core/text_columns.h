@@ -1,6 +1,7 @@
 #pragma once
 // The line-printer model of the report file and the printer channel: a current
 // column, TAB and SPC, a line width, numbers in number style, CR LF line ends.
+#include <string>
 #include <string_view>
 
 #include "platform/io/byte_sink.h"
@@ -40,6 +41,8 @@ class TextColumns {
   // Continues at 1-based column n, ending the line first when already past it.
   void tab(int column);
   void spaces(int count);
+  // tab(column), text(bytes) and lineEnd(), the same bytes.
+  void tabbedLine(int column, std::string_view bytes);
   void number(long long value);  // number style
   void lineEnd();
 
@@ -48,10 +51,13 @@ class TextColumns {
  private:
   // Whether a width ends the lines (0 and 255 do not).
   bool limited() const { return state_.width > 0 && state_.width < noLimit; }
+  // Ends the line first when already past the column; the blanks up to it.
+  int blanksToTab(int column);
 
   ByteSink& sink_;
   LineState own_;
   LineState& state_;
+  std::string line_;  // a tabbed line being put together
 };
 
 }  // namespace catlabel

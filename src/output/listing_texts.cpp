@@ -26,7 +26,6 @@ std::string nameText(const FileEntry& entry) {
     text = field;
   } else {
     // dot is 0-based: the name before it is padded to 8 columns.
-    text.reserve(entryNameLength + 8);
     text += field.substr(0, dot);
     if (dot < 8) text.append(8 - dot, ' ');
     text += field.substr(dot, 4);
@@ -74,15 +73,44 @@ std::string timeText(const FileInfo& info) {
   return text;
 }
 
+namespace {
+
+// The formats whose figure that fits its field appendInField gives.
+bool formatsPlainSizes(PictureFormat format) { return format == formatUsing || format == formatFitted; }
+
+bool sameMinute(const FileInfo& a, const FileInfo& b) {
+  return a.minute == b.minute && a.hour == b.hour && a.day == b.day && a.month == b.month && a.year == b.year;
+}
+
+}  // namespace
+
+SizeDateTimeTexts::SizeDateTimeTexts(DateOrder dateOrder, std::string_view separator, PictureFormat format)
+    : dateOrder_(dateOrder), separator_(separator), format_(format) {}
+
+void SizeDateTimeTexts::formatMinute(const FileInfo& info) {
+  minute_ = info;
+  minuteText_ = "  ";
+  appendDateText(minuteText_, info, dateOrder_, separator_);
+  minuteText_ += "  ";
+  appendTwoDigits(minuteText_, info.hour);
+  minuteText_ += ':';
+  appendTwoDigits(minuteText_, info.minute);
+  minuteText_ += ':';
+}
+
+std::string_view SizeDateTimeTexts::text(const FileInfo& info) {
+  text_.clear();
+  if (!formatsPlainSizes(format_) || !appendInField(text_, info.size, pictures::entrySize))
+    text_ = format_(info.size, pictures::entrySize);
+  if (!sameMinute(info, minute_)) formatMinute(info);
+  text_ += minuteText_;
+  appendTwoDigits(text_, info.second);
+  return text_;
+}
+
 std::string sizeDateTimeText(const FileInfo& info, DateOrder dateOrder, std::string_view separator,
                              PictureFormat format) {
-  std::string text = format(info.size, pictures::entrySize);
-  text.reserve(text.size() + 20 + 2 * separator.size());
-  text += "  ";
-  appendDateText(text, info, dateOrder, separator);
-  text += "  ";
-  appendTimeText(text, info);
-  return text;
+  return std::string(SizeDateTimeTexts(dateOrder, separator, format).text(info));
 }
 
 std::string framedFilesLine(int totalFiles, std::string_view dateTime) {

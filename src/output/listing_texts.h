@@ -27,6 +27,24 @@ std::string timeText(const FileInfo& info);
 // The size in the entry picture, then the date and the time, two blanks apart.
 std::string sizeDateTimeText(const FileInfo& info, DateOrder dateOrder, std::string_view separator,
                              PictureFormat format = formatUsing);
+// The same for each entry of a listing: the date, hour and minute are
+// formatted once for each minute the entries share, and the text is kept in
+// place, valid until the next call.
+class SizeDateTimeTexts {
+ public:
+  SizeDateTimeTexts(DateOrder dateOrder, std::string_view separator, PictureFormat format = formatUsing);
+  std::string_view text(const FileInfo& info);
+
+ private:
+  void formatMinute(const FileInfo& info);
+
+  DateOrder dateOrder_;
+  std::string separator_;
+  PictureFormat format_;
+  FileInfo minute_{-1, 0, 0, 0, 0, 0, 0};  // the minute of minuteText_ (its seconds and size unused)
+  std::string minuteText_;                 // two blanks, the date, two blanks, hh:mm:
+  std::string text_;
+};
 // A directory's byte total in its picture, then " BYTES".
 std::string directoryBytesText(std::uint64_t bytes, PictureFormat format = formatUsing);
 

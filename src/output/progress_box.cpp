@@ -32,26 +32,35 @@ void writeBesideCursor(Console& console, int row, int column, std::string_view t
 }
 
 // Row 22: the counts so far, blanks after them for a shorter text than before.
-void showCounts(Program& program) {
+std::string countsLine(Program& program) {
   std::string counts = progressCountsText(program);
   counts.resize(lineWidth, ' ');
-  writeBesideCursor(program.console, countsRow, firstColumn, counts, Console::makeAttribute(colour::white, colour::red));
+  return counts;
 }
 
+void showCounts(Program& program) {
+  writeBesideCursor(program.console, countsRow, firstColumn, countsLine(program),
+                    Console::makeAttribute(colour::white, colour::red));
+}
+
+// Folder after folder the box is drawn again whole, so one that no frame
+// would show is not drawn; its texts are made now, as it would show them.
 void openBox(Program& program, int driveLetter, std::string_view driveText, std::string_view path) {
-  Console& console = program.console;
-  const int text = Console::makeAttribute(colour::white, colour::red);
-  drawBox(console, promptRegion::progress.box);
-  writeBesideCursor(console, 21, 29, progressStopText, text);
   std::string where = upperAscii(driveText);
   if (where.empty() && driveLetter > 0) where = std::string(1, static_cast<char>(driveLetter));
   where = withTrailingBackslash(where + std::string(path));
   if (where.size() > pathRoom) where = std::string(cutMark) + where.substr(where.size() - (pathRoom - cutMark.size()));
-  writeBesideCursor(console, boxRow, firstColumn, where, text);
   program.run.progressNameColumn = firstColumn + static_cast<int>(where.size());
   program.run.progressNameEnd = 0;
   progressCountsDue(program);
-  showCounts(program);
+  std::string counts = countsLine(program);
+  program.console.drawLatestBox([where = std::move(where), counts = std::move(counts)](Console& console) {
+    const int text = Console::makeAttribute(colour::white, colour::red);
+    drawBox(console, promptRegion::progress.box);
+    writeBesideCursor(console, 21, 29, progressStopText, text);
+    writeBesideCursor(console, boxRow, firstColumn, where, text);
+    writeBesideCursor(console, countsRow, firstColumn, counts, text);
+  });
 }
 
 void showName(Program& program, std::string_view name) {

@@ -23,7 +23,11 @@ constexpr int nameColumn = 5;
 }  // namespace
 
 ReportFileListing::ReportFileListing(Program& program, TextColumns& out, RunQuestions& questions)
-    : program_(program), out_(out), questions_(questions), longNames_(longNamesShown(program)) {}
+    : program_(program),
+      out_(out),
+      questions_(questions),
+      longNames_(longNamesShown(program)),
+      sizeDateTimes_(program.settings.dateOrder, program.settings.dateSeparator, formatFitted) {}
 
 // Below the drive: its 8.3 path, or under long names the folders' own
 // names. Its length counts characters.
@@ -67,18 +71,15 @@ std::vector<std::string> ReportFileListing::longEntryNames(const DirectoryListin
 
 void ReportFileListing::printEntry(const FileInfo& info, const FileEntry& entry, const DirectoryListing& listing,
                                    const std::string& name) {
-  const CatalogSettings& settings = program_.settings;
-  out_.tab(nameColumn);
   if (entry.unreadableArchive) {
-    out_.text(unreadableArchiveText);
-    out_.lineEnd();
+    out_.tabbedLine(nameColumn, unreadableArchiveText);
     ++program_.run.lineCount;
     return;
   }
-  out_.text(name);
+  line_.assign(name);
+  line_ += sizeDateTimes_.text(info);
+  out_.tabbedLine(nameColumn, line_);
   progressBox(program_, ProgressMode::showName, 0, {}, listing.dirPath, shownName(entry));
-  out_.text(sizeDateTimeText(info, settings.dateOrder, settings.dateSeparator, formatFitted));
-  out_.lineEnd();
   ++program_.run.lineCount;
 }
 

@@ -7,6 +7,7 @@
 
 #include "catalog/listing_output.h"
 #include "core/text_columns.h"
+#include "output/listing_texts.h"
 
 namespace catlabel {
 
@@ -38,6 +39,8 @@ class ReportFileListing : public ListingOutput {
   TextColumns& out_;
   RunQuestions& questions_;
   bool longNames_;
+  SizeDateTimeTexts sizeDateTimes_;
+  std::string line_;  // an entry's name, size, date and time, kept for the next
 };
 
 }  // namespace catlabel

@@ -79,6 +79,32 @@ TEST(Sorting, SizesBeyondEightDigitsSortBySize) {
   EXPECT_EQ(order(SortKey::size, SortDirection::ascending, files), (Names{"TINY.DAT", "SMALL.DAT", "BIG.DAT", "HUGE.DAT"}));
 }
 
+// The walk orders by the numeric keys: they must give the order of the text
+// keys, for names that differ past the eighth byte, in a high byte or only
+// in their extension, for dates across the century and sizes across the
+// number of their digits.
+TEST(Sorting, NumericKeysOrderAsTheTextKeys) {
+  const std::vector<Named> files = {
+      {"README", {1999, 12, 31, 23, 59, 58, 9}},      {"README.TXT", {2000, 1, 1, 0, 0, 0, 10}},
+      {"README.T", {1999, 12, 31, 23, 59, 58, 99}},   {"READ.ME", {1980, 1, 1, 0, 0, 0, 100000000}},
+      {"ABCDEFGHIJK", {2107, 12, 31, 23, 59, 58, 0}}, {"ABCDEFGH.IJK", {2107, 12, 31, 23, 59, 58, 4294967295u}},
+      {"\xE9" "A.B", {1994, 5, 17, 10, 30, 0, 1000}},    {"ZZ.B", {1994, 5, 17, 10, 30, 2, 999}},
+      {"A~1.TXT", {1994, 5, 17, 10, 31, 0, 10}},      {"A.TXT", {1994, 5, 17, 10, 30, 0, 9}},
+      {"A", {1994, 5, 17, 10, 30, 0, 10}},            {"A.TXT", {1994, 5, 17, 10, 30, 0, 9}},
+  };
+  for (SortKey key : {SortKey::name, SortKey::extension, SortKey::date, SortKey::size})
+    for (SortDirection direction : {SortDirection::ascending, SortDirection::descending}) {
+      std::vector<std::string> texts;
+      std::vector<FileOrderKey> numbers;
+      for (std::size_t position = 0; position < files.size(); ++position) {
+        texts.push_back(sortKeyText(key, position, files[position].name, files[position].info));
+        numbers.push_back(fileOrderKey(key, position, files[position].name, files[position].info));
+      }
+      EXPECT_EQ(positionsInKeyOrder(numbers, direction), positionsInKeyOrder(texts, direction))
+          << static_cast<int>(key) << "/" << static_cast<int>(direction);
+    }
+}
+
 TEST(Sorting, NoSortBuildsNoKey) {
   EXPECT_EQ(sortKeyText(SortKey::noSort, 0, "A", {}), "");
 }

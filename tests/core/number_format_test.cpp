@@ -37,7 +37,14 @@ TEST(FormatUsing, RightAlignsGroupsAndMarksFiguresTooWide) {
       {-1234, pictures::entrySize, "    -1,234"},
       {1234, "#####", " 1234"},
   };
-  for (const auto& c : cases) EXPECT_EQ(formatUsing(c.number, c.picture), c.text) << c.number << " " << c.picture;
+  for (const auto& c : cases) {
+    EXPECT_EQ(formatUsing(c.number, c.picture), c.text) << c.number << " " << c.picture;
+    // Added to a text, the same where the figure fits, and nothing where it does not.
+    std::string added = "x";
+    const bool fits = c.text[0] != '%';
+    EXPECT_EQ(appendInField(added, c.number, c.picture), fits) << c.number << " " << c.picture;
+    EXPECT_EQ(added, fits ? "x" + std::string(c.text) : "x") << c.number << " " << c.picture;
+  }
 }
 
 // The frames and the screen box: a figure too wide for its picture is

@@ -54,5 +54,36 @@ TEST(TextColumns, LinePrinterRules) {
   }
 }
 
+// The one write of a tabbed line is the bytes and the column of a tab, the
+// text and a line end, wherever the line stood and whatever the text holds.
+TEST(TextColumns, ATabbedLineIsATabTheTextAndALineEnd) {
+  const struct {
+    int width;
+    const char* before;
+    int column;
+    std::string text;
+  } cases[] = {
+      {TextColumns::noLimit, "", 5, "README  .TXT       100  05/17/94"},
+      {TextColumns::noLimit, "AB", 5, "X"},
+      {TextColumns::noLimit, "ABCDEF", 3, "past the column"},
+      {TextColumns::noLimit, "", 100, "beyond the row of blanks"},
+      {TextColumns::noLimit, "", 5, "with \x1B" "(s0B a control byte"},
+      {8, "", 5, "wider than the line"},
+      {8, "", 5, "fit"},
+  };
+  for (const auto& c : cases) {
+    StringSink oneWrite, pieces;
+    TextColumns lined(oneWrite, c.width), split(pieces, c.width);
+    lined.text(c.before);
+    split.text(c.before);
+    lined.tabbedLine(c.column, c.text);
+    split.tab(c.column);
+    split.text(c.text);
+    split.lineEnd();
+    EXPECT_EQ(oneWrite.bytes(), pieces.bytes()) << c.text;
+    EXPECT_EQ(lined.column(), split.column()) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace catlabel

@@ -90,5 +90,59 @@ TEST(ProgressBox, NamesBetweenFramesAreDrawnWhenAFrameOrAnotherDrawingComes) {
   EXPECT_EQ(console.rowText(20), std::string(80, ' '));
 }
 
+// Between frames the box of each folder is kept, not drawn: once a frame or
+// another drawing comes, the screen is as if every box had been drawn in turn.
+TEST(ProgressBox, BoxesBetweenFramesLeaveTheScreenAsDrawingEachWould) {
+  PacedConsole paced, eager;
+  DiskServices pacedDisk, eagerDisk;
+  Program pacedProgram{paced, pacedDisk, handleError}, eagerProgram{eager, eagerDisk, handleError};
+  for (PacedConsole* console : {&paced, &eager}) {
+    console->setColour(7, 1);
+    console->clearScreen();
+  }
+  auto both = [&](ProgressMode mode, std::string_view path, std::string_view name) {
+    progressBox(pacedProgram, mode, 'A', "a:", path, name);
+    progressBox(eagerProgram, mode, 'A', "a:", path, name);
+  };
+  both(ProgressMode::open, "\\GAMES", "");
+  both(ProgressMode::showName, "", "COMMAND.COM");
+  paced.due = false;
+  both(ProgressMode::showName, "", "PENDING.TXT");  // kept, then drawn before the next box is kept
+  both(ProgressMode::open, "\\GAMES\\A LONGER PATH\\BELOW", "");
+  both(ProgressMode::showName, "", "LONGNAME.TXT");
+  both(ProgressMode::open, "\\Z", "");  // an empty folder: nothing shows in it
+  EXPECT_EQ(paced.rowText(20, 6, 30), "A:\\GAMES\\PENDING.TXT     ");
+  both(ProgressMode::open, "\\Z\\Y", "");
+  both(ProgressMode::showName, "", "A.B");
+  for (PacedConsole* console : {&paced, &eager}) {
+    console->locate(2, 1);
+    console->writeAttr("elsewhere", 7);
+  }
+  for (int row = 1; row <= Console::rows; ++row) {
+    EXPECT_EQ(paced.rowText(row), eager.rowText(row)) << row;
+    EXPECT_EQ(paced.rowAttributes(row), eager.rowAttributes(row)) << row;
+  }
+  EXPECT_EQ(paced.rowText(20, 6, 30), "A:\\Z\\Y\\A.B               ");
+  EXPECT_EQ(paced.cursorRow(), 2);
+}
+
+// A box that covers the progress box (an error box) saves what lies beneath
+// and puts it back: the kept box and name are part of it.
+TEST(ProgressBox, ABoxKeptBetweenFramesIsWhatACoveringBoxPutsBack) {
+  PacedConsole console;
+  DiskServices disk;
+  Program program{console, disk, handleError};
+  console.setColour(7, 1);
+  console.clearScreen();
+  progressBox(program, ProgressMode::open, 'A', "a:", "\\GAMES", "");
+  console.due = false;
+  progressBox(program, ProgressMode::open, 'A', "a:", "\\OLD", "");
+  progressBox(program, ProgressMode::showName, 0, "", "", "A.B");
+  const SavedRect beneath = console.saveRect(17, 1, 24, 80);
+  console.clearRect(17, 1, 24, 80, 7);
+  console.restoreRect(beneath);
+  EXPECT_EQ(console.rowText(20, 6, 30), "A:\\OLD\\A.B               ");
+}
+
 }  // namespace
 }  // namespace catlabel

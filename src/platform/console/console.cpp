@@ -77,7 +77,31 @@ bool Console::writeLatest(int row, int column, std::string_view text, int attrib
   return true;
 }
 
+bool Console::drawLatestBox(std::function<void(Console&)> draw) {
+  if (latestDrawing_) {
+    // Covered by the new one, and so is the text kept after it.
+    latestDrawing_ = nullptr;
+    latest_.pending = false;
+  }
+  drawLatest();  // text kept before it goes first
+  latestDrawing_ = std::move(draw);
+  if (!frameDue()) return false;
+  drawLatest();
+  return true;
+}
+
 void Console::drawLatest() {
+  if (drawingKept_) return;
+  if (latestDrawing_) {
+    const std::function<void(Console&)> draw = std::move(latestDrawing_);
+    latestDrawing_ = nullptr;
+    drawingKept_ = true;
+    struct Done {
+      bool& flag;
+      ~Done() { flag = false; }
+    } done{drawingKept_};
+    draw(*this);
+  }
   if (!latest_.pending) return;
   latest_.pending = false;
   const CursorState saved = cursor_;
@@ -127,7 +151,8 @@ void Console::printNumber(long long number, bool endOfLine) {
 
 void Console::clearScreen() {
   const Cell blank{' ', static_cast<std::uint8_t>(currentAttribute())};
-  latest_.pending = false;  // it would be cleared as soon as drawn
+  latest_.pending = false;  // they would be cleared as soon as drawn
+  latestDrawing_ = nullptr;
   for (Cell& cell : cells_) cell = blank;
   cursor_.row = 1;
   cursor_.column = 1;
@@ -177,7 +202,8 @@ void Console::paintRect(int top, int left, int bottom, int right, int attribute)
   forEachCell(top, left, bottom, right, setAttribute, attribute, ' ');
 }
 
-SavedRect Console::saveRect(int top, int left, int bottom, int right) const {
+SavedRect Console::saveRect(int top, int left, int bottom, int right) {
+  drawLatest();  // what is kept belongs to what is saved, or a restore would take it back
   SavedRect saved{top, left, bottom, right, {}};
   for (int row = top; row <= bottom; ++row)
     for (int column = left; column <= right; ++column)

@@ -3,6 +3,7 @@
 // the keyboard, the clock and the sound effects. The backends (terminal,
 // in-memory) only show the buffer, deliver keys, tell the time and ring.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -130,7 +131,7 @@ class Console {
   void fillRect(int top, int left, int bottom, int right, int attribute, char character);
   void clearRect(int top, int left, int bottom, int right, int attribute);
   void paintRect(int top, int left, int bottom, int right, int attribute);
-  SavedRect saveRect(int top, int left, int bottom, int right) const;
+  SavedRect saveRect(int top, int left, int bottom, int right);
   void restoreRect(const SavedRect& saved);
   int currentAttribute() const { return makeAttribute(foreground_, background_); }
 
@@ -176,6 +177,12 @@ class Console {
   // due, else kept and drawn before the next frame is sent or anything else
   // is drawn, so that frames left out cost no drawing. True when drawn now.
   bool writeLatest(int row, int column, std::string_view text, int attribute);
+  // The same for a drawing that the next one of its kind covers wholly, with
+  // the text kept after it (a progress box, folder after folder, and the name
+  // in it): run now where a frame is due, else kept and run before the next
+  // frame or any other drawing, before the text kept after it. True when run
+  // now.
+  bool drawLatestBox(std::function<void(Console&)> draw);
 
  protected:
   // False while a frame sent now would be left out (a paced terminal).
@@ -221,6 +228,8 @@ class Console {
 
   std::vector<Cell> cells_;
   LatestText latest_;
+  std::function<void(Console&)> latestDrawing_;  // kept by drawLatestBox, drawn before latest_
+  bool drawingKept_ = false;                     // running it: what it draws is not kept text
   CursorState cursor_;
   int foreground_ = colour::grey;
   int background_ = colour::black;

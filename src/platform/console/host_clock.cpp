@@ -6,21 +6,25 @@
 
 namespace catlabel {
 
-// A listing asks the time once an entry (whether to show its progress or to
-// look for a key), so the local time of the last whole second is kept:
-// within one second it cannot change.
+// A listing asks for the time once per entry; the local time of the
+// minute's start is worked out once a minute (no time zone changes its offset
+// within one), the seconds since it are counted from the clock.
 double localSecondsSinceMidnight() {
-  thread_local std::time_t lastSecond = -1;
-  thread_local double lastSecondSinceMidnight = 0;
+  constexpr double secondsPerDay = 24 * 60 * 60;
+  thread_local time_t minute = 1;  // never a whole minute
+  thread_local double minuteStart = 0;
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  if (now.tv_sec != lastSecond) {
+  const time_t nowMinute = now.tv_sec - ((now.tv_sec % 60) + 60) % 60;
+  if (nowMinute != minute) {
     tm local{};
-    localtime_r(&now.tv_sec, &local);
-    lastSecond = now.tv_sec;
-    lastSecondSinceMidnight = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+    localtime_r(&nowMinute, &local);
+    minute = nowMinute;
+    minuteStart = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
   }
-  return lastSecondSinceMidnight + static_cast<double>(now.tv_nsec) / 1e9;
+  const double seconds =
+      minuteStart + static_cast<double>(now.tv_sec - nowMinute) + static_cast<double>(now.tv_nsec) / 1e9;
+  return seconds < secondsPerDay ? seconds : seconds - secondsPerDay;
 }
 
 void sleepSeconds(double seconds) {

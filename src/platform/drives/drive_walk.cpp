@@ -29,6 +29,7 @@ DirectoryPass DriveWalk::read(std::string_view spec) {
     return pattern.matches(entry.shortName) ||
            (longNames_ && !entry.longName.empty() && matchesLongName(longPattern, entry.longName));
   };
+  pass.files.reserve(entries->size());
   for (WalkEntry& entry : *entries) {
     if (entry.file && usable && matches(entry))
       pass.files.push_back(WalkFile{nameField(entry.shortName), entry.info, std::move(entry.longName), entry.attributes});

@@ -80,12 +80,15 @@ HostReadAhead::~HostReadAhead() {
 }
 
 HostReadAhead::Taken HostReadAhead::take(const WalkOrderKey& key, const DirectoryIdentity& identity) {
+  // Gone after the lock: freeing readings and closing folders is no work for
+  // the workers to wait on.
+  Dropped dropped;
   std::unique_lock lock(mutex_);
-  dropBefore(key);
+  dropBefore(key, dropped);
   Taken taken;
   auto found = readings_.find(key);
   if (found == readings_.end()) {
-    queued_.erase(key);
+    if (auto task = queued_.find(key); task != queued_.end()) dropped.queued.insert(queued_.extract(task));
   } else {
     walkWaiting_ = true;
     readingDone_.wait(lock, [&] {
@@ -97,7 +100,7 @@ HostReadAhead::Taken HostReadAhead::take(const WalkOrderKey& key, const Director
       Reading& reading = found->second;
       if (reading.listing && reading.identity == identity) taken = Taken{reading.listing, reading.subdirsQueued};
       if (reading.listing) heldEntries_ -= reading.listing->entries.size();
-      readings_.erase(found);
+      dropped.readings.insert(readings_.extract(found));
     }
   }
   if (belowHalf()) {
@@ -116,31 +119,46 @@ void HostReadAhead::queueSubdirs(const WalkOrderKey& key, int dirFd, const HostL
   while (workers_.size() < workerCount_) workers_.emplace_back([this] { work(); });
   const int copy = fcntl(dirFd, F_DUPFD_CLOEXEC, 0);
   if (copy < 0) return;
-  auto directory = std::make_shared<OpenDirectory>(copy, openDirectories_);
+  std::map<WalkOrderKey, Task> tasks = tasksOf(key, std::make_shared<OpenDirectory>(copy, openDirectories_), subdirs);
   std::unique_lock lock(mutex_);
-  queueLocked(key, directory, subdirs);
+  queueLocked(tasks);
   wakeWorker(lock);
 }
 
-void HostReadAhead::queueLocked(const WalkOrderKey& key, const std::shared_ptr<OpenDirectory>& directory,
-                                const std::vector<const HostEntry*>& subdirs) {
+// Made before the lock is taken, so that the lock is held for moving them
+// alone.
+std::map<WalkOrderKey, HostReadAhead::Task> HostReadAhead::tasksOf(const WalkOrderKey& key,
+                                                                   const std::shared_ptr<OpenDirectory>& directory,
+                                                                   const std::vector<const HostEntry*>& subdirs) {
+  std::map<WalkOrderKey, Task> tasks;
   WalkOrderKey inner = key;
   inner.push_back(0);
   for (std::size_t position = 0; position < subdirs.size(); ++position) {
     inner.back() = static_cast<std::uint32_t>(position);
+    tasks.emplace_hint(tasks.end(), inner, Task{directory, std::string(subdirs[position]->hostName)});
+  }
+  return tasks;
+}
+
+// The tasks left behind are the caller's to free once the lock is let go.
+void HostReadAhead::queueLocked(std::map<WalkOrderKey, Task>& tasks) {
+  for (auto it = tasks.begin(); it != tasks.end();) {
     // A folder read again after its reading gave way may have sub-directories
     // read or being read already.
-    if (!readings_.contains(inner)) queued_.emplace(inner, Task{directory, subdirs[position]->hostName});
+    const auto next = std::next(it);
+    if (!readings_.contains(it->first) && !queued_.contains(it->first)) queued_.insert(tasks.extract(it));
+    it = next;
   }
 }
 
 // Readings and work that the walk has gone past will never be taken.
-void HostReadAhead::dropBefore(const WalkOrderKey& key) {
-  queued_.erase(queued_.begin(), queued_.lower_bound(key));
-  const auto end = readings_.lower_bound(key);
-  for (auto it = readings_.begin(); it != end; ++it)
+void HostReadAhead::dropBefore(const WalkOrderKey& key, Dropped& dropped) {
+  for (auto it = queued_.begin(); it != queued_.end() && it->first < key;)
+    dropped.queued.insert(dropped.queued.end(), queued_.extract(it++));
+  for (auto it = readings_.begin(); it != readings_.end() && it->first < key;) {
     if (it->second.listing) heldEntries_ -= it->second.listing->entries.size();
-  readings_.erase(readings_.begin(), end);
+    dropped.readings.insert(dropped.readings.end(), readings_.extract(it++));
+  }
 }
 
 // Sleeping workers are woken only once the walk has taken half of what they
@@ -186,43 +204,49 @@ void HostReadAhead::work() {
       --idleWorkers_;
       continue;
     }
-    auto node = queued_.extract(queued_.begin());
-    const WalkOrderKey key = std::move(node.key());
-    const Task task = std::move(node.mapped());
-    Reading started;
-    started.task = task;
-    readings_.emplace(key, std::move(started));
-    wakeWorker(lock);  // more work than this worker takes: one more
-
-    Reading reading;
-    std::shared_ptr<OpenDirectory> opened;
-    std::vector<const HostEntry*> subdirs;
-    const int fd = openat(task.parent->fd, task.hostName.c_str(), directoryFlags);
-    if (fd >= 0) {
-      reading.identity = identityOf(fd);
-      reading.listing = readHostDirectoryAt(fd, HostDetail::datesAndSizes);
-      if (reading.listing) subdirs = subdirsInWalkOrder(*reading.listing, rootDevice_);
-      if (!subdirs.empty() && key.size() + 1 < readAheadDepth && openDirectories_ < maxOpenDirectories)
-        opened = std::make_shared<OpenDirectory>(fd, openDirectories_);
-      else
-        close(fd);
-    }
-    lock.lock();
-    finish(key, std::move(reading), opened, subdirs);
-    lock.unlock();
-    opened.reset();  // closed outside the lock when nothing was queued from it
+    {
+      auto node = queued_.extract(queued_.begin());
+      Reading started;
+      started.task = node.mapped();
+      readings_.emplace(node.key(), std::move(started));
+      wakeWorker(lock);  // more work than this worker takes: one more
+      readFolder(lock, node.key(), node.mapped());
+    }  // the task freed outside the lock too
     lock.lock();
   }
 }
 
-void HostReadAhead::finish(const WalkOrderKey& key, Reading reading, const std::shared_ptr<OpenDirectory>& opened,
-                           const std::vector<const HostEntry*>& subdirs) {
+// Called and returns with the lock let go; takes it to hand the reading over.
+// What is freed after (a reading the walk went past, the tasks not queued,
+// the folder when nothing was queued from it) is freed outside it.
+void HostReadAhead::readFolder(std::unique_lock<std::mutex>& lock, const WalkOrderKey& key, const Task& task) {
+  Reading reading;
+  std::shared_ptr<OpenDirectory> opened;
+  std::vector<const HostEntry*> subdirs;
+  const int fd = openat(task.parent->fd, task.hostName.c_str(), directoryFlags);
+  if (fd >= 0) {
+    reading.identity = identityOf(fd);
+    reading.listing = readHostDirectoryAt(fd, HostDetail::datesAndSizes);
+    if (reading.listing) subdirs = subdirsInWalkOrder(*reading.listing, rootDevice_);
+    if (!subdirs.empty() && key.size() + 1 < readAheadDepth && openDirectories_ < maxOpenDirectories)
+      opened = std::make_shared<OpenDirectory>(fd, openDirectories_);
+    else
+      close(fd);
+  }
+  std::map<WalkOrderKey, Task> tasks;
+  if (opened) tasks = tasksOf(key, opened, subdirs);
+  lock.lock();
+  finish(key, reading, tasks);
+  lock.unlock();
+}
+
+void HostReadAhead::finish(const WalkOrderKey& key, Reading& reading, std::map<WalkOrderKey, Task>& tasks) {
   const auto found = readings_.find(key);
   if (found == readings_.end()) return;  // the walk went past it meanwhile
   if (reading.listing) {
     heldEntries_ += reading.listing->entries.size();
-    if (opened) {
-      queueLocked(key, opened, subdirs);
+    if (!tasks.empty()) {
+      queueLocked(tasks);
       reading.subdirsQueued = true;
     }
   }

@@ -76,16 +76,23 @@ class HostReadAhead {
     bool subdirsQueued = false;
   };
 
+  // What the walk dropped, freed once the lock is let go.
+  struct Dropped {
+    std::map<WalkOrderKey, Task> queued;
+    std::map<WalkOrderKey, Reading> readings;
+  };
+
   void work();
+  void readFolder(std::unique_lock<std::mutex>& lock, const WalkOrderKey& key, const Task& task);
   void wakeWorker(std::unique_lock<std::mutex>& lock);  // unlocks
   bool mayStart() const;
   bool belowHalf() const;
   void makeRoom();
-  void finish(const WalkOrderKey& key, Reading reading, const std::shared_ptr<OpenDirectory>& opened,
-              const std::vector<const HostEntry*>& subdirs);
-  void queueLocked(const WalkOrderKey& key, const std::shared_ptr<OpenDirectory>& directory,
-                   const std::vector<const HostEntry*>& subdirs);
-  void dropBefore(const WalkOrderKey& key);
+  void finish(const WalkOrderKey& key, Reading& reading, std::map<WalkOrderKey, Task>& tasks);
+  static std::map<WalkOrderKey, Task> tasksOf(const WalkOrderKey& key, const std::shared_ptr<OpenDirectory>& directory,
+                                              const std::vector<const HostEntry*>& subdirs);
+  void queueLocked(std::map<WalkOrderKey, Task>& tasks);
+  void dropBefore(const WalkOrderKey& key, Dropped& dropped);
 
   dev_t rootDevice_;
   unsigned workerCount_;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -58,9 +60,10 @@ bool hasHighBytes(std::string_view name) {
   return std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 128; });
 }
 
+// Of the name, no tail keeps more than its first eight characters.
 struct Basis {
-  std::string name;
-  std::string extension;
+  std::string name;       // at most 8 characters
+  std::string extension;  // at most 3
 };
 
 // Spaces, leading dots and every dot but the last go; other characters
@@ -69,9 +72,10 @@ Basis basisOf(std::string_view hostName) {
   std::size_t start = hostName.find_first_not_of('.');
   std::string_view rest = start == std::string_view::npos ? std::string_view{} : hostName.substr(start);
   std::size_t lastDot = rest.rfind('.');
-  auto convert = [](std::string_view part) {
+  auto convert = [](std::string_view part, std::size_t limit) {
     std::string out;
     for (char c : part) {
+      if (out.size() == limit) break;
       if (c == ' ' || c == '.') continue;
       unsigned char u = static_cast<unsigned char>(c);
       if (u >= 'a' && u <= 'z') u = static_cast<unsigned char>(u - 'a' + 'A');
@@ -81,20 +85,30 @@ Basis basisOf(std::string_view hostName) {
   };
   Basis basis;
   if (lastDot == std::string_view::npos) {
-    basis.name = convert(rest);
+    basis.name = convert(rest, 8);
   } else {
-    basis.name = convert(rest.substr(0, lastDot));
-    basis.extension = convert(rest.substr(lastDot + 1)).substr(0, 3);
+    basis.name = convert(rest.substr(0, lastDot), 8);
+    basis.extension = convert(rest.substr(lastDot + 1), 3);
   }
   if (basis.name.empty()) basis.name = "_";
   return basis;
 }
 
 std::string withTail(const Basis& basis, int number) {
-  std::string tail = "~" + std::to_string(number);
-  std::string name = basis.name.substr(0, 8 - tail.size()) + tail;
-  return basis.extension.empty() ? name : name + "." + basis.extension;
+  char tail[16];
+  tail[0] = '~';
+  const std::size_t tailLength =
+      static_cast<std::size_t>(std::to_chars(tail + 1, tail + sizeof tail, number).ptr - tail);
+  std::string name(basis.name.substr(0, tailLength < 8 ? 8 - tailLength : 0));
+  name.append(tail, tailLength);
+  if (!basis.extension.empty()) {
+    name += '.';
+    name += basis.extension;
+  }
+  return name;
 }
+
+bool hasTilde(std::string_view name) { return name.find('~') != std::string_view::npos; }
 
 }  // namespace
 
@@ -139,15 +153,26 @@ std::vector<std::string> shortNamesFor(const std::vector<std::string_view>& host
   if (others.empty()) return result;
   // The others take upper-cased forms in byte order, then numeric tails, so
   // a literal name never loses to a tail. The names taken are views of the
-  // results, which stay in place.
+  // results, which stay in place. Every tail holds a "~", so only the names
+  // that hold one are kept for the tails to be checked against; all of them
+  // are gathered only when an upper-cased form has to be checked.
   std::sort(others.begin(), others.end(), [&](std::size_t a, std::size_t b) { return hostNames[a] < hostNames[b]; });
-  TakenNames taken;
+  TakenNames tailed;
   for (const std::string& name : result)
-    if (!name.empty()) taken.add(name);
+    if (!name.empty() && hasTilde(name)) tailed.add(name);
+  std::optional<TakenNames> taken;
   for (std::size_t i : others) {
     if (hasHighBytes(hostNames[i]) || !isShortForm<true>(hostNames[i])) continue;
+    if (!taken) {
+      taken.emplace();
+      for (const std::string& name : result)
+        if (!name.empty()) taken->add(name);
+    }
     std::string upper = upperAscii(hostNames[i]);
-    if (!taken.contains(upper)) taken.add(result[i] = std::move(upper));
+    if (taken->contains(upper)) continue;
+    result[i] = std::move(upper);
+    taken->add(result[i]);
+    if (hasTilde(result[i])) tailed.add(result[i]);
   }
   // Bases that share their first six characters and extension produce the
   // same candidates; numbers below the next free one stay taken, so each
@@ -159,7 +184,7 @@ std::vector<std::string> shortNamesFor(const std::vector<std::string_view>& host
     int& number = nextNumber.try_emplace(basis.name.substr(0, 6) + "." + basis.extension, 1).first->second;
     for (; result[i].empty(); ++number) {
       std::string candidate = withTail(basis, number);
-      if (!taken.contains(candidate)) taken.add(result[i] = std::move(candidate));
+      if (!tailed.contains(candidate)) tailed.add(result[i] = std::move(candidate));
     }
   }
   return result;

@@ -1,5 +1,6 @@
 #include "platform/volume/wildcard.h"
 
+#include <algorithm>
 #include <array>
 
 namespace catlabel {
@@ -69,9 +70,12 @@ bool matchesShortName(std::string_view pattern, std::string_view shortName) {
   return ShortNamePattern(pattern).matches(shortName);
 }
 
-ShortNamePattern::ShortNamePattern(std::string_view pattern) : places_(expand(pattern, true)) {}
+ShortNamePattern::ShortNamePattern(std::string_view pattern)
+    : places_(expand(pattern, true)),
+      matchesEverything_(std::all_of(places_.begin(), places_.end(), [](char place) { return place == '?'; })) {}
 
 bool ShortNamePattern::matches(std::string_view shortName) const {
+  if (matchesEverything_) return true;
   const std::array<char, 11> have = expand(shortName, false);
   for (std::size_t i = 0; i < places_.size(); ++i)
     if (places_[i] != '?' && places_[i] != have[i]) return false;

@@ -23,6 +23,7 @@ class ShortNamePattern {
 
  private:
   std::array<char, 11> places_;
+  bool matchesEverything_;  // every place is "?" (as in *.*): no name needs to be laid out
 };
 
 }  // namespace catlabel

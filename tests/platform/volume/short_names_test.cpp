@@ -80,6 +80,13 @@ TEST(ShortNamesTest, ALargeDirectoryKeepsLiteralNamesAndGivesEveryOtherNameItsOw
   EXPECT_EQ(std::count(shortNames.begin(), shortNames.end(), "REPORT~4.TXT"), 1);
 }
 
+// A tail is only checked against the names that hold a "~": an upper-cased
+// form that holds one is among them, so no tail takes it again.
+TEST(ShortNamesTest, ATailPassesAnUpperCasedFormThatHoldsATilde) {
+  const std::vector<std::string> shortNames = shortNamesFor(std::vector<std::string>{"readme~1.txt", "README.TXT", "Readme.Txt"});
+  EXPECT_EQ(shortNames, (std::vector<std::string>{"README~1.TXT", "README.TXT", "README~2.TXT"}));
+}
+
 TEST(ShortNamesTest, ValidNames) {
   struct Case {
     const char* name;
