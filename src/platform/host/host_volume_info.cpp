@@ -1,10 +1,13 @@
 // Free space and the volume label of a host directory drive, and the drive
 // form of a host path below its root.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/host/host_volume.h"
 #include "platform/io/host_paths.h"
@@ -39,12 +42,49 @@ const HostEntry* findHostName(const HostListing& listing, const std::string& hos
   return nullptr;
 }
 
+enum class CaseSiblings { none, some, missing, unreadable };
+
+// Whether the directory holds the name, and other names that differ from it
+// in case alone; its names are read, no entry is looked at. The stamp is the
+// directory's as it was read.
+CaseSiblings caseSiblingsOf(const std::string& hostDir, const std::string& hostName, const std::string& upper,
+                            HostFileStamp& stamp) {
+  const int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return CaseSiblings::unreadable;
+  struct stat st;
+  std::vector<HostName> names;
+  const bool read = fstat(fd, &st) == 0 && readHostNames(fd, names);
+  close(fd);
+  if (!read) return CaseSiblings::unreadable;
+  stamp = stampOf(st);
+  bool found = false, siblings = false;
+  for (const HostName& name : names) {
+    if (name.name == hostName)
+      found = true;
+    else if (sameUpperCased(name.name, upper))
+      siblings = true;
+  }
+  if (!found) return CaseSiblings::missing;
+  return siblings ? CaseSiblings::some : CaseSiblings::none;
+}
+
 }  // namespace
 
 // An 8.3 name is its own short name whatever stands beside it, so its
-// directory is not listed; any other takes the listing's.
+// directory is not listed. One that is an 8.3 name once upper-cased takes
+// that form unless a name beside it differs from it in case alone, which the
+// directory's names tell without a listing. Any other takes the listing's.
 std::optional<std::string> HostVolume::shortNameIn(const std::string& hostDir, const std::string& hostName) {
   if (isShortName(hostName)) return hostName;
+  if (std::optional<std::string> upper = upperCasedShortForm(hostName)) {
+    HostFileStamp stamp;
+    const CaseSiblings siblings = caseSiblingsOf(hostDir, hostName, *upper, stamp);
+    if (siblings == CaseSiblings::missing) return std::nullopt;
+    if (siblings == CaseSiblings::none) {
+      shared_.cache.remember(hostDir, stamp, *upper, hostName);
+      return upper;
+    }
+  }
   auto listing = shared_.cache.listing(hostDir, false);
   const HostEntry* entry = listing ? findHostName(*listing, hostName) : nullptr;
   if (listing && !entry && (listing = shared_.cache.listing(hostDir, true))) entry = findHostName(*listing, hostName);

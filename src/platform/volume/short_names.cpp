@@ -122,6 +122,18 @@ std::string upperAscii(std::string_view text) {
   return out;
 }
 
+bool sameUpperCased(std::string_view hostName, std::string_view upperName) {
+  return hostName.size() == upperName.size() &&
+         std::equal(hostName.begin(), hostName.end(), upperName.begin(), [](char host, char upper) {
+           return upperAsciiByte(static_cast<unsigned char>(host)) == static_cast<unsigned char>(upper);
+         });
+}
+
+std::optional<std::string> upperCasedShortForm(std::string_view hostName) {
+  if (isShortName(hostName) || hasHighBytes(hostName) || !isShortForm<true>(hostName)) return std::nullopt;
+  return upperAscii(hostName);
+}
+
 std::vector<std::string> shortNamesFor(const std::vector<std::string>& hostNames) {
   return shortNamesFor(std::vector<std::string_view>(hostNames.begin(), hostNames.end()));
 }
