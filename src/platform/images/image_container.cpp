@@ -1,7 +1,6 @@
 #include "platform/images/image_container.h"
 
 #include <fcntl.h>
-#include <libdsk.h>
 #include <unistd.h>
 
 #include <array>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "platform/images/archive_library.h"
+#include "platform/images/dsk_library.h"
 
 namespace catlabel {
 namespace {
@@ -100,7 +100,7 @@ class BoundedCopy {
 struct DriveCloser {
   DSK_PDRIVER drive = nullptr;
   ~DriveCloser() {
-    if (drive) dsk_close(&drive);
+    if (drive) dskLibrary().close(&drive);
   }
 };
 
@@ -111,8 +111,9 @@ std::optional<ImageBytes> unpackFloppyArchive(const std::string& openPath, const
                                               const char* driver) {
   DriveCloser closer;
   DSK_GEOMETRY geometry{};
-  if (dsk_open(&closer.drive, openPath.c_str(), driver, nullptr) != DSK_ERR_OK ||
-      dsk_getgeom(closer.drive, &geometry) != DSK_ERR_OK) {
+  const DskLibrary& dsk = dskLibrary();
+  if (dsk.open(&closer.drive, openPath.c_str(), driver, nullptr) != DSK_ERR_OK ||
+      dsk.getgeom(closer.drive, &geometry) != DSK_ERR_OK) {
     errno = EINVAL;
     return std::nullopt;
   }
@@ -125,7 +126,7 @@ std::optional<ImageBytes> unpackFloppyArchive(const std::string& openPath, const
   if (!copy.ok()) return std::nullopt;
   std::vector<unsigned char> sector(geometry.dg_secsize);
   for (std::uint64_t number = 0; number < sectors; ++number) {
-    if (dsk_lread(closer.drive, &geometry, sector.data(), static_cast<dsk_lsect_t>(number)) != DSK_ERR_OK)
+    if (dsk.lread(closer.drive, &geometry, sector.data(), static_cast<dsk_lsect_t>(number)) != DSK_ERR_OK)
       std::fill(sector.begin(), sector.end(), 0);
     if (!copy.append(sector.data(), sector.size())) return std::nullopt;
   }
