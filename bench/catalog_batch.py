@@ -9,10 +9,12 @@ processor), and reads the program's peak resident memory beside that of a
 
     bench/catalog_batch.py [--binary PATH] [--files 100000|1000000]
                            [--peer du|ncdu|find] [--cpus LIST] [--empty]
+                           [--no-record]
 
 --cpus runs both sides under `taskset -c LIST` (e.g. 0,1 for two cores).
 --empty instead times an empty folder against `du -s` of it, from an empty
-working folder and from one with 100,000 sibling folders. The trees are
+working folder and from one with 100,000 sibling folders. --no-record
+keeps the runs out of the catalogue. The trees are
 made once with catalog_program.py's generator and kept in the work folder.
 Needs ncdu for --peer ncdu (apt-get install ncdu).
 """
@@ -58,10 +60,13 @@ def peer_command(peer, tree):
             "find": ["find", tree, "-printf", "%p %s %TY-%Tm-%Td %TT\\n"]}[peer]
 
 
+NO_RECORD = []
+
+
 def program_command(binary, home, report, tree):
     if os.path.exists(report):
         os.remove(report)
-    return [binary, "--home", home, "--print", "--device", "disk", "--output", report, tree]
+    return [binary, "--home", home, "--print", "--device", "disk", "--output", report] + NO_RECORD + [tree]
 
 
 def pinned(cpus, command):
@@ -153,7 +158,10 @@ def main():
     parser.add_argument("--peer", choices=["du", "ncdu", "find"], default="du")
     parser.add_argument("--cpus")
     parser.add_argument("--empty", action="store_true")
+    parser.add_argument("--no-record", action="store_true")
     args = parser.parse_args()
+    if args.no_record:
+        NO_RECORD.append("--no-record")
     binary = args.binary
     if not binary:
         build = os.path.join(HERE, "build-release")
