@@ -36,60 +36,42 @@ std::optional<std::string_view> below(const std::string& root, const std::string
   return std::nullopt;
 }
 
-const HostEntry* findHostName(const HostListing& listing, const std::string& hostName) {
-  for (const HostEntry& entry : listing.entries)
-    if (entry.hostName == hostName) return &entry;
-  return nullptr;
-}
-
-enum class CaseSiblings { none, some, missing, unreadable };
-
-// Whether the directory holds the name, and other names that differ from it
-// in case alone; its names are read, no entry is looked at. The stamp is the
-// directory's as it was read.
-CaseSiblings caseSiblingsOf(const std::string& hostDir, const std::string& hostName, const std::string& upper,
-                            HostFileStamp& stamp) {
+// The names of a directory as they are now, and its stamp as they were
+// read; no entry is looked at.
+std::optional<std::vector<HostName>> namesOf(const std::string& hostDir, HostFileStamp& stamp) {
   const int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return CaseSiblings::unreadable;
+  if (fd < 0) return std::nullopt;
   struct stat st;
   std::vector<HostName> names;
   const bool read = fstat(fd, &st) == 0 && readHostNames(fd, names);
   close(fd);
-  if (!read) return CaseSiblings::unreadable;
+  if (!read) return std::nullopt;
   stamp = stampOf(st);
-  bool found = false, siblings = false;
-  for (const HostName& name : names) {
-    if (name.name == hostName)
-      found = true;
-    else if (sameUpperCased(name.name, upper))
-      siblings = true;
-  }
-  if (!found) return CaseSiblings::missing;
-  return siblings ? CaseSiblings::some : CaseSiblings::none;
+  return names;
 }
 
 }  // namespace
 
 // An 8.3 name is its own short name whatever stands beside it, so its
-// directory is not listed. One that is an 8.3 name once upper-cased takes
-// that form unless a name beside it differs from it in case alone, which the
-// directory's names tell without a listing. Any other takes the listing's.
+// directory is not read. Any other is worked out from the directory's names
+// alone, and only from those that could meet it: nothing is looked at, and
+// no listing is made.
 std::optional<std::string> HostVolume::shortNameIn(const std::string& hostDir, const std::string& hostName) {
   if (isShortName(hostName)) return hostName;
-  if (std::optional<std::string> upper = upperCasedShortForm(hostName)) {
-    HostFileStamp stamp;
-    const CaseSiblings siblings = caseSiblingsOf(hostDir, hostName, *upper, stamp);
-    if (siblings == CaseSiblings::missing) return std::nullopt;
-    if (siblings == CaseSiblings::none) {
-      shared_.cache.remember(hostDir, stamp, *upper, hostName);
-      return upper;
-    }
+  HostFileStamp stamp;
+  const std::optional<std::vector<HostName>> names = namesOf(hostDir, stamp);
+  if (!names) return std::nullopt;
+  std::vector<std::string_view> views;
+  views.reserve(names->size());
+  bool found = false;
+  for (const HostName& name : *names) {
+    views.emplace_back(name.name);
+    found = found || name.name == hostName;
   }
-  auto listing = shared_.cache.listing(hostDir, false);
-  const HostEntry* entry = listing ? findHostName(*listing, hostName) : nullptr;
-  if (listing && !entry && (listing = shared_.cache.listing(hostDir, true))) entry = findHostName(*listing, hostName);
-  if (!entry) return std::nullopt;
-  return entry->shortName;
+  if (!found) return std::nullopt;
+  std::string shortName = shortNameAmong(hostName, views);
+  shared_.cache.remember(hostDir, stamp, shortName, hostName);
+  return shortName;
 }
 
 FreeSpace HostVolume::freeSpace() {

@@ -25,5 +25,9 @@ std::optional<std::string> upperCasedShortForm(std::string_view hostName);
 // listing of the same directory gives the same names.
 std::vector<std::string> shortNamesFor(const std::vector<std::string_view>& hostNames);
 std::vector<std::string> shortNamesFor(const std::vector<std::string>& hostNames);
+// The short name that one of them takes, the same as shortNamesFor gives
+// it: only the names that could meet it (the same first character and
+// extension) are worked out. hostName must be one of hostNames.
+std::string shortNameAmong(std::string_view hostName, const std::vector<std::string_view>& hostNames);
 
 }  // namespace catlabel
