@@ -18,7 +18,8 @@ bool bind(void* handle, const char* name, Function& function) {
 QrLibrary load() {
   QrLibrary library{};
   void* handle = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
-  const bool complete = bind(handle, "QRcode_encodeData", library.encodeData) && bind(handle, "QRcode_free", library.free);
+  const bool complete =
+      bind(handle, "QRcode_encodeData", library.encodeData) && bind(handle, "QRcode_free", library.free);
   if (complete) return library;
   library.encodeData = [](int, const unsigned char*, int, QRecLevel) -> QRcode* { return nullptr; };
   library.free = [](QRcode*) {};

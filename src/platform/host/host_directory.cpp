@@ -223,7 +223,8 @@ void DirectoryCache::remember(const std::string& hostDir, const HostFileStamp& s
   it->second.hostNames.insert_or_assign(shortName, hostName);
 }
 
-std::optional<std::string> DirectoryCache::rememberedHostName(const std::string& hostDir, const std::string& shortName) {
+std::optional<std::string> DirectoryCache::rememberedHostName(const std::string& hostDir,
+                                                              const std::string& shortName) {
   auto it = known_.find(hostDir);
   if (it == known_.end()) return std::nullopt;
   struct stat st;

@@ -86,7 +86,8 @@ std::vector<std::string> HostVolume::names(const DirectoryComponents& directory,
   ResolvedName resolved = resolveName(directory, pattern, true);
   const auto accept = choice == EntryChoice::files ? fileAccepted : plainSubdirAccepted;
   // Just read with certainty: the same listing, its directories looked at.
-  if (choice == EntryChoice::plainSubdirs) resolved.listing = shared_.cache.listingWithDevices(resolved.directoryHost, false);
+  if (choice == EntryChoice::plainSubdirs)
+    resolved.listing = shared_.cache.listingWithDevices(resolved.directoryHost, false);
   if (!resolved.listing) throwHostError(errno, resolved.directoryHost, true);
   const ShortNamePattern wanted(resolved.name);
   std::vector<std::string> found;

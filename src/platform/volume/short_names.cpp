@@ -129,11 +129,6 @@ bool sameUpperCased(std::string_view hostName, std::string_view upperName) {
          });
 }
 
-std::optional<std::string> upperCasedShortForm(std::string_view hostName) {
-  if (isShortName(hostName) || hasHighBytes(hostName) || !isShortForm<true>(hostName)) return std::nullopt;
-  return upperAscii(hostName);
-}
-
 std::vector<std::string> shortNamesFor(const std::vector<std::string>& hostNames) {
   return shortNamesFor(std::vector<std::string_view>(hostNames.begin(), hostNames.end()));
 }
@@ -205,8 +200,8 @@ std::string shortNameAmong(std::string_view hostName, const std::vector<std::str
   // From a million names of one key on, a tail fills all eight characters
   // and names of every key can meet.
   if (hostNames.size() >= 1000000) {
-    const std::size_t at = static_cast<std::size_t>(std::find(hostNames.begin(), hostNames.end(), hostName) - hostNames.begin());
-    return shortNamesFor(hostNames)[at];
+    const auto at = std::find(hostNames.begin(), hostNames.end(), hostName) - hostNames.begin();
+    return shortNamesFor(hostNames)[static_cast<std::size_t>(at)];
   }
   const ShortNameKey key = keyOf(hostName);
   std::vector<std::string_view> meeting;

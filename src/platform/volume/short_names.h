@@ -1,7 +1,6 @@
 #pragma once
 // 8.3 names: the short name of every entry of a host directory, and the
 // checks and case folding that go with them.
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,10 +14,6 @@ bool isShortNameCharacter(unsigned char c);
 std::string upperAscii(std::string_view text);
 // The host name upper-cased equals the upper-case name.
 bool sameUpperCased(std::string_view hostName, std::string_view upperName);
-// The upper-cased form of a host name that is no 8.3 name as it stands, when
-// that form is a valid 8.3 name: its short name unless another name of its
-// directory differs from it in case alone.
-std::optional<std::string> upperCasedShortForm(std::string_view hostName);
 
 // The short names of one directory's host names, in the order given. The
 // result depends only on the set of names, never on their order, so every
