@@ -1,12 +1,11 @@
 #include "output/label_code.h"
 
-#include <qrencode.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 
+#include "output/qr_library.h"
 #include "platform/io/cp437.h"
 #include "platform/io/utf8.h"
 
@@ -27,10 +26,11 @@ std::string decipoints(double points) {
 }  // namespace
 
 std::vector<std::vector<bool>> qrModules(std::string_view text) {
-  const std::unique_ptr<QRcode, decltype(&QRcode_free)> code(
-      QRcode_encodeData(static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0,
-                        QR_ECLEVEL_M),
-      &QRcode_free);
+  const QrLibrary& qr = qrLibrary();
+  const std::unique_ptr<QRcode, decltype(qr.free)> code(
+      qr.encodeData(static_cast<int>(text.size()), reinterpret_cast<const unsigned char*>(text.data()), 0,
+                    QR_ECLEVEL_M),
+      qr.free);
   std::vector<std::vector<bool>> modules;
   if (!code) return modules;
   const auto width = static_cast<std::size_t>(code->width);

@@ -1,7 +1,6 @@
 // The only file of the program that includes the terminal library.
 #include "platform/console/terminal_console.h"
 
-#include <curses.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,17 +16,14 @@
 #include "platform/console/host_clock.h"
 #include "platform/io/cp437.h"
 #include "platform/console/terminal_restore.h"
-
-// Last: the terminfo header names every capability as a macro, and three of
-// those names are words of this program.
-#include <term.h>
-#undef bell
-#undef columns
-#undef lines
+// Last, for the terminfo macros it takes back.
+#include "platform/console/curses_library.h"
 
 namespace catlabel {
 
 namespace {
+
+const CursesLibrary& ncurses() { return cursesLibrary(); }
 
 // How long an Esc waits inside the library for the rest of a sequence.
 constexpr int escapeDelayMilliseconds = 25;
@@ -54,7 +50,7 @@ double monotonicSeconds() {
 
 // A string capability, or empty when the terminal has none.
 std::string capability(const char* name) {
-  const char* value = tigetstr(name);
+  const char* value = ncurses().tigetstr(name);
   if (value == nullptr || value == reinterpret_cast<const char*>(-1)) return {};
   std::string text;
   // Padding marks ($<5>) are for the library's output routine, not raw bytes.
@@ -102,7 +98,7 @@ std::map<int, Key> terminalKeyTable() {
   for (const NamedKey& named : modifiedKeys) {
     const std::string sequence = capability(named.capabilityName);
     if (sequence.empty()) continue;
-    const int code = key_defined(sequence.c_str());
+    const int code = ncurses().key_defined(sequence.c_str());
     if (code > 0) table[code] = keys::extended(named.scanCode);
   }
   return table;
@@ -122,19 +118,20 @@ namespace {
 
 void setUpColours(ColourMode& mode, bool noColour) {
   mode = ColourMode::none;
-  if (noColour || !has_colors() || start_color() == ERR) return;
-  if (COLORS >= 16 && COLOR_PAIRS > 128) {
+  if (noColour || !ncurses().has_colors() || ncurses().start_color() == ERR) return;
+  if (*ncurses().colors >= 16 && *ncurses().colorPairs > 128) {
     mode = ColourMode::sixteen;
     for (int background = 0; background < 8; ++background)
       for (int foreground = 0; foreground < 16; ++foreground)
-        init_pair(static_cast<short>(background * 16 + foreground + 1),
-                  static_cast<short>(cursesColours[foreground & 7] + (foreground & 8)), cursesColours[background]);
-  } else if (COLOR_PAIRS >= 64) {
+        ncurses().init_pair(static_cast<short>(background * 16 + foreground + 1),
+                            static_cast<short>(cursesColours[foreground & 7] + (foreground & 8)),
+                            cursesColours[background]);
+  } else if (*ncurses().colorPairs >= 64) {
     mode = ColourMode::eight;
     for (int index = 0; index < 64; ++index) {
       if (index == 7) continue;  // grey on black is the library's pair 0
       const int pair = index < 7 ? index + 1 : index;
-      init_pair(static_cast<short>(pair), cursesColours[index & 7], cursesColours[index >> 3]);
+      ncurses().init_pair(static_cast<short>(pair), cursesColours[index & 7], cursesColours[index >> 3]);
     }
   }
 }
@@ -166,7 +163,7 @@ void cellStyle(ColourMode mode, std::uint8_t attribute, attr_t& attributes, shor
 std::string cursorShapeSequence() {
   std::string shape = capability("Ss");
   if (!shape.empty()) return shape;
-  const char* type = termname();
+  const char* type = ncurses().termname();
   for (const char* known : {"xterm", "tmux", "screen", "rxvt", "foot", "alacritty", "kitty"})
     if (type != nullptr && std::strncmp(type, known, std::strlen(known)) == 0) return "\x1B[%p1%d q";
   return {};
@@ -190,10 +187,11 @@ void requireCursorAddressing(const std::string& terminalType, int outputFd) {
   if (type == nullptr || type[0] == '\0') throw std::runtime_error("TERM is not set, so the terminal is unknown");
   const std::string name = type;
   int status = 0;
-  if (setupterm(type, outputFd, &status) != OK)
+  if (ncurses().setupterm(type, outputFd, &status) != OK)
     throw std::runtime_error("unknown terminal type '" + name + "' (check TERM)");
-  const bool addressable = !capability("cup").empty() && tigetflag("hc") <= 0 && tigetflag("gn") <= 0;
-  del_curterm(cur_term);
+  const bool addressable =
+      !capability("cup").empty() && ncurses().tigetflag("hc") <= 0 && ncurses().tigetflag("gn") <= 0;
+  ncurses().del_curterm(*ncurses().curTerm);
   if (!addressable)
     throw std::runtime_error("the terminal '" + name + "' cannot move the cursor, so it cannot show the screen");
 }
@@ -212,26 +210,29 @@ void readTerminalEnvironment(TerminalOptions& options) {
 
 TerminalConsole::TerminalConsole(const TerminalOptions& options)
     : options_(options), curses_(std::make_unique<Curses>()), shown_(rows * columns) {
+  if (const std::string& failure = ncurses().failure; !failure.empty())
+    throw std::runtime_error("the screen needs the terminal library, and " + failure);
   chooseCharacterLocale(options.asciiGlyphs);
   std::FILE* input = options.input != nullptr ? options.input : stdin;
   std::FILE* output = options.output != nullptr ? options.output : stdout;
   curses_->outputFd = fileno(output);
   requireCursorAddressing(options.terminalType, curses_->outputFd);
   if (options.guardSignals) terminalRestore::install(fileno(input), curses_->outputFd);
-  curses_->screen = newterm(options.terminalType.empty() ? nullptr : options.terminalType.c_str(), output, input);
+  const char* type = options.terminalType.empty() ? nullptr : options.terminalType.c_str();
+  curses_->screen = ncurses().newterm(type, output, input);
   if (curses_->screen == nullptr) {
     if (options.guardSignals) terminalRestore::uninstall();
     throw std::runtime_error("this terminal cannot show the screen (check TERM)");
   }
-  set_term(curses_->screen);
-  raw();
-  noecho();
-  nonl();
-  intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  meta(stdscr, TRUE);
-  set_escdelay(escapeDelayMilliseconds);
-  curs_set(0);
+  ncurses().set_term(curses_->screen);
+  ncurses().raw();
+  ncurses().noecho();
+  ncurses().nonl();
+  ncurses().intrflush(*ncurses().stdscr, FALSE);
+  ncurses().keypad(*ncurses().stdscr, TRUE);
+  ncurses().meta(*ncurses().stdscr, TRUE);
+  ncurses().set_escdelay(escapeDelayMilliseconds);
+  ncurses().curs_set(0);
   setUpColours(curses_->colours, options.noColour);
   curses_->setCursorShape = cursorShapeSequence();
   decoder_ = KeyDecoder(terminalKeyTable());
@@ -250,10 +251,10 @@ std::string TerminalConsole::leaveScreen() const {
 
 TerminalConsole::~TerminalConsole() {
   if (shownShape_ != 0) writeRaw(ownCursorShape);
-  curs_set(1);
-  endwin();
+  ncurses().curs_set(1);
+  ncurses().endwin();
   if (capability("rmcup").empty()) writeRaw(leaveScreen());
-  delscreen(curses_->screen);
+  ncurses().delscreen(curses_->screen);
   if (options_.guardSignals) terminalRestore::uninstall();
 }
 
@@ -275,13 +276,13 @@ bool TerminalConsole::frameDue() const { return monotonicSeconds() - lastFrame_ 
 void TerminalConsole::present() {
   drawLatest();
   lastFrame_ = monotonicSeconds();
-  if (curses_->resized || LINES < rows || COLS < columns) waitForEnoughRoom();
+  if (curses_->resized || *ncurses().lines < rows || *ncurses().cols < columns) waitForEnoughRoom();
   drawChangedCells();
   showCursor();
-  doupdate();
+  ncurses().doupdate();
   const int shape = !cursor().visible ? shownShape_ : (cursor().firstLine <= 4 ? 1 : 3);
   if (shape != shownShape_ && !curses_->setCursorShape.empty()) {
-    writeRaw(tiparm(curses_->setCursorShape.c_str(), shape));
+    writeRaw(ncurses().tiparm(curses_->setCursorShape.c_str(), shape));
     shownShape_ = shape;
   }
 }
@@ -289,7 +290,7 @@ void TerminalConsole::present() {
 void TerminalConsole::waitForEnoughRoom() {
   curses_->resized = false;
   shownValid_ = false;
-  while (LINES < rows || COLS < columns) {
+  while (*ncurses().lines < rows || *ncurses().cols < columns) {
     showEnlargeRequest();
     const std::optional<double> settle = decoder_.timeUntilSettled(monotonicSeconds());
     readInput(settle ? static_cast<int>(std::ceil(*settle * 1000)) : -1);
@@ -302,15 +303,16 @@ void TerminalConsole::waitForEnoughRoom() {
   }
   curses_->resized = false;
   shownCursor_.visible = false;
-  werase(stdscr);
-  clearok(curscr, TRUE);
+  ncurses().werase(*ncurses().stdscr);
+  ncurses().clearok(*ncurses().curscr, TRUE);
 }
 
 void TerminalConsole::showEnlargeRequest() {
-  werase(stdscr);
-  mvwaddnstr(stdscr, 0, 0, enlargeRequest, COLS);
-  curs_set(0);
-  wrefresh(stdscr);
+  ncurses().werase(*ncurses().stdscr);
+  if (ncurses().wmove(*ncurses().stdscr, 0, 0) != ERR)
+    ncurses().waddnstr(*ncurses().stdscr, enlargeRequest, *ncurses().cols);
+  ncurses().curs_set(0);
+  ncurses().wrefresh(*ncurses().stdscr);
 }
 
 // Stops the program as a shell job, with the terminal as it was before the
@@ -321,15 +323,15 @@ void TerminalConsole::suspend() {
   if (before.sa_handler == SIG_IGN) return;  // no job control that could bring it back
   if (shownShape_ != 0) writeRaw(ownCursorShape);
   shownShape_ = 0;
-  endwin();
+  ncurses().endwin();
   struct sigaction stop {};
   stop.sa_handler = SIG_DFL;
   sigemptyset(&stop.sa_mask);
   sigaction(SIGTSTP, &stop, nullptr);
   kill(0, SIGTSTP);  // the whole job stops, as the terminal driver would do it
   sigaction(SIGTSTP, &before, nullptr);
-  clearok(curscr, TRUE);
-  doupdate();  // back to full-screen mode, every cell sent again
+  ncurses().clearok(*ncurses().curscr, TRUE);
+  ncurses().doupdate();  // back to full-screen mode, every cell sent again
 }
 
 void TerminalConsole::drawChangedCells() {
@@ -344,34 +346,35 @@ void TerminalConsole::drawChangedCells() {
                                               : static_cast<wchar_t>(cp437ToUnicode(cell.character));
     const wchar_t glyph[2] = {code, L'\0'};
     cchar_t styled;
-    setcchar(&styled, glyph, attributes, pair, nullptr);
-    mvwadd_wch(stdscr, index / columns, index % columns, &styled);
+    ncurses().setcchar(&styled, glyph, attributes, pair, nullptr);
+    if (ncurses().wmove(*ncurses().stdscr, index / columns, index % columns) != ERR)
+      ncurses().wadd_wch(*ncurses().stdscr, &styled);
     shown_[index] = cell;
   }
   shownValid_ = true;
-  wnoutrefresh(stdscr);
+  ncurses().wnoutrefresh(*ncurses().stdscr);
 }
 
 void TerminalConsole::showCursor() {
   const CursorState& wanted = cursor();
   if (wanted.visible) {
-    wmove(stdscr, wanted.row - 1, wanted.column - 1);
-    wnoutrefresh(stdscr);
+    ncurses().wmove(*ncurses().stdscr, wanted.row - 1, wanted.column - 1);
+    ncurses().wnoutrefresh(*ncurses().stdscr);
   }
-  if (wanted.visible != shownCursor_.visible || !shownValid_) curs_set(wanted.visible ? 1 : 0);
+  if (wanted.visible != shownCursor_.visible || !shownValid_) ncurses().curs_set(wanted.visible ? 1 : 0);
   shownCursor_ = wanted;
 }
 
 void TerminalConsole::readInput(int waitMilliseconds) {
-  wtimeout(stdscr, waitMilliseconds);
-  for (int code = wgetch(stdscr); code != ERR; code = wgetch(stdscr)) {
+  ncurses().wtimeout(*ncurses().stdscr, waitMilliseconds);
+  for (int code = ncurses().wgetch(*ncurses().stdscr); code != ERR; code = ncurses().wgetch(*ncurses().stdscr)) {
     if (code == KEY_RESIZE)
       curses_->resized = true;
     else if (code == suspendKey)
       suspend();
     else
       decoder_.feed(code, monotonicSeconds());
-    wtimeout(stdscr, 0);
+    ncurses().wtimeout(*ncurses().stdscr, 0);
   }
 }
 
@@ -418,7 +421,7 @@ void TerminalConsole::sleep(double seconds) { sleepSeconds(seconds); }
 double TerminalConsole::secondsSinceMidnight() { return localSecondsSinceMidnight(); }
 
 void TerminalConsole::ringBell(int) {
-  if (!options_.quiet) beep();
+  if (!options_.quiet) ncurses().beep();
 }
 
 }  // namespace catlabel

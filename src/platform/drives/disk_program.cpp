@@ -45,10 +45,6 @@ std::string absoluteHostPath(const std::string& path) {
   return workingDirectory.empty() ? path : joinHostPath(workingDirectory, path);
 }
 
-bool sameUpperCased(std::string_view hostName, std::string_view upperName) {
-  return upperAscii(hostName) == upperName;
-}
-
 // Only a name that differs from an 8.3 name in case alone can have that
 // short name (any other takes a numeric tail), so a folder holding no such
 // name holds no file of that short name. Its names are read; no entry is

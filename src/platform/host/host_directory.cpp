@@ -40,12 +40,13 @@ class LocalMinutes {
 // An entry named by the directory, looked at once relative to it: regular
 // files and directories as they are, a link by what it leads to. A link of
 // unknown type read as one looks at its target a second time. For kinds
-// alone, a regular file needs no look.
+// alone, a regular file or a directory needs no look.
 HostEntry entryAt(int dirFd, std::string name, unsigned char type, HostDetail detail, LocalMinutes& minutes) {
   HostEntry entry;
   entry.hostName = std::move(name);
-  if (type == DT_REG && detail == HostDetail::kinds) {
-    entry.kind = EntryKind::file;
+  if ((type == DT_REG || type == DT_DIR) && detail == HostDetail::kinds) {
+    entry.kind = type == DT_REG ? EntryKind::file : EntryKind::directory;
+    entry.deviceKnown = type == DT_REG;
     return entry;
   }
   if (type != DT_REG && type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN) return entry;
@@ -67,6 +68,22 @@ HostEntry entryAt(int dirFd, std::string name, unsigned char type, HostDetail de
     entry.device = st.st_dev;
   }
   return entry;
+}
+
+// The file systems of the directories read for their kinds alone; one gone
+// since, or no longer a directory, is no longer one.
+void fillDevices(const std::string& hostDir, HostListing& listing) {
+  const int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+  for (HostEntry& entry : listing.entries) {
+    if (entry.deviceKnown) continue;
+    struct stat st;
+    if (fd >= 0 && fstatat(fd, entry.hostName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
+      entry.device = st.st_dev;
+    else
+      entry.kind = EntryKind::other;
+    entry.deviceKnown = true;
+  }
+  if (fd >= 0) close(fd);
 }
 
 // Recent enough that a later change could carry the same time stamp.
@@ -141,7 +158,7 @@ namespace {
 
 // A host directory read afresh, kinds only, for the cache. nullptr with errno
 // on failure.
-std::shared_ptr<const HostListing> readHostDirectory(const std::string& hostDir) {
+std::shared_ptr<HostListing> readHostDirectory(const std::string& hostDir) {
   const int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return nullptr;
   std::shared_ptr<HostListing> listing = readHostDirectoryAt(fd, HostDetail::kinds);
@@ -176,7 +193,7 @@ std::shared_ptr<const HostListing> DirectoryCache::listing(const std::string& ho
   }
   // Judged before reading, so a change during the read counts as recent too.
   bool recent = isRecent(stamp.mtime) || isRecent(stamp.ctime);
-  std::shared_ptr<const HostListing> fresh = readHostDirectory(hostDir);
+  std::shared_ptr<HostListing> fresh = readHostDirectory(hostDir);
   if (!fresh) {
     forget(hostDir);
     return nullptr;
@@ -187,6 +204,37 @@ std::shared_ptr<const HostListing> DirectoryCache::listing(const std::string& ho
   slot.listing = fresh;
   store(hostDir, std::move(slot));
   return fresh;
+}
+
+std::shared_ptr<const HostListing> DirectoryCache::listingWithDevices(const std::string& hostDir, bool needCertainty) {
+  std::shared_ptr<const HostListing> read = listing(hostDir, needCertainty);
+  if (!read) return nullptr;
+  fillDevices(hostDir, *slots_.at(hostDir).listing);
+  return read;
+}
+
+void DirectoryCache::remember(const std::string& hostDir, const HostFileStamp& stamp, const std::string& shortName,
+                              const std::string& hostName) {
+  auto it = known_.find(hostDir);
+  if (it == known_.end() || it->second.stamp != stamp) {
+    if (known_.size() >= capacity) known_.clear();
+    it = known_.insert_or_assign(hostDir, KnownNames{stamp, {}}).first;
+  }
+  it->second.hostNames.insert_or_assign(shortName, hostName);
+}
+
+std::optional<std::string> DirectoryCache::rememberedHostName(const std::string& hostDir,
+                                                              const std::string& shortName) {
+  auto it = known_.find(hostDir);
+  if (it == known_.end()) return std::nullopt;
+  struct stat st;
+  if (stat(hostDir.c_str(), &st) != 0 || stampOf(st) != it->second.stamp) {
+    known_.erase(it);
+    return std::nullopt;
+  }
+  auto name = it->second.hostNames.find(shortName);
+  if (name == it->second.hostNames.end()) return std::nullopt;
+  return name->second;
 }
 
 void DirectoryCache::store(const std::string& hostDir, Slot slot) {
@@ -201,6 +249,7 @@ void DirectoryCache::store(const std::string& hostDir, Slot slot) {
 }
 
 void DirectoryCache::forget(const std::string& hostDir) {
+  known_.erase(hostDir);
   auto it = slots_.find(hostDir);
   if (it == slots_.end()) return;
   ages_.erase(it->second.age);

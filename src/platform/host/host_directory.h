@@ -8,6 +8,7 @@
 #include <ctime>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,13 +31,14 @@ struct HostEntry {
   std::string shortName;
   EntryKind kind = EntryKind::other;
   dev_t device = 0;  // of a directory: tells a mount point from a plain sub-directory
+  bool deviceKnown = true;  // false for a directory read for its kind alone
   FileInfo info;     // of a file: its date, time and size when the directory was read
   bool readOnly = false;  // of a file: nobody may write it
   bool hidden() const { return !hostName.empty() && hostName[0] == '.'; }
   // A directory the walk descends into: not hidden, and on the drive's own
   // file system (a mount point below the root is another volume).
   bool plainSubdirOn(dev_t rootDevice) const {
-    return kind == EntryKind::directory && !hidden() && device == rootDevice;
+    return kind == EntryKind::directory && deviceKnown && !hidden() && device == rootDevice;
   }
 };
 
@@ -55,24 +57,39 @@ class DirectoryCache {
  public:
   // nullptr with errno set when the directory cannot be read.
   std::shared_ptr<const HostListing> listing(const std::string& hostDir, bool needCertainty);
+  // The same, with the file system of every directory in it known.
+  std::shared_ptr<const HostListing> listingWithDevices(const std::string& hostDir, bool needCertainty);
   void forget(const std::string& hostDir);
+
+  // A short name found without a listing, from the directory's names read
+  // while it had that stamp; it holds while the directory keeps the stamp.
+  void remember(const std::string& hostDir, const HostFileStamp& stamp, const std::string& shortName,
+                const std::string& hostName);
+  std::optional<std::string> rememberedHostName(const std::string& hostDir, const std::string& shortName);
 
  private:
   struct Slot {
     HostFileStamp stamp;
     bool recent = false;
-    std::shared_ptr<const HostListing> listing;
+    std::shared_ptr<HostListing> listing;
     std::list<std::string>::iterator age;
+  };
+  struct KnownNames {
+    HostFileStamp stamp;
+    std::unordered_map<std::string, std::string> hostNames;  // by short name
   };
   std::unordered_map<std::string, Slot> slots_;
   std::list<std::string> ages_;  // most recently used first
+  std::unordered_map<std::string, KnownNames> known_;
   static constexpr std::size_t capacity = 64;
 
   void store(const std::string& hostDir, Slot slot);
 };
 
-// What a reading finds out: the kinds of the entries (a regular file is
-// taken as the directory reports it), or the files' dates and sizes too.
+// What a reading finds out: the kinds of the entries (a regular file or a
+// directory taken as the directory reports it, the directory's file system
+// left unknown), or the files' dates and sizes and the directories' file
+// systems too.
 enum class HostDetail { kinds, datesAndSizes };
 
 // Reads the directory open at the descriptor, which stays open: its names

@@ -37,6 +37,10 @@ std::string HostVolume::resolveDirectory(const DirectoryComponents& directory) {
   if (!ready()) throw IoError(errorCode::diskNotReady, "drive not ready");
   std::string host = root_;
   for (const std::string& name : directory) {
+    if (std::optional<std::string> next = rememberedDirectory(host, name)) {
+      host = std::move(*next);
+      continue;
+    }
     ResolvedName step{host, shared_.cache.listing(host, false), name};
     if (!step.listing) throwHostError(errno, host, true);
     const HostEntry* entry = findEntry(step);
@@ -44,6 +48,17 @@ std::string HostVolume::resolveDirectory(const DirectoryComponents& directory) {
     host = joinHostPath(host, entry->hostName);
   }
   return host;
+}
+
+// A directory whose short name was found without a listing: still there,
+// and still a directory of its own (not a link to one).
+std::optional<std::string> HostVolume::rememberedDirectory(const std::string& hostDir, const std::string& shortName) {
+  std::optional<std::string> hostName = shared_.cache.rememberedHostName(hostDir, shortName);
+  if (!hostName) return std::nullopt;
+  std::string path = joinHostPath(hostDir, *hostName);
+  struct stat st;
+  if (lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+  return path;
 }
 
 void HostVolume::checkDirectory(const DirectoryComponents& directory) { resolveDirectory(directory); }
@@ -70,6 +85,10 @@ std::vector<std::string> HostVolume::names(const DirectoryComponents& directory,
                                            EntryChoice choice) {
   ResolvedName resolved = resolveName(directory, pattern, true);
   const auto accept = choice == EntryChoice::files ? fileAccepted : plainSubdirAccepted;
+  // Just read with certainty: the same listing, its directories looked at.
+  if (choice == EntryChoice::plainSubdirs)
+    resolved.listing = shared_.cache.listingWithDevices(resolved.directoryHost, false);
+  if (!resolved.listing) throwHostError(errno, resolved.directoryHost, true);
   const ShortNamePattern wanted(resolved.name);
   std::vector<std::string> found;
   for (const HostEntry& entry : resolved.listing->entries)

@@ -61,6 +61,7 @@ class HostVolume : public DriveVolume {
   // Host path of a directory. Throws IoError (71 for an unreadable root,
   // 76 for a missing directory).
   std::string resolveDirectory(const DirectoryComponents& directory);
+  std::optional<std::string> rememberedDirectory(const std::string& hostDir, const std::string& shortName);
   ResolvedName resolveName(const DirectoryComponents& directory, std::string_view name, bool needCertainty);
   // Finds a name in a resolved directory, listing again when a recent
   // listing might have missed it.

@@ -1,10 +1,13 @@
 // Free space and the volume label of a host directory drive, and the drive
 // form of a host path below its root.
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/host/host_volume.h"
 #include "platform/io/host_paths.h"
@@ -33,23 +36,42 @@ std::optional<std::string_view> below(const std::string& root, const std::string
   return std::nullopt;
 }
 
-const HostEntry* findHostName(const HostListing& listing, const std::string& hostName) {
-  for (const HostEntry& entry : listing.entries)
-    if (entry.hostName == hostName) return &entry;
-  return nullptr;
+// The names of a directory as they are now, and its stamp as they were
+// read; no entry is looked at.
+std::optional<std::vector<HostName>> namesOf(const std::string& hostDir, HostFileStamp& stamp) {
+  const int fd = open(hostDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return std::nullopt;
+  struct stat st;
+  std::vector<HostName> names;
+  const bool read = fstat(fd, &st) == 0 && readHostNames(fd, names);
+  close(fd);
+  if (!read) return std::nullopt;
+  stamp = stampOf(st);
+  return names;
 }
 
 }  // namespace
 
 // An 8.3 name is its own short name whatever stands beside it, so its
-// directory is not listed; any other takes the listing's.
+// directory is not read. Any other is worked out from the directory's names
+// alone, and only from those that could meet it: nothing is looked at, and
+// no listing is made.
 std::optional<std::string> HostVolume::shortNameIn(const std::string& hostDir, const std::string& hostName) {
   if (isShortName(hostName)) return hostName;
-  auto listing = shared_.cache.listing(hostDir, false);
-  const HostEntry* entry = listing ? findHostName(*listing, hostName) : nullptr;
-  if (listing && !entry && (listing = shared_.cache.listing(hostDir, true))) entry = findHostName(*listing, hostName);
-  if (!entry) return std::nullopt;
-  return entry->shortName;
+  HostFileStamp stamp;
+  const std::optional<std::vector<HostName>> names = namesOf(hostDir, stamp);
+  if (!names) return std::nullopt;
+  std::vector<std::string_view> views;
+  views.reserve(names->size());
+  bool found = false;
+  for (const HostName& name : *names) {
+    views.emplace_back(name.name);
+    found = found || name.name == hostName;
+  }
+  if (!found) return std::nullopt;
+  std::string shortName = shortNameAmong(hostName, views);
+  shared_.cache.remember(hostDir, stamp, shortName, hostName);
+  return shortName;
 }
 
 FreeSpace HostVolume::freeSpace() {

@@ -1,8 +1,5 @@
 #include "platform/host/label_template_file.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +8,8 @@
 #include <optional>
 #include <string_view>
 #include <utility>
+
+#include "platform/host/xml_library.h"
 
 namespace catlabel {
 
@@ -23,15 +22,16 @@ using XmlDocument = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
 // No network, no entities expanded, no messages on standard error: the
 // files are data, and a damaged one is reported in the problems instead.
 XmlDocument parse(const std::string& path) {
-  return {xmlReadFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-          &xmlFreeDoc};
+  const XmlLibrary& xml = xmlLibrary();
+  return {xml.readFile(path.c_str(), nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+          xml.freeDoc};
 }
 
 std::optional<std::string> attribute(xmlNode* node, const char* name) {
-  xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
+  xmlChar* value = xmlLibrary().getProp(node, reinterpret_cast<const xmlChar*>(name));
   if (!value) return std::nullopt;
   std::string text(reinterpret_cast<const char*>(value));
-  xmlFree(value);
+  (*xmlLibrary().free)(value);
   return text;
 }
 
@@ -111,7 +111,7 @@ struct PaperSizes {
 void readPaperSizes(const std::string& path, PaperSizes& sizes) {
   const XmlDocument document = parse(path);
   if (!document) return;
-  for (xmlNode* node = xmlDocGetRootElement(document.get())->children; node; node = node->next) {
+  for (xmlNode* node = xmlLibrary().docGetRootElement(document.get())->children; node; node = node->next) {
     if (!named(node, "Paper-size")) continue;
     const std::optional<std::string> id = attribute(node, "id");
     const std::optional<double> width = lengthOf(node, "width"), height = lengthOf(node, "height");
@@ -172,7 +172,7 @@ void readTemplate(xmlNode* node, const std::string& file, Reading& reading) {
 
 void readTemplateFile(const std::string& path, Reading& reading) {
   const XmlDocument document = parse(path);
-  xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
+  xmlNode* root = document ? xmlLibrary().docGetRootElement(document.get()) : nullptr;
   if (!root) {
     reading.problems.push_back(path + ": not a well-formed template file");
     return;
@@ -201,6 +201,10 @@ std::vector<std::string> defaultLabelTemplateFolders() {
 
 std::vector<LabelTemplate> readLabelTemplates(const std::vector<std::string>& folders,
                                               std::vector<std::string>& problems) {
+  if (const std::string& failure = xmlLibrary().failure; !failure.empty()) {
+    problems.push_back("no template can be read: " + failure);
+    return {};
+  }
   PaperSizes sizes;
   for (const std::string& folder : folders) readPaperSizes(folder + "/paper-sizes.xml", sizes);
   std::vector<LabelTemplate> sheets;

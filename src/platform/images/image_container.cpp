@@ -1,7 +1,6 @@
 #include "platform/images/image_container.h"
 
 #include <fcntl.h>
-#include <libdsk.h>
 #include <unistd.h>
 
 #include <array>
@@ -12,6 +11,7 @@
 
 #include "platform/host/worker_process.h"
 #include "platform/images/archive_library.h"
+#include "platform/images/dsk_library.h"
 
 namespace catlabel {
 namespace {
@@ -102,7 +102,7 @@ class BoundedCopy {
 struct DriveCloser {
   DSK_PDRIVER drive = nullptr;
   ~DriveCloser() {
-    if (drive) dsk_close(&drive);
+    if (drive) dskLibrary().close(&drive);
   }
 };
 
@@ -112,15 +112,16 @@ struct DriveCloser {
 int writeFloppySectors(const std::string& openPath, const char* driver, BoundedCopy& copy) {
   DriveCloser closer;
   DSK_GEOMETRY geometry{};
-  if (dsk_open(&closer.drive, openPath.c_str(), driver, nullptr) != DSK_ERR_OK ||
-      dsk_getgeom(closer.drive, &geometry) != DSK_ERR_OK)
+  const DskLibrary& dsk = dskLibrary();
+  if (dsk.open(&closer.drive, openPath.c_str(), driver, nullptr) != DSK_ERR_OK ||
+      dsk.getgeom(closer.drive, &geometry) != DSK_ERR_OK)
     return EINVAL;
   const std::uint64_t sectors = std::uint64_t{geometry.dg_cylinders} * geometry.dg_heads * geometry.dg_sectors;
   if (geometry.dg_secsize == 0 || geometry.dg_secsize > 8192 || sectors * geometry.dg_secsize > maxFloppyArchiveBytes)
     return EFBIG;
   std::vector<unsigned char> sector(geometry.dg_secsize);
   for (std::uint64_t number = 0; number < sectors; ++number) {
-    if (dsk_lread(closer.drive, &geometry, sector.data(), static_cast<dsk_lsect_t>(number)) != DSK_ERR_OK)
+    if (dsk.lread(closer.drive, &geometry, sector.data(), static_cast<dsk_lsect_t>(number)) != DSK_ERR_OK)
       std::fill(sector.begin(), sector.end(), 0);
     if (!copy.append(sector.data(), sector.size())) return errno != 0 ? errno : EIO;
   }

@@ -136,6 +136,13 @@ std::string upperAscii(std::string_view text) {
   return out;
 }
 
+bool sameUpperCased(std::string_view hostName, std::string_view upperName) {
+  return hostName.size() == upperName.size() &&
+         std::equal(hostName.begin(), hostName.end(), upperName.begin(), [](char host, char upper) {
+           return upperAsciiByte(static_cast<unsigned char>(host)) == static_cast<unsigned char>(upper);
+         });
+}
+
 std::vector<std::string> shortNamesFor(const std::vector<std::string>& hostNames) {
   return shortNamesFor(std::vector<std::string_view>(hostNames.begin(), hostNames.end()));
 }
@@ -188,6 +195,47 @@ std::vector<std::string> shortNamesFor(const std::vector<std::string_view>& host
     }
   }
   return result;
+}
+
+namespace {
+
+// The first character and the extension of the short name a host name
+// takes or tries: its own as an 8.3 name, upper-cased or as a basis with a
+// tail alike; two names that differ in either never meet.
+struct ShortNameKey {
+  char first = 0;
+  std::string extension;
+  bool operator==(const ShortNameKey&) const = default;
+};
+
+ShortNameKey keyOf(std::string_view hostName) {
+  if (!hasHighBytes(hostName) && isShortForm<true>(hostName)) {
+    const std::size_t dot = hostName.find('.');
+    return {static_cast<char>(upperAsciiByte(static_cast<unsigned char>(hostName[0]))),
+            dot == std::string_view::npos ? std::string{} : upperAscii(hostName.substr(dot + 1))};
+  }
+  Basis basis = basisOf(hostName);
+  return {basis.name[0], std::move(basis.extension)};
+}
+
+}  // namespace
+
+std::string shortNameAmong(std::string_view hostName, const std::vector<std::string_view>& hostNames) {
+  if (isShortName(hostName)) return std::string(hostName);
+  // From a million names of one key on, a tail fills all eight characters
+  // and names of every key can meet.
+  if (hostNames.size() >= 1000000) {
+    const auto at = std::find(hostNames.begin(), hostNames.end(), hostName) - hostNames.begin();
+    return shortNamesFor(hostNames)[static_cast<std::size_t>(at)];
+  }
+  const ShortNameKey key = keyOf(hostName);
+  std::vector<std::string_view> meeting;
+  std::size_t at = 0;
+  for (std::string_view name : hostNames) {
+    if (name == hostName) at = meeting.size();
+    if (name == hostName || keyOf(name) == key) meeting.push_back(name);
+  }
+  return shortNamesFor(meeting)[at];
 }
 
 }  // namespace catlabel

@@ -12,11 +12,17 @@ namespace catlabel {
 bool isShortName(std::string_view name);
 bool isShortNameCharacter(unsigned char c);
 std::string upperAscii(std::string_view text);
+// The host name upper-cased equals the upper-case name.
+bool sameUpperCased(std::string_view hostName, std::string_view upperName);
 
 // The short names of one directory's host names, in the order given. The
 // result depends only on the set of names, never on their order, so every
 // listing of the same directory gives the same names.
 std::vector<std::string> shortNamesFor(const std::vector<std::string_view>& hostNames);
 std::vector<std::string> shortNamesFor(const std::vector<std::string>& hostNames);
+// The short name that one of them takes, the same as shortNamesFor gives
+// it: only the names that could meet it (the same first character and
+// extension) are worked out. hostName must be one of hostNames.
+std::string shortNameAmong(std::string_view hostName, const std::vector<std::string_view>& hostNames);
 
 }  // namespace catlabel

@@ -10,6 +10,7 @@
 #include "core/sheet_template.h"
 #include "pdf/avery_geometry.h"
 #include "platform/host/label_template_file.h"
+#include "platform/host/xml_library.h"
 #include "support/host_files.h"
 #include "support/temp_dir.h"
 
@@ -101,6 +102,15 @@ TEST(LabelTemplateFile, DebiansAvery5196IsTheBuiltInSheetWithinHalfAMillimetre) 
     EXPECT_NEAR(read.width, builtIn.width * 72, 0.5 * mm) << position;
     EXPECT_NEAR(read.height, builtIn.height * 72, 0.5 * mm) << position;
   }
+}
+
+// libxml2 is loaded when templates are first read; one that cannot be is
+// named, and nothing of it may be called.
+TEST(LabelTemplateFile, XmlLibraryThatCannotBeLoadedIsNamed) {
+  EXPECT_EQ(xmlLibrary().failure, "");
+  const XmlLibrary missing = loadXmlLibrary("libcatlabel-no-such-xml.so.2");
+  EXPECT_NE(missing.failure.find("libcatlabel-no-such-xml.so.2 cannot be loaded"), std::string::npos);
+  EXPECT_EQ(missing.readFile, nullptr);
 }
 
 }  // namespace

@@ -87,6 +87,25 @@ TEST(ShortNamesTest, ATailPassesAnUpperCasedFormThatHoldsATilde) {
   EXPECT_EQ(shortNames, (std::vector<std::string>{"README~1.TXT", "README.TXT", "README~2.TXT"}));
 }
 
+// One name's short name, worked out from the names that could meet it, is
+// the one the whole directory gives it: tails that run past ~9 into names
+// of five characters, literal and upper-cased names that take a tail's
+// place, leading dots, long and missing extensions, bytes above 127.
+TEST(ShortNamesTest, OneNameAmongTheOthersTakesTheNameTheWholeDirectoryGivesIt) {
+  std::vector<std::string> hostNames = {"START-~1", "start-~2", "start~10", "START~11.TXT", ".start-home",
+                                        "start home", "Start-Home", "start-home", "start-hom.e", "starting.text",
+                                        "startx.tx", "start\xC3\xA9s", "s", "S~1", "other name", "OTHER~1"};
+  for (int number = 0; number < 14; ++number) {
+    hostNames.push_back("start-home " + std::to_string(number));
+    hostNames.push_back("start-h" + std::to_string(number) + ".txt");
+    hostNames.push_back("startz" + std::to_string(number));
+  }
+  const std::vector<std::string> all = shortNamesFor(hostNames);
+  const std::vector<std::string_view> views(hostNames.begin(), hostNames.end());
+  for (std::size_t i = 0; i < hostNames.size(); ++i)
+    EXPECT_EQ(shortNameAmong(hostNames[i], views), all[i]) << hostNames[i];
+}
+
 TEST(ShortNamesTest, ValidNames) {
   struct Case {
     const char* name;
