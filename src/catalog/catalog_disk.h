@@ -36,6 +36,7 @@ class CatalogDisk {
   // the archive's order; nothing when the file is no readable archive.
   // False when an archive of a packed kind (7Z, RAR, CAB, tar) could not be
   // read to its end, which its listing says; the other kinds end in silence.
+  // The names are read before the first member is handed over.
   virtual bool readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) = 0;
   // The directory the walk stands in by the folders' own names (UTF-8),
   // where the drive knows them; else empty. Asked once, where the walk

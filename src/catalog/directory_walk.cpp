@@ -146,8 +146,8 @@ DirectoryListing readDirectory(Program& program, CatalogDisk& disk) {
     FileEntry& entry = listing.entries.emplace_back(
         FileEntry{name, 0, file.info, file.longName.empty() ? std::string{} : longNameText(std::move(file.longName))});
     entry.attributes = file.attributes;
-    // A copy: the members are added behind the archive's own entry.
-    if (withMembers) addMembers(program, disk, name, std::string(listing.entries.back().longName), listing);
+    // The archive's names are read before its members are added behind it.
+    if (withMembers) addMembers(program, disk, name, entry.longName, listing);
   }
   if (longNames)
     for (std::size_t index = 0; index < pass.subdirs.size() && index < pass.subdirLongNames.size(); ++index)

@@ -38,14 +38,16 @@ bool ProgramDisk::enterSubdirectory(std::string_view name) {
 
 void ProgramDisk::leaveSubdirectory() { walk_->leave(); }
 
+// The names are read before the first member is handed on, which may add
+// to the listing that holds them.
 bool ProgramDisk::readArchiveMembers(std::string_view name, std::string_view longName, const MemberSink& member) {
+  const std::optional<ArchiveKind> kind = archiveKindFor(name);
+  const bool packed = kind == ArchiveKind::packed || (!kind && isPackedArchiveName(longName));
   ArchiveStatus status = reader_.openArchive(name, longName);
   std::string memberName;
   FileInfo info;
   if (status == ArchiveStatus::ok)
     while ((status = reader_.nextMember(memberName, info)) == ArchiveStatus::ok) member(memberName, info, reader_.wholeName());
-  const std::optional<ArchiveKind> kind = archiveKindFor(name);
-  const bool packed = kind == ArchiveKind::packed || (!kind && isPackedArchiveName(longName));
   return !(packed && status == ArchiveStatus::unreadable);
 }
 
