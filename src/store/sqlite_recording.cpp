@@ -40,7 +40,7 @@ constexpr std::size_t queuedBatches = 64;
 
 // How long, and for how large a disk, the write lock is held during a walk.
 constexpr std::chrono::milliseconds inPlaceAtMost{1000};
-constexpr std::size_t inPlaceEntriesAtMost = 250000;
+constexpr std::size_t inPlaceEntriesAtMost = 150000;
 constexpr std::chrono::milliseconds idleCheck{100};
 
 // The log is copied back into the database once it holds about as many
