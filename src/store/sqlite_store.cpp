@@ -6,8 +6,6 @@
 #include <map>
 #include <unordered_set>
 
-#include "platform/io/cp437.h"
-#include "store/catalogue_text.h"
 #include "store/name_pattern.h"
 #include "store/sqlite_connection.h"
 #include "store/sqlite_database.h"
