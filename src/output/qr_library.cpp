@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/io/library_symbols.h"
+
 namespace catlabel {
 
 namespace {
@@ -9,17 +11,11 @@ namespace {
 // The soname of libqrencode 3.9 and later.
 constexpr const char* libraryName = "libqrencode.so.4";
 
-template <typename Function>
-bool bind(void* handle, const char* name, Function& function) {
-  function = handle ? reinterpret_cast<Function>(dlsym(handle, name)) : nullptr;
-  return function != nullptr;
-}
-
 QrLibrary load() {
   QrLibrary library{};
   void* handle = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
   const bool complete =
-      bind(handle, "QRcode_encodeData", library.encodeData) && bind(handle, "QRcode_free", library.free);
+      bindSymbol(handle, "QRcode_encodeData", library.encodeData) && bindSymbol(handle, "QRcode_free", library.free);
   if (complete) return library;
   library.encodeData = [](int, const unsigned char*, int, QRecLevel) -> QRcode* { return nullptr; };
   library.free = [](QRcode*) {};

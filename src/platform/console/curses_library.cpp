@@ -2,18 +2,14 @@
 
 #include <dlfcn.h>
 
+#include "platform/io/library_symbols.h"
+
 namespace catlabel {
 
 namespace {
 
 // The soname of the wide-character ncurses 6.
 constexpr const char* libraryName = "libncursesw.so.6";
-
-template <typename Pointer>
-bool bind(void* handle, const char* name, Pointer& pointer) {
-  pointer = reinterpret_cast<Pointer>(dlsym(handle, name));
-  return pointer != nullptr;
-}
 
 #define CATLABEL_CURSES_FUNCTIONS(X)                                                                             \
   X(beep) X(clearok) X(curs_set) X(del_curterm) X(delscreen) X(doupdate) X(endwin) X(has_colors) X(init_pair)    \
@@ -23,16 +19,16 @@ bool bind(void* handle, const char* name, Pointer& pointer) {
 
 bool bindAll(void* handle, CursesLibrary& library) {
   bool complete = true;
-#define CATLABEL_BIND(name) complete = bind(handle, #name, library.name) && complete;
+#define CATLABEL_BIND(name) complete = bindSymbol(handle, #name, library.name) && complete;
   CATLABEL_CURSES_FUNCTIONS(CATLABEL_BIND)
 #undef CATLABEL_BIND
-  complete = bind(handle, "COLORS", library.colors) && complete;
-  complete = bind(handle, "COLOR_PAIRS", library.colorPairs) && complete;
-  complete = bind(handle, "COLS", library.cols) && complete;
-  complete = bind(handle, "LINES", library.lines) && complete;
-  complete = bind(handle, "cur_term", library.curTerm) && complete;
-  complete = bind(handle, "curscr", library.curscr) && complete;
-  complete = bind(handle, "stdscr", library.stdscr) && complete;
+  complete = bindSymbol(handle, "COLORS", library.colors) && complete;
+  complete = bindSymbol(handle, "COLOR_PAIRS", library.colorPairs) && complete;
+  complete = bindSymbol(handle, "COLS", library.cols) && complete;
+  complete = bindSymbol(handle, "LINES", library.lines) && complete;
+  complete = bindSymbol(handle, "cur_term", library.curTerm) && complete;
+  complete = bindSymbol(handle, "curscr", library.curscr) && complete;
+  complete = bindSymbol(handle, "stdscr", library.stdscr) && complete;
   return complete;
 }
 

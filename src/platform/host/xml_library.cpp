@@ -2,18 +2,14 @@
 
 #include <dlfcn.h>
 
+#include "platform/io/library_symbols.h"
+
 namespace catlabel {
 
 namespace {
 
 // The soname of every libxml2 2.x.
 constexpr const char* libraryName = "libxml2.so.2";
-
-template <typename Pointer>
-bool bind(void* handle, const char* name, Pointer& pointer) {
-  pointer = reinterpret_cast<Pointer>(dlsym(handle, name));
-  return pointer != nullptr;
-}
 
 }  // namespace
 
@@ -24,11 +20,11 @@ XmlLibrary loadXmlLibrary(const char* soname) {
     library.failure = std::string(soname) + " cannot be loaded: " + dlerror();
     return library;
   }
-  bool complete = bind(handle, "xmlReadFile", library.readFile);
-  complete = bind(handle, "xmlFreeDoc", library.freeDoc) && complete;
-  complete = bind(handle, "xmlDocGetRootElement", library.docGetRootElement) && complete;
-  complete = bind(handle, "xmlGetProp", library.getProp) && complete;
-  complete = bind(handle, "xmlFree", library.free) && complete;
+  bool complete = bindSymbol(handle, "xmlReadFile", library.readFile);
+  complete = bindSymbol(handle, "xmlFreeDoc", library.freeDoc) && complete;
+  complete = bindSymbol(handle, "xmlDocGetRootElement", library.docGetRootElement) && complete;
+  complete = bindSymbol(handle, "xmlGetProp", library.getProp) && complete;
+  complete = bindSymbol(handle, "xmlFree", library.free) && complete;
   if (!complete) library.failure = std::string(soname) + " lacks a function the program needs";
   return library;
 }

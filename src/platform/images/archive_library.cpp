@@ -4,6 +4,8 @@
 
 #include <type_traits>
 
+#include "platform/io/library_symbols.h"
+
 namespace catlabel {
 
 namespace {
@@ -24,12 +26,6 @@ struct Failing<Result (*)(Arguments...)> {
 };
 
 template <typename Function>
-bool bind(void* handle, const char* name, Function& function) {
-  function = handle ? reinterpret_cast<Function>(dlsym(handle, name)) : nullptr;
-  return function != nullptr;
-}
-
-template <typename Function>
 void fail(Function& function) {
   function = &Failing<Function>::call;
 }
@@ -47,7 +43,7 @@ ArchiveLibrary load() {
   // Never closed: handles may be open until the program ends.
   void* handle = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
   bool complete = true;
-#define CATLABEL_BIND(name) complete = bind(handle, "archive_" #name, library.name) && complete;
+#define CATLABEL_BIND(name) complete = bindSymbol(handle, "archive_" #name, library.name) && complete;
   CATLABEL_ARCHIVE_FUNCTIONS(CATLABEL_BIND)
 #undef CATLABEL_BIND
   if (complete) return library;

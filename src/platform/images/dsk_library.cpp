@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/io/library_symbols.h"
+
 namespace catlabel {
 
 namespace {
@@ -9,20 +11,14 @@ namespace {
 // The soname of libdsk 1.4 and later.
 constexpr const char* libraryName = "libdsk.so.4";
 
-template <typename Function>
-bool bind(void* handle, const char* name, Function& function) {
-  function = handle ? reinterpret_cast<Function>(dlsym(handle, name)) : nullptr;
-  return function != nullptr;
-}
-
 DskLibrary load() {
   DskLibrary library{};
   // Never closed: a drive may be open until the program ends.
   void* handle = dlopen(libraryName, RTLD_NOW | RTLD_LOCAL);
-  bool complete = bind(handle, "dsk_open", library.open);
-  complete = bind(handle, "dsk_close", library.close) && complete;
-  complete = bind(handle, "dsk_getgeom", library.getgeom) && complete;
-  complete = bind(handle, "dsk_lread", library.lread) && complete;
+  bool complete = bindSymbol(handle, "dsk_open", library.open);
+  complete = bindSymbol(handle, "dsk_close", library.close) && complete;
+  complete = bindSymbol(handle, "dsk_getgeom", library.getgeom) && complete;
+  complete = bindSymbol(handle, "dsk_lread", library.lread) && complete;
   if (complete) return library;
   library.open = [](DSK_PDRIVER* self, const char*, const char*, const char*) -> dsk_err_t {
     *self = nullptr;

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/io/library_symbols.h"
+
 namespace catlabel {
 
 namespace {
@@ -36,28 +38,22 @@ void useUnavailable(PostgresLibrary& library) {
   library.clear = [](PGresult*) {};
 }
 
-template <typename Function>
-bool bind(void* handle, const char* name, Function& function) {
-  function = handle ? reinterpret_cast<Function>(dlsym(handle, name)) : nullptr;
-  return function != nullptr;
-}
-
 bool bindAll(void* handle, PostgresLibrary& library) {
   bool complete = true;
-  complete = bind(handle, "PQconnectStart", library.connectStart) && complete;
-  complete = bind(handle, "PQconnectPoll", library.connectPoll) && complete;
-  complete = bind(handle, "PQstatus", library.status) && complete;
-  complete = bind(handle, "PQsocket", library.socket) && complete;
-  complete = bind(handle, "PQerrorMessage", library.errorMessage) && complete;
-  complete = bind(handle, "PQsetNoticeProcessor", library.setNoticeProcessor) && complete;
-  complete = bind(handle, "PQfinish", library.finish) && complete;
-  complete = bind(handle, "PQexec", library.exec) && complete;
-  complete = bind(handle, "PQexecParams", library.execParams) && complete;
-  complete = bind(handle, "PQresultStatus", library.resultStatus) && complete;
-  complete = bind(handle, "PQntuples", library.ntuples) && complete;
-  complete = bind(handle, "PQgetvalue", library.getvalue) && complete;
-  complete = bind(handle, "PQgetisnull", library.getisnull) && complete;
-  complete = bind(handle, "PQclear", library.clear) && complete;
+  complete = bindSymbol(handle, "PQconnectStart", library.connectStart) && complete;
+  complete = bindSymbol(handle, "PQconnectPoll", library.connectPoll) && complete;
+  complete = bindSymbol(handle, "PQstatus", library.status) && complete;
+  complete = bindSymbol(handle, "PQsocket", library.socket) && complete;
+  complete = bindSymbol(handle, "PQerrorMessage", library.errorMessage) && complete;
+  complete = bindSymbol(handle, "PQsetNoticeProcessor", library.setNoticeProcessor) && complete;
+  complete = bindSymbol(handle, "PQfinish", library.finish) && complete;
+  complete = bindSymbol(handle, "PQexec", library.exec) && complete;
+  complete = bindSymbol(handle, "PQexecParams", library.execParams) && complete;
+  complete = bindSymbol(handle, "PQresultStatus", library.resultStatus) && complete;
+  complete = bindSymbol(handle, "PQntuples", library.ntuples) && complete;
+  complete = bindSymbol(handle, "PQgetvalue", library.getvalue) && complete;
+  complete = bindSymbol(handle, "PQgetisnull", library.getisnull) && complete;
+  complete = bindSymbol(handle, "PQclear", library.clear) && complete;
   return complete;
 }
 

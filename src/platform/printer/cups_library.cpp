@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "platform/io/library_symbols.h"
+
 namespace catlabel {
 
 namespace {
@@ -12,12 +14,6 @@ struct Loaded {
   CupsLibrary library{};
   std::string failure;
 };
-
-template <typename Function>
-bool bind(void* handle, const char* name, Function& function) {
-  function = reinterpret_cast<Function>(dlsym(handle, name));
-  return function != nullptr;
-}
 
 Loaded load() {
   Loaded loaded;
@@ -30,14 +26,14 @@ Loaded load() {
   }
   CupsLibrary& l = loaded.library;
   const bool complete =
-      bind(handle, "cupsGetNamedDest", l.getNamedDest) && bind(handle, "cupsFreeDests", l.freeDests) &&
-      bind(handle, "cupsGetOption", l.getOption) && bind(handle, "cupsCreateJob", l.createJob) &&
-      bind(handle, "cupsStartDocument", l.startDocument) &&
-      bind(handle, "cupsWriteRequestData", l.writeRequestData) &&
-      bind(handle, "cupsFinishDocument", l.finishDocument) && bind(handle, "cupsCancelJob2", l.cancelJob) &&
-      bind(handle, "cupsLastErrorString", l.lastErrorString) && bind(handle, "cupsServer", l.server) &&
-      bind(handle, "ippPort", l.port) && bind(handle, "cupsEncryption", l.encryption) &&
-      bind(handle, "httpConnect2", l.connect) && bind(handle, "httpClose", l.close);
+      bindSymbol(handle, "cupsGetNamedDest", l.getNamedDest) && bindSymbol(handle, "cupsFreeDests", l.freeDests) &&
+      bindSymbol(handle, "cupsGetOption", l.getOption) && bindSymbol(handle, "cupsCreateJob", l.createJob) &&
+      bindSymbol(handle, "cupsStartDocument", l.startDocument) &&
+      bindSymbol(handle, "cupsWriteRequestData", l.writeRequestData) &&
+      bindSymbol(handle, "cupsFinishDocument", l.finishDocument) && bindSymbol(handle, "cupsCancelJob2", l.cancelJob) &&
+      bindSymbol(handle, "cupsLastErrorString", l.lastErrorString) && bindSymbol(handle, "cupsServer", l.server) &&
+      bindSymbol(handle, "ippPort", l.port) && bindSymbol(handle, "cupsEncryption", l.encryption) &&
+      bindSymbol(handle, "httpConnect2", l.connect) && bindSymbol(handle, "httpClose", l.close);
   if (!complete) loaded.failure = std::string(libraryName) + " lacks a function the program needs";
   return loaded;
 }
