@@ -45,7 +45,8 @@ constexpr std::chrono::milliseconds idleCheck{100};
 
 // The log is copied back into the database once it holds about as many
 // pages as SQLite's own automatic checkpoint waits for; once copied, it is
-// cut back to a size that small runs write within.
+// cut back to a size that small runs write within, and a log no larger is
+// copied back as the recording's connection closes.
 constexpr off_t logCheckpointBytes = 4 << 20;
 constexpr int logKeptBytes = 1 << 20;
 
@@ -61,10 +62,10 @@ SqliteRecording::Statements::Statements(SqliteDatabase& database)
 
 SqliteRecording::SqliteRecording(std::string path) : path_(std::move(path)) {}
 
-// The log is copied back into the database file as the next walk begins,
-// on the writer's thread, rather than by the commit or by the connection's
-// close, which the run waits for; a run killed in between loses nothing,
-// the log keeps what was committed.
+// A large log is copied back into the database file as the next walk
+// begins, on the writer's thread, rather than by the commit or by the
+// connection's close, which the run waits for; a run killed in between
+// loses nothing, the log keeps what was committed.
 void SqliteRecording::openDatabase() {
   if (database_) return;
   database_.emplace(path_);
@@ -342,7 +343,17 @@ int SqliteRecording::commit(const DiskFacts& facts) {
   stageNames();
   const int disk = inPlace_ ? commitInPlace(facts) : commitStaged(facts);
   walked_ = false;
+  settleLog();
   return disk;
+}
+
+// A small log is copied back as the connection closes, as SQLite would:
+// that costs little, and the next opening of the catalogue then has no log
+// to read through. A large one waits for the next walk.
+void SqliteRecording::settleLog() {
+  struct stat log {};
+  const bool small = ::stat((database().path() + "-wal").c_str(), &log) == 0 && log.st_size <= logKeptBytes;
+  sqlite3_db_config(database().handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, small ? 0 : 1, nullptr);
 }
 
 int SqliteRecording::commitInPlace(const DiskFacts& facts) {

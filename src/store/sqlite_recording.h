@@ -70,6 +70,7 @@ class SqliteRecording : public DiskRecording {
   void keepIndexOf(int disk);
   void putNamesInPlace();
   int commitInPlace(const DiskFacts& facts);
+  void settleLog();
   int commitStaged(const DiskFacts& facts);
   int diskRowFor(const std::string& key, const DiskFacts& facts);
   void dropEntriesOf(int disk);
