@@ -150,7 +150,6 @@ void SqliteRecording::stageBatches() {
     if (inPlace_) {
       keptEntries_ += batch.entries;
       kept_.push_back(std::move(batch));
-      sqlite3_db_cacheflush(database().handle());  // so that the commit has little left to write
     }
     batch = EntryBatch{};
   }
