@@ -14,6 +14,7 @@
 #include "core/program.h"
 #include "core/sheet_choice.h"
 #include "output/listing_texts.h"
+#include "platform/io/ascii_case.h"
 #include "platform/io/cp437.h"
 
 namespace catlabel {
@@ -40,7 +41,7 @@ constexpr int lastFormat = maxFormatRows - 1;
 constexpr int maxCopies = std::numeric_limits<short>::max();  // as many as the copies dialog takes
 
 std::optional<int> namedValue(std::span<const NamedValue> names, std::string_view given) {
-  const std::string lower = lowerCase(given);
+  const std::string lower = lowerAscii(given);
   for (const NamedValue& named : names)
     if (named.name == lower) return named.value;
   return std::nullopt;

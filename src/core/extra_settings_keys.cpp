@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+#include "platform/io/ascii_case.h"
+
 namespace catlabel {
 
 namespace {
@@ -18,13 +20,6 @@ constexpr std::array keys{
     ExtraSettingKey{"lpt3-calibration", &ExtraSettings::lpt3Calibration},
     ExtraSettingKey{"label-code", &ExtraSettings::labelCode},
 };
-
-std::string lowerAscii(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
 
 std::optional<int> parseWhole(std::string_view value) {
   int number = 0;

@@ -3,17 +3,11 @@
 #include <algorithm>
 
 #include "core/number_format.h"
+#include "platform/io/ascii_case.h"
 
 namespace catlabel {
 
-std::string lowerCase(std::string_view text) {
-  std::string result(text);
-  for (char& character : result)
-    if (character >= 'A' && character <= 'Z') character = static_cast<char>(character - 'A' + 'a');
-  return result;
-}
-
-std::string shownName(const FileEntry& entry) { return entry.memberIndex != 0 ? lowerCase(entry.name) : entry.name; }
+std::string shownName(const FileEntry& entry) { return entry.memberIndex != 0 ? lowerAscii(entry.name) : entry.name; }
 
 std::string nameText(const FileEntry& entry) {
   char padded[entryNameLength];
@@ -30,7 +24,7 @@ std::string nameText(const FileEntry& entry) {
     if (dot < 8) text.append(8 - dot, ' ');
     text += field.substr(dot, 4);
   }
-  return entry.memberIndex != 0 ? lowerCase(text) : text;
+  return entry.memberIndex != 0 ? lowerAscii(text) : text;
 }
 
 namespace {

@@ -48,8 +48,6 @@ class SizeDateTimeTexts {
 // A directory's byte total in its picture, then " BYTES".
 std::string directoryBytesText(std::uint64_t bytes, PictureFormat format = formatUsing);
 
-std::string lowerCase(std::string_view text);
-
 // The name of an entry as the progress box shows it: a member's in lower case.
 std::string shownName(const FileEntry& entry);
 

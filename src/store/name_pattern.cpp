@@ -1,5 +1,6 @@
 #include "store/name_pattern.h"
 
+#include "platform/io/ascii_case.h"
 #include "platform/io/cp437.h"
 #include "platform/io/utf8.h"
 #include "platform/volume/wildcard.h"
@@ -9,12 +10,6 @@ namespace catlabel {
 namespace {
 
 char lowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-std::string lowered(std::string_view text) {
-  std::string result(text);
-  for (char& c : result) c = lowerAscii(c);
-  return result;
-}
 
 bool isWildcard(char c) { return c == '*' || c == '?'; }
 
@@ -37,8 +32,8 @@ std::size_t characterCount(std::string_view text) {
 NamePattern::NamePattern(std::string_view text) {
   const bool glob = text.find_first_of("*?") != std::string_view::npos;
   if (text.empty()) return;
-  glob_ = glob ? lowered(text) : "*" + lowered(text) + "*";
-  if (!glob) text_ = lowered(text);
+  glob_ = glob ? lowerAscii(text) : "*" + lowerAscii(text) + "*";
+  if (!glob) text_ = lowerAscii(text);
 }
 
 // Plain text is looked for as it is, which the glob matcher does far more

@@ -6,6 +6,8 @@
 #include <map>
 #include <unordered_set>
 
+#include "platform/io/ascii_case.h"
+#include "platform/io/utf8.h"
 #include "store/name_pattern.h"
 #include "store/sqlite_connection.h"
 #include "store/sqlite_database.h"
@@ -13,7 +15,6 @@
 #include "store/sqlite_recording.h"
 #include "store/sqlite_transaction.h"
 #include "store/store_error.h"
-#include "platform/io/utf8.h"
 
 namespace catlabel {
 
@@ -80,13 +81,6 @@ void inDiskOrder(std::vector<FoundEntry>& hits) {
   hits = std::move(sorted);
 }
 
-std::string lowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 // Where a disk entry is visited: its disk's number and title.
 using DiskEntryVisitor = std::function<bool(int disk, const std::string& title, const StoredEntry& entry)>;
 
@@ -141,7 +135,7 @@ class SqliteCatalogue : public CatalogueStore {
   // are compared without regard to ASCII case.
   std::vector<DuplicateFile> duplicates() override {
     const auto hashOf = [](const StoredEntry& entry) {
-      return std::hash<std::string>{}(lowerCase(entry.longName)) ^ (std::hash<std::uint64_t>{}(entry.size) * 31);
+      return std::hash<std::string>{}(lowerAscii(entry.longName)) ^ (std::hash<std::uint64_t>{}(entry.size) * 31);
     };
     std::vector<std::pair<std::size_t, int>> hashes;  // and the disk
     visitEntries(std::nullopt, nullptr, [&](int disk, const std::string&, const StoredEntry& entry) {
@@ -157,7 +151,7 @@ class SqliteCatalogue : public CatalogueStore {
     std::map<std::pair<std::string, std::uint64_t>, DuplicateFile> files;
     visitEntries(std::nullopt, nullptr, [&](int disk, const std::string& title, const StoredEntry& entry) {
       if (!elsewhere.contains(hashOf(entry))) return true;
-      const auto [at, first] = files.try_emplace({lowerCase(entry.longName), entry.size});
+      const auto [at, first] = files.try_emplace({lowerAscii(entry.longName), entry.size});
       if (first) at->second = DuplicateFile{entry.longName, entry.size, {}};
       at->second.copies.push_back(FoundEntry{disk, title, entry});
       return true;

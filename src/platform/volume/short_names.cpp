@@ -129,13 +129,6 @@ bool isShortNameCharacter(unsigned char c) { return shortNameCharacters[c]; }
 
 bool isShortName(std::string_view name) { return isShortForm<false>(name); }
 
-std::string upperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
-
 bool sameUpperCased(std::string_view hostName, std::string_view upperName) {
   return hostName.size() == upperName.size() &&
          std::equal(hostName.begin(), hostName.end(), upperName.begin(), [](char host, char upper) {

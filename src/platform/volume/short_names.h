@@ -5,13 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/io/ascii_case.h"
+
 namespace catlabel {
 
 // A valid 8.3 name: 1 to 8 name characters, then optionally a dot and 1 to 3
 // extension characters, all from the 8.3 set. Upper case only.
 bool isShortName(std::string_view name);
 bool isShortNameCharacter(unsigned char c);
-std::string upperAscii(std::string_view text);
 // The host name upper-cased equals the upper-case name.
 bool sameUpperCased(std::string_view hostName, std::string_view upperName);
 

@@ -1,0 +1,12 @@
+#pragma once
+// ASCII letters in the other case; every other byte, UTF-8 and code page
+// 437 alike, is left as it is.
+#include <string>
+#include <string_view>
+
+namespace catlabel {
+
+std::string upperAscii(std::string_view text);
+std::string lowerAscii(std::string_view text);
+
+}  // namespace catlabel
