@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/io/ascii_case.h"
 #include "platform/io/cp437.h"
 #include "platform/io/utf8.h"
 
@@ -21,24 +22,13 @@ bool isControl(char32_t code) {
 
 }  // namespace
 
-namespace {
-
-// Most names are printable ASCII, and stay as they are.
-bool isPlain(std::string_view name) {
-  for (char byte : name)
-    if (byte < 0x20 || byte >= 0x7F) return false;
-  return true;
-}
-
-}  // namespace
-
 std::string longNameText(std::string&& hostName) {
-  if (isPlain(hostName)) return std::move(hostName);
+  if (isPrintableAscii(hostName)) return std::move(hostName);
   return longNameText(std::string_view(hostName));
 }
 
 std::string longNameText(std::string_view hostName) {
-  if (isPlain(hostName)) return std::string(hostName);
+  if (isPrintableAscii(hostName)) return std::string(hostName);
   std::string text;
   text.reserve(hostName.size());
   while (!hostName.empty()) {

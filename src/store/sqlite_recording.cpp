@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/io/ascii_case.h"
 #include "platform/io/cp437.h"
 #include "store/catalogue_text.h"
 #include "store/disk_identity.h"
@@ -189,13 +190,18 @@ void SqliteRecording::restartStaging(const std::string& expectedDisk) {
   stageApart();
 }
 
+// The size of the catalogue's log file; 0 when there is none.
+off_t SqliteRecording::logBytes() {
+  struct stat log {};
+  return ::stat((database().path() + "-wal").c_str(), &log) == 0 ? log.st_size : 0;
+}
+
 // As much of the log as no reader still needs, once the log has grown as
 // large as SQLite would let it before copying it back itself; what is left
 // waits for the next time. A checkpoint that cannot be made now loses
 // nothing.
 void SqliteRecording::checkpoint() {
-  struct stat log {};
-  if (::stat((database().path() + "-wal").c_str(), &log) != 0 || log.st_size < logCheckpointBytes) return;
+  if (logBytes() < logCheckpointBytes) return;
   sqlite3_wal_checkpoint_v2(database().handle(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
 }
 
@@ -278,23 +284,13 @@ void SqliteRecording::stageFolderPart(const WalkedFolder& folder) {
   while (reader.next(walked)) stageEntry(walked);
 }
 
-namespace {
-
-// Most names are plain ASCII, which both conversions leave as they are.
-bool isPlainText(std::string_view text) {
-  for (const char c : text)
-    if (c < 0x20 || c > 0x7E) return false;
-  return true;
-}
-
-}  // namespace
-
-// Into the catalogue's own texts: UTF-8, no control codes.
+// Into the catalogue's own texts: UTF-8, no control codes. Most names are
+// printable ASCII, which both conversions leave as they are.
 void SqliteRecording::stageEntry(const PackedEntry& walked) {
   PackedEntry kept = walked;
-  if (!isPlainText(walked.shortName)) kept.shortName = shortName_ = cp437ToUtf8(walked.shortName);
+  if (!isPrintableAscii(walked.shortName)) kept.shortName = shortName_ = cp437ToUtf8(walked.shortName);
   if (walked.longName.empty()) kept.longName = kept.shortName;
-  else if (!isPlainText(walked.longName)) kept.longName = longName_ = catalogueText(walked.longName);
+  else if (!isPrintableAscii(walked.longName)) kept.longName = longName_ = catalogueText(walked.longName);
   appendPackedEntry(folderEntries_, kept);
   names_.addName(kept.longName, kept.shortName);
 }
@@ -350,8 +346,7 @@ int SqliteRecording::commit(const DiskFacts& facts) {
 // that costs little, and the next opening of the catalogue then has no log
 // to read through. A large one waits for the next walk.
 void SqliteRecording::settleLog() {
-  struct stat log {};
-  const bool small = ::stat((database().path() + "-wal").c_str(), &log) == 0 && log.st_size <= logKeptBytes;
+  const bool small = logBytes() <= logKeptBytes;
   sqlite3_db_config(database().handle(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, small ? 0 : 1, nullptr);
 }
 

@@ -15,6 +15,8 @@
 //
 // The writer opens the catalogue too, so that the walk starts at once.
 // Nothing here throws into the walk: a failure waits for the commit.
+#include <sys/types.h>
+
 #include <chrono>
 #include <exception>
 #include <functional>
@@ -56,6 +58,7 @@ class SqliteRecording : public DiskRecording {
   SqliteDatabase& database() { return *database_; }
   void stageBatches();
   void restartStaging(const std::string& expectedDisk);
+  off_t logBytes();
   void checkpoint();
   bool writeInPlace(const std::string& diskKey);
   void stageApart();

@@ -16,4 +16,10 @@ std::string lowerAscii(std::string_view text) {
   return out;
 }
 
+bool isPrintableAscii(std::string_view text) {
+  for (const char c : text)
+    if (c < 0x20 || c > 0x7E) return false;
+  return true;
+}
+
 }  // namespace catlabel

@@ -9,4 +9,8 @@ namespace catlabel {
 std::string upperAscii(std::string_view text);
 std::string lowerAscii(std::string_view text);
 
+// Printable ASCII alone (32 to 126): text that every conversion of names
+// to UTF-8 or to the terminal leaves as it is.
+bool isPrintableAscii(std::string_view text);
+
 }  // namespace catlabel
